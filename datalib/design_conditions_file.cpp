@@ -1,0 +1,255 @@
+// The design conditions file vxqjkn.cal: base part (201 lines), the optional sections
+// B (wave trough) and C (overburden unit weights), and section D.
+//
+// The layout is fixed by line position. Optional sections are told by the end of the
+// file: a section counts as absent when the read of its first line meets the end,
+// also when that line is there without its line feed.
+#include <cstdio>
+#include <string>
+
+#include "datalib/condition_files.h"
+#include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
+#include "datalib/text_lines.h"
+
+namespace datalib {
+namespace {
+
+void read_bearing_section(LineReader& in, BearingSection& s) {
+  scan_line(in.next_line(), s.ground_type);
+  scan_line(in.next_line(), s.mound_unit_weight[0], s.mound_unit_weight[1]);
+  scan_line(in.next_line(), s.subsoil_unit_weight[0], s.subsoil_unit_weight[1]);
+  scan_line(in.next_line(), s.embedment_depth[0], s.embedment_depth[1]);
+  scan_line(in.next_line(), s.lower_embedment_depth[0], s.lower_embedment_depth[1]);
+  scan_line(in.next_line(), s.shape_factor);
+  scan_line(in.next_line(), s.factor_nr);
+  scan_line(in.next_line(), s.factor_nq);
+  scan_line(in.next_line(), s.friction_angle);
+  scan_line(in.next_line(), s.mean_n_value);
+  scan_line(in.next_line(), s.friction_angle_formula);
+  scan_line(in.next_line(), s.cohesion_increase);
+  scan_line(in.next_line(), s.cohesion);
+  scan_line(in.next_line(), s.replacement_ratio);
+  scan_line(in.next_line(), s.pile_friction_angle);
+  scan_line(in.next_line(), s.pile_unit_weight);
+  scan_line(in.next_line(), s.pile_factor_nr);
+  scan_line(in.next_line(), s.pile_factor_nq);
+  scan_line(in.next_line(), s.clay_cohesion_increase);
+  scan_line(in.next_line(), s.clay_cohesion);
+}
+
+void read_external_force(LineReader& in, ExternalForce& f) {
+  f.name = cut_text(in.next_line(), kForceNameSize);
+  scan_line(in.next_line(), f.vertical_force);
+  scan_line(in.next_line(), f.horizontal_force);
+  scan_line(in.next_line(), f.x);
+  scan_line(in.next_line(), f.y);
+}
+
+// Sixteen values of a soil layer table, eight to a line.
+template <class Get>
+void read_layer_lines(LineReader& in, Get&& element) {
+  for (int half = 0; half < 2; ++half) {
+    std::string_view line = in.next_line();
+    LineScanner scanner(line);
+    for (int j = 0; j < 8; ++j) {
+      if (!scanner.scan(element(half * 8 + j))) break;
+    }
+  }
+}
+
+void read_base_part(LineReader& in) {
+  DesignConditions& c = design.conditions;
+  in.next_line();  // line 1: not used
+  c.data_name = cut_text(in.next_line(), kDataNameSize);
+  auto& t = c.run_date_time;
+  scan_line(in.next_line(), t[0], t[1], t[2]);
+  scan_line(in.next_line(), t[3], t[4], t[5]);
+  c.job_name = cut_text(in.next_line(), kJobNameSize);
+  scan_line(in.next_line(), c.design_standard);
+  scan_line(in.next_line(), c.seismic_check);
+  scan_into(in.next_line(), c.water_levels, 0, 8);
+  in.next_line();  // line 9: not used
+  scan_line(in.next_line(), c.apparent_seismic_method);
+  scan_into(in.next_line(), c.seismic_coefficients, 0, 8);
+  scan_line(in.next_line(), c.backfill_soil_type);
+  in.next_line();  // line 13: not used
+  scan_line(in.next_line(), c.wall_surcharge_mode);
+  scan_line(in.next_line(), c.water_unit_weight);
+  in.skip_lines(2);  // lines 16, 17: not used
+  scan_line(in.next_line(), c.bearing_section_count);
+  in.next_line();  // line 19: not used
+  scan_line(in.next_line(), c.check_point_count);
+  // Line 21 may carry a third count; the wave-trough count comes from section D.
+  scan_line(in.next_line(), c.external_force_count[0], c.external_force_count[1]);
+
+  SafetyFactors& f = design.safety;
+  for (CasePair* pair : {&f.sliding_safety_factor, &f.overturning_safety_factor,
+                         &f.sandy_bearing_safety_factor, &f.allowable_toe_pressure,
+                         &f.eccentric_inclined_safety_factor}) {
+    scan_line(in.next_line(), (*pair)[0], (*pair)[1]);
+  }
+
+  auto& s = design.strips;
+  {
+    LineScanner line(in.next_line());
+    for (auto& strip : s) if (!line.scan(strip.x_from)) break;
+  }
+  {
+    LineScanner line(in.next_line());
+    for (auto& strip : s) if (!line.scan(strip.x_to)) break;
+  }
+  for (int k = 0; k < 2; ++k) {
+    LineScanner line(in.next_line());
+    for (auto& strip : s) if (!line.scan(strip.q[k])) break;
+  }
+
+  BackfillSoilTable& b = design.backfill;
+  scan_line(in.next_line(), b.beta);
+  read_layer_lines(in, [&](int j) -> double& { return b.phi[j]; });
+  read_layer_lines(in, [&](int j) -> double& { return b.delta[j][0]; });
+  read_layer_lines(in, [&](int j) -> double& { return b.delta[j][1]; });
+  read_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kMoistWeight]; });
+  read_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSubmergedWeight]; });
+
+  for (BearingSection& section : design.sections) read_bearing_section(in, section);
+  for (int k = 0; k < 2; ++k) {
+    for (ExternalForce& force : design.external_forces[k]) read_external_force(in, force);
+  }
+
+  ExtentPolyline& e = design.extent;
+  scan_line(in.next_line(), e.point_count);
+  scan_into(in.next_line(), e.x, 0, 8);
+  scan_into(in.next_line(), e.x, 8, 8);
+  scan_into(in.next_line(), e.y, 0, 8);
+  scan_into(in.next_line(), e.y, 8, 8);
+  for (int k = 0; k < 2; ++k) {
+    for (int half = 0; half < 2; ++half) {
+      LineScanner line(in.next_line());
+      for (int j = 0; j < 8; ++j) {
+        if (!line.scan(e.unused_pairs[half * 8 + j][k])) break;
+      }
+    }
+  }
+
+  DimensionPoints& d = design.dimension_points;
+  scan_line(in.next_line(), d.upper_count, d.lower_count);
+  for (auto* values : {&d.upper_x, &d.lower_x, &d.upper_y, &d.lower_y}) {
+    for (int row = 0; row < 5; ++row) scan_into(in.next_line(), *values, row * 10, 10);
+  }
+}
+
+void set_wave_defaults() {
+  WaveConditions& w = design.wave;
+  w = WaveConditions{};
+  w.trough_check = 2;
+  w.wave_pressure_formula = 0;
+  w.tide_checked = {2, 2, 2, 2};
+  w.tide_name = {"H.W.L", "L.W.L", "任意潮位", ""};
+  design.uplift_toes = UpliftToePoints{};
+}
+
+// Section B; line B1 has been read already.
+void read_wave_section(LineReader& in, std::string_view first_line) {
+  WaveConditions& w = design.wave;
+  scan_line(first_line, w.trough_check);
+  scan_line(in.next_line(), w.wave_pressure_formula);
+  scan_into(in.next_line(), w.tide_checked, 0, 4);
+  scan_into(in.next_line(), w.tide_level, 0, 4);
+  for (std::string& name : w.tide_name) name = cut_text(in.next_line(), kTideNameSize);
+  in.next_line();                 // B9: four values, not used
+  leading_number(in.next_line());   // B10: one value, not used
+  leading_integer(in.next_line());  // B11: one value, not used
+  in.skip_lines(4);               // B12 to B15: four names, not used
+  scan_into(in.next_line(), w.wave_length_switch, 0, 4);
+  scan_into(in.next_line(), w.uplift_switch, 0, 4);
+  scan_into(in.next_line(), w.residual_water_switch, 0, 4);
+  scan_into(in.next_line(), w.design_wave_height, 0, 4);
+  scan_into(in.next_line(), w.wave_period, 0, 4);
+  scan_into(in.next_line(), w.wave_length, 0, 4);
+  scan_into(in.next_line(), w.seabed_level_h, 0, 4);
+  scan_into(in.next_line(), w.seabed_level_d, 0, 4);
+  for (UpliftToePoint& p : design.uplift_toes) {
+    scan_line(in.next_line(), p.front_toe_x, p.front_toe_y, p.back_toe_x, p.back_toe_y);
+  }
+}
+
+void read_section_d(LineReader& in) {
+  DesignConditions& c = design.conditions;
+  scan_line(in.next_line(), c.dynamic_water_check);
+  SafetyFactors& f = design.safety;
+  scan_line(in.next_line(), f.clay_bearing_safety_factor[0], f.clay_bearing_safety_factor[1]);
+  scan_line(in.next_line(), f.improved_bearing_safety_factor[0],
+            f.improved_bearing_safety_factor[1]);
+  BackfillSoilTable& b = design.backfill;
+  read_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSaturatedWeight]; });
+  scan_line(in.next_line(), c.external_force_count[2]);
+  for (ExternalForce& force : design.external_forces[2]) read_external_force(in, force);
+  scan_line(in.next_line(), c.dynamic_water_ground_mode, c.dynamic_water_ground_level);
+}
+
+[[noreturn]] void reject_count(const char* what, int value, int low, int high) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "条件設定ファイル (VXQJKN.CAL) の%s (%d) が範囲外です。\n%d～%d の値を指定してください。",
+                what, value, low, high);
+  fail_with_error(text);
+}
+
+void check_count(const char* what, int value, int low, int high) {
+  if (value < low || value > high) reject_count(what, value, low, high);
+}
+
+// Later stages index their fixed arrays by these counts; a count past its capacity
+// would read or write past them, so the file is refused before any stage runs.
+void check_counts() {
+  const DesignConditions& c = design.conditions;
+  check_count("検討点数", c.check_point_count, 1, kMaxCheckPoints);
+  check_count("検討断面数", c.bearing_section_count, 0, kMaxBearingSections);
+  check_count("その他の外力数(常時)", c.external_force_count[0], 0, kMaxExternalForces);
+  check_count("その他の外力数(地震時)", c.external_force_count[1], 0, kMaxExternalForces);
+  check_count("その他の外力数(引き波時)", c.external_force_count[2], 0, kMaxExternalForces);
+  check_count("寸法線用構成点数(上部用)", design.dimension_points.upper_count, 0,
+              kMaxDimensionPoints);
+  check_count("寸法線用構成点数(下部用)", design.dimension_points.lower_count, 0,
+              kMaxDimensionPoints);
+  check_count("外形点数", design.extent.point_count, 0, kMaxExtentPoints);
+}
+
+}  // namespace
+
+int read_design_conditions() {
+  LineReader in = open_condition_file("vxqjkn.cal");
+  if (!in.is_open()) {
+    fail_with_error(
+        "条件設定ファイル (VXQJKN.CAL) が見つかりません。\n"
+        "インストールが正常に行われていない可能性があります。");
+  }
+  read_base_part(in);
+
+  std::string_view b1 = in.next_line();
+  if (in.at_end()) {
+    set_wave_defaults();
+  } else {
+    read_wave_section(in, b1);
+  }
+
+  std::string first_c(in.next_line());
+  if (in.at_end()) {
+    for (BearingSection& s : design.sections) s.cover_unit_weight = s.subsoil_unit_weight;
+  } else {
+    scan_line(first_c, design.sections[0].cover_unit_weight[0],
+              design.sections[0].cover_unit_weight[1]);
+    for (int k = 1; k < kMaxBearingSections; ++k) {
+      auto& cover = design.sections[k].cover_unit_weight;
+      scan_line(in.next_line(), cover[0], cover[1]);
+    }
+  }
+
+  // A file that ends before section D leaves its fields at zero.
+  read_section_d(in);
+  check_counts();
+  return 0;
+}
+
+}  // namespace datalib

@@ -1,0 +1,24 @@
+// Exit flag file and the error path.
+#include "datalib/exit_flag.h"
+
+#include <cstdlib>
+
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace datalib {
+
+void exit_with_flag(int code) {
+  {
+    platform::TextWriter flag = platform::create_text_file("mode.flg");
+    flag.print("%d\n", code);
+  }
+  std::exit(code == 0 ? 0 : 1);
+}
+
+void fail_with_error(std::string_view text) {
+  platform::message_box_ok("error", text);
+  exit_with_flag(-1);
+}
+
+}  // namespace datalib

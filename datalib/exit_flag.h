@@ -1,0 +1,16 @@
+// The ends of a calculation program: the exit flag file mode.flg and the error path.
+#pragma once
+
+#include <string_view>
+
+namespace datalib {
+
+// Writes the code ("%d\n", text mode) to mode.flg and ends the process: exit code 0
+// for code 0, 1 for any other code. Open output files are flushed on the way out.
+[[noreturn]] void exit_with_flag(int code);
+
+// The one path of every fatal condition: a message box with caption "error" and the
+// text (CP932), then the flag "-1" and exit code 1.
+[[noreturn]] void fail_with_error(std::string_view text);
+
+}  // namespace datalib

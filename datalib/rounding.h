@@ -1,0 +1,14 @@
+// Rounding to a multiple of a unit: the digits of every report pass through here.
+#pragma once
+
+namespace datalib {
+
+inline constexpr int kRoundNearest = 0;  // ties to even inside a tolerance band
+inline constexpr int kRoundDown = 1;     // toward zero
+inline constexpr int kRoundUp = 2;       // away from zero
+
+// Rounds the magnitude of value / unit by the mode and puts the sign back; the unit
+// must be positive.
+double round_to_unit(double value, double unit, int mode);
+
+}  // namespace datalib

@@ -1,0 +1,178 @@
+// Line reading, number scanning and text cuts of the condition files.
+#include "datalib/text_lines.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+namespace datalib {
+
+int trim_line(char* buffer, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (buffer[i] == '\n') buffer[i] = '\0';
+  }
+  buffer[length - 1] = '\0';
+  return 0;
+}
+
+std::string_view LineReader::next_line() {
+  reader_.read_line(buffer_);
+  trim_line(buffer_.data(), static_cast<int>(buffer_.size()));
+  return std::string_view(buffer_.data(), std::strlen(buffer_.data()));
+}
+
+void LineReader::skip_lines(int count) {
+  for (int i = 0; i < count; ++i) next_line();
+}
+
+LineReader open_condition_file(std::string_view name) {
+  return LineReader(platform::open_text_for_reading(name));
+}
+
+namespace {
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the decimal number at the start of text (sign, digits, fraction,
+// exponent), 0 when there is none.
+size_t decimal_length(std::string_view text) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && is_digit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && is_digit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && is_digit(text[j])) {
+      while (j < text.size() && is_digit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+template <class T>
+bool parse_decimal(std::string_view text, size_t length, T& value) {
+  const char* begin = text.data();
+  const char* end = text.data() + length;
+  if (*begin == '+') ++begin;
+  auto result = std::from_chars(begin, end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+bool LineScanner::begin_value() {
+  if (failed_) return false;
+  if (parsed_ > 0) {
+    if (rest_.empty() || rest_.front() != ',') {
+      failed_ = true;
+      return false;
+    }
+    rest_.remove_prefix(1);
+  }
+  while (!rest_.empty() && is_blank(rest_.front())) rest_.remove_prefix(1);
+  return true;
+}
+
+bool LineScanner::take_integer(long long& value) {
+  if (!begin_value()) return false;
+  size_t i = 0;
+  if (i < rest_.size() && (rest_[i] == '+' || rest_[i] == '-')) ++i;
+  size_t digits_from = i;
+  while (i < rest_.size() && is_digit(rest_[i])) ++i;
+  if (i == digits_from) {
+    failed_ = true;
+    return false;
+  }
+  const char* begin = rest_.data() + (rest_[0] == '+' ? 1 : 0);
+  auto result = std::from_chars(begin, rest_.data() + i, value);
+  if (result.ec != std::errc()) {
+    failed_ = true;
+    out_of_range_ = true;
+    return false;
+  }
+  rest_.remove_prefix(i);
+  return true;
+}
+
+bool LineScanner::scan(int& field) {
+  long long value = 0;
+  if (!take_integer(value)) return false;
+  if (value < INT32_MIN || value > INT32_MAX) {
+    failed_ = true;
+    out_of_range_ = true;
+    return false;
+  }
+  field = static_cast<int>(value);
+  ++parsed_;
+  return true;
+}
+
+bool LineScanner::scan(std::int16_t& field) {
+  long long value = 0;
+  if (!take_integer(value)) return false;
+  if (value < INT16_MIN || value > INT16_MAX) {
+    failed_ = true;
+    out_of_range_ = true;
+    return false;
+  }
+  field = static_cast<std::int16_t>(value);
+  ++parsed_;
+  return true;
+}
+
+bool LineScanner::scan(double& field) {
+  if (!begin_value()) return false;
+  size_t length = decimal_length(rest_);
+  double value = 0.0;
+  if (length == 0 || !parse_decimal(rest_, length, value)) {
+    failed_ = true;
+    return false;
+  }
+  field = value;
+  rest_.remove_prefix(length);
+  ++parsed_;
+  return true;
+}
+
+bool LineScanner::scan(float& field) {
+  if (!begin_value()) return false;
+  size_t length = decimal_length(rest_);
+  float value = 0.0f;
+  if (length == 0 || !parse_decimal(rest_, length, value)) {
+    failed_ = true;
+    return false;
+  }
+  field = value;
+  rest_.remove_prefix(length);
+  ++parsed_;
+  return true;
+}
+
+int leading_integer(std::string_view line) {
+  int value = 0;
+  LineScanner(line).scan(value);
+  return value;
+}
+
+double leading_number(std::string_view line) {
+  double value = 0.0;
+  LineScanner(line).scan(value);
+  return value;
+}
+
+std::string cut_text(std::string_view text, size_t field_size) {
+  return std::string(text.substr(0, field_size - 1));
+}
+
+}  // namespace datalib

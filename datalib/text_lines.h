@@ -1,0 +1,96 @@
+// Reading the condition files line by line: the line buffer, trim_line, the number
+// scanner and the text field cut. Every reader of the system uses these.
+//
+// A line is read into a 256-byte buffer (at most 255 bytes with its line feed; a
+// longer line comes in pieces, each taken as a line). Number lines follow the host's
+// formats: "%d" an optional sign and digits, "%lf" a decimal number; values are
+// separated by a single comma with nothing before it (blanks may precede a number).
+// Scanning stops at the first value that does not parse, and the fields of the values
+// not parsed keep their previous content.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+namespace datalib {
+
+// Turns every line feed of the first length bytes into a string end, and ends the
+// buffer at byte length - 1. Returns 0.
+int trim_line(char* buffer, int length);
+
+class LineReader {
+ public:
+  explicit LineReader(platform::TextReader reader) : reader_(std::move(reader)) {}
+  bool is_open() const { return reader_.is_open(); }
+
+  // The next line, trimmed; empty once the file has ended.
+  std::string_view next_line();
+  // True once a read has met the end of the file (no line left, or a last line
+  // without its line feed).
+  bool at_end() const { return reader_.at_end(); }
+  // Reads and drops count lines.
+  void skip_lines(int count);
+
+ private:
+  platform::TextReader reader_;
+  platform::LineBuffer buffer_{};
+};
+
+// Opens a condition file of the working directory, found without regard to case.
+LineReader open_condition_file(std::string_view name);
+
+// Parses the values of one number line in order, one field per value.
+class LineScanner {
+ public:
+  explicit LineScanner(std::string_view line) : rest_(line) {}
+  // Each returns false, leaving the field alone, when the value does not parse (or a
+  // value before it failed); after the first value a comma must come first.
+  bool scan(int& field);
+  bool scan(double& field);
+  bool scan(float& field);
+  // A 16-bit field: a value outside -32768 ... 32767 also counts as not parsed and
+  // is reported through out_of_range().
+  bool scan(std::int16_t& field);
+  bool out_of_range() const { return out_of_range_; }
+  int parsed() const { return parsed_; }
+
+ private:
+  bool begin_value();
+  bool take_integer(long long& value);
+
+  std::string_view rest_;
+  int parsed_ = 0;
+  bool failed_ = false;
+  bool out_of_range_ = false;
+};
+
+// Scans the fields of a line in order; returns the number of values parsed.
+template <class... Fields>
+int scan_line(std::string_view line, Fields&... fields) {
+  LineScanner scanner(line);
+  (scanner.scan(fields), ...);
+  return scanner.parsed();
+}
+
+// Scans up to count values of a line into consecutive elements, from first on.
+template <class Array>
+int scan_into(std::string_view line, Array& values, size_t first, size_t count) {
+  LineScanner scanner(line);
+  for (size_t i = 0; i < count; ++i) {
+    if (!scanner.scan(values[first + i])) break;
+  }
+  return scanner.parsed();
+}
+
+// The leading number of a line, 0 when there is none (a whole-line number).
+int leading_integer(std::string_view line);
+double leading_number(std::string_view line);
+
+// A text field of the given size keeps at most size - 1 bytes of the text (a cut may
+// split a two-byte character; the host's files are cut the same way).
+std::string cut_text(std::string_view text, size_t field_size);
+
+}  // namespace datalib

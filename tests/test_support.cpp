@@ -1,0 +1,113 @@
+// Helpers of the tests.
+#include "tests/test_support.h"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/encoding.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+ScratchDirectory::ScratchDirectory() {
+  previous_ = fs::current_path().string();
+  std::string pattern = (fs::temp_directory_path() / "quaywall-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  path_ = pattern;
+  fs::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ec;
+  fs::current_path(previous_, ec);
+  fs::remove_all(path_, ec);
+}
+
+void write_host_file(const std::string& name, const std::vector<std::string>& lines,
+                     bool last_line_feed) {
+  std::string bytes;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    bytes += lines[i];
+    if (i + 1 < lines.size() || last_line_feed) bytes += "\r\n";
+  }
+  write_bytes(name, bytes);
+}
+
+void write_bytes(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out << bytes;
+}
+
+std::string read_bytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool file_exists(const std::string& name) { return fs::exists(name); }
+
+void copy_example_directory() {
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (entry.is_regular_file()) {
+      fs::copy_file(entry.path(), entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+ProcessResult run_program(const std::string& program, const std::string& input) {
+  // Standard input from a file, output to files: no pipe can fill up and block.
+  write_bytes(".stdin", input);
+  std::string command = "'" + program + "' < .stdin > .stdout 2> .stderr";
+  int status = std::system(command.c_str());
+  ProcessResult result;
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = platform::utf8_to_cp932(read_bytes(".stdout"));
+  result.err = platform::utf8_to_cp932(read_bytes(".stderr"));
+  fs::remove(".stdin");
+  fs::remove(".stdout");
+  fs::remove(".stderr");
+  return result;
+}
+
+std::vector<std::string> base_conditions_lines() {
+  std::vector<std::string> lines(201, "0");
+  auto set = [&](int number, const std::string& text) { lines[number - 1] = text; };
+  set(2, "TEST01");
+  set(3, "26,12,16");
+  set(4, "10,0,0");
+  set(5, "試験用の岸壁");
+  set(6, "1");
+  set(7, "1");
+  set(8, "1.5,0.0,0.5,0,0,0,0,0");
+  set(11, "0.15,0.1,0.15,0,0,0,0,0");
+  set(12, "1");
+  set(14, "1");
+  set(15, "10.1");
+  set(18, "1");
+  set(20, "1");
+  set(21, "0,0");
+  set(22, "1.2,1.0");
+  set(23, "1.2,1.1");
+  set(24, "2.5,1.5");
+  set(25, "0,0");
+  set(26, "1,1");
+  for (int n = 27; n <= 30; ++n) set(n, "0,0,0,0");
+  for (int n = 32; n <= 41; ++n) set(n, "0,0,0,0,0,0,0,0");
+  for (int n = 142; n <= 171; n += 5) set(n, "");
+  for (int n = 173; n <= 180; ++n) set(n, "0,0,0,0,0,0,0,0");
+  set(181, "0,0");
+  for (int n = 182; n <= 201; ++n) set(n, "0,0,0,0,0,0,0,0,0,0");
+  return lines;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,50 @@
+// Helpers of the tests: scratch working directories, condition files written as the
+// host writes them (CP932, CR LF), and runs of the programs as real processes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Makes a fresh empty directory and makes it the working directory; the previous
+// working directory is restored, and the directory removed, on destruction.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Writes the lines (CP932, as the tests are compiled like the programs) with CR LF
+// after every line; with last_line_feed false the last line has none.
+void write_host_file(const std::string& name, const std::vector<std::string>& lines,
+                     bool last_line_feed = true);
+// Writes bytes as they stand.
+void write_bytes(const std::string& name, const std::string& bytes);
+std::string read_bytes(const std::string& name);
+bool file_exists(const std::string& name);
+
+// Copies every file of the bundled example working directory here.
+void copy_example_directory();
+
+struct ProcessResult {
+  int exit_code = -1;
+  std::string out;  // standard output, converted back to CP932
+  std::string err;  // standard error, converted back to CP932
+};
+
+// Runs a program in the working directory with the given standard input.
+ProcessResult run_program(const std::string& program, const std::string& input = "");
+
+// The design conditions file of a small valid design: 201 base lines, no sections B
+// and C, section D. Tests change single lines (1-based line numbers) before writing.
+std::vector<std::string> base_conditions_lines();
+
+}  // namespace testing_support

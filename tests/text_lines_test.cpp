@@ -1,0 +1,91 @@
+// The line reader and the number scanner shared by every condition file.
+#include "datalib/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "tests/test_support.h"
+
+namespace {
+
+using datalib::LineScanner;
+using datalib::scan_line;
+
+TEST(TrimLine, EndsTheStringAtTheLineFeedAndAtTheLastByte) {
+  std::array<char, 256> buffer{};
+  std::strcpy(buffer.data(), "abc\n");
+  datalib::trim_line(buffer.data(), 256);
+  EXPECT_STREQ(buffer.data(), "abc");
+
+  buffer.fill('x');
+  datalib::trim_line(buffer.data(), 256);
+  EXPECT_EQ(std::strlen(buffer.data()), 255u);
+}
+
+struct ScanCase {
+  const char* line;
+  int parsed;
+  std::array<double, 3> values;
+  friend void PrintTo(const ScanCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+};
+
+class ScanDoubles : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanDoubles, StopsAtTheFirstValueThatDoesNotParse) {
+  const ScanCase& c = GetParam();
+  std::array<double, 3> values = {-1, -1, -1};
+  EXPECT_EQ(scan_line(c.line, values[0], values[1], values[2]), c.parsed) << c.line;
+  EXPECT_EQ(values, c.values) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScanDoubles,
+    ::testing::Values(ScanCase{"1.5,2,-3e1", 3, {1.5, 2, -30}},
+                      ScanCase{"  1.5, 2,  +.25", 3, {1.5, 2, 0.25}},  // blanks before numbers
+                      ScanCase{"1.5 ,2,3", 1, {1.5, -1, -1}},          // blank before a comma
+                      ScanCase{"1.5,2", 2, {1.5, 2, -1}},              // a short line
+                      ScanCase{"", 0, {-1, -1, -1}},
+                      ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
+                      ScanCase{"7,8,9,10", 3, {7, 8, 9}}));  // the rest is not looked at
+
+TEST(ScanIntegers, TakeTheLeadingIntegerOfAValue) {
+  int a = -1, b = -1;
+  EXPECT_EQ(scan_line("1.5,2", a, b), 1);  // "%d" stops before the point; the comma fails
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(datalib::leading_integer("  -12abc"), -12);
+  EXPECT_EQ(datalib::leading_integer("abc"), 0);
+}
+
+TEST(ScanInt16, RefusesAValueOutsideItsRange) {
+  std::int16_t field = 5;
+  LineScanner scanner("40000");
+  EXPECT_FALSE(scanner.scan(field));
+  EXPECT_TRUE(scanner.out_of_range());
+  EXPECT_EQ(field, 5);
+}
+
+TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
+  testing_support::ScratchDirectory dir;
+  std::string long_line(300, 'a');
+  testing_support::write_bytes("f.cal", long_line + "\r\nsecond\nthird");
+  datalib::LineReader in = datalib::open_condition_file("F.CAL");  // found without case
+  ASSERT_TRUE(in.is_open());
+  EXPECT_EQ(in.next_line(), std::string(255, 'a'));
+  EXPECT_EQ(in.next_line(), std::string(45, 'a'));
+  EXPECT_EQ(in.next_line(), "second");
+  EXPECT_FALSE(in.at_end());
+  EXPECT_EQ(in.next_line(), "third");
+  EXPECT_TRUE(in.at_end());  // the last line had no line feed
+  EXPECT_EQ(in.next_line(), "");
+}
+
+TEST(CutText, KeepsFieldSizeLessOneBytes) {
+  EXPECT_EQ(datalib::cut_text(std::string(70, 'j'), 64), std::string(63, 'j'));
+  EXPECT_EQ(datalib::cut_text("short", 16), "short");
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The run state of wallcalc: which case runs, and the chapter-section mark of the
+// report documents. Written only by the main driver; read by every stage.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace wallcalc {
+
+struct RunState {
+  int load_case = 0;       // 0 normal, 1 seismic; 0 throughout the wave-trough phase
+  int trough_phase = 0;    // 1 from the start of the wave-trough phase on
+  int trough_case = 0;     // tide of the running wave-trough case, 0 to 2
+  int chapter_number = 0;
+  int section_number = 0;
+  std::array<std::string, 2> case_titles{};
+};
+
+extern RunState run;
+
+// The digit of the case in file names: 0 normal, 1 seismic, 2 to 4 the tides.
+int case_digit();
+
+void reset_run_state();
+
+}  // namespace wallcalc
