@@ -21,6 +21,13 @@ extern RunState run;
 // The digit of the case in file names: 0 normal, 1 seismic, 2 to 4 the tides.
 int case_digit();
 
+// The case title of a document or page outside the wave-trough phase:
+// case_titles[load_case]. In the wave-trough phase a stage writes its own title form
+// with trough_tide_name().
+const std::string& case_title();
+// tide_name[trough_case] of the design conditions.
+const std::string& trough_tide_name();
+
 void reset_run_state();
 
 }  // namespace wallcalc
