@@ -1,0 +1,194 @@
+// The blocks file vxqblk.cal: two header lines, then the 20 block slots.
+//
+// Each slot starts with its type line; the type chooses the layout of the lines after
+// it (polygon 37 lines with the type line, caisson and cellular block 63, L-shaped
+// block 49, given weight 41). A slot of any other type is its type line alone and its
+// record keeps its start state. The counts that later stages loop over are checked
+// for the slots in use; a 16-bit field refuses a value it cannot hold.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "datalib/condition_files.h"
+#include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
+#include "datalib/text_lines.h"
+#include "datalib/value_checks.h"
+
+namespace datalib {
+namespace {
+
+constexpr int kGivenWeightUnusedRows = 22;
+
+// One slot being read: its lines and its letter for messages.
+struct SlotReader {
+  LineReader& in;
+  int slot;
+
+  std::string where(std::string_view what) const {
+    std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
+    text += static_cast<char>('A' + slot);
+    text += " の";
+    text += what;
+    return text;
+  }
+
+  // Scans count 16-bit values of the next line; a value past the range is refused.
+  void int16_line(std::string_view what, std::int16_t* fields, int count = 1) {
+    std::string_view line = in.next_line();
+    LineScanner scanner(line);
+    for (int i = 0; i < count; ++i) {
+      if (!scanner.scan(fields[i])) break;
+    }
+    if (scanner.out_of_range()) {
+      reject_value(where(what), value_text(line, scanner.parsed()), kInt16Low, kInt16High);
+    }
+  }
+  void int16_line(std::string_view what, std::int16_t& field) { int16_line(what, &field, 1); }
+
+  // The first total values of an array from consecutive number lines of ten (the
+  // last line shorter), each scanned as a Value: float for the single-precision
+  // outlines, whose values are then stored widened.
+  template <class Value, class Array>
+  void rows_of_ten(Array& values, size_t total) {
+    for (size_t first = 0; first < total; first += 10) {
+      LineScanner scanner(in.next_line());
+      for (size_t i = first; i < std::min(first + 10, total); ++i) {
+        Value value{};
+        if (!scanner.scan(value)) break;
+        values[i] = value;
+      }
+    }
+  }
+
+  void count_in_range(std::string_view what, int value, int high) {
+    check_range(where(what), value, 0, high);
+  }
+};
+
+void read_head(SlotReader& r, WallBlock& b) {
+  r.int16_line("形状区分", b.sub_type);
+  r.int16_line("第3行の値", b.third_head_value);
+  b.name = cut_text(r.in.next_line(), kBlockNameSize);
+  scan_line(r.in.next_line(), b.origin_x);
+  scan_line(r.in.next_line(), b.origin_y);
+  scan_line(r.in.next_line(), b.volume);
+  double unused[3] = {};
+  scan_line(r.in.next_line(), b.unit_weight, b.submerged_unit_weight, b.saturated_unit_weight,
+            unused[0], unused[1], unused[2]);
+  scan_line(r.in.next_line(), b.label_x, b.label_y);
+  scan_line(r.in.next_line(), b.given_centroid_x, b.given_centroid_y);
+}
+
+void read_polygon_layout(SlotReader& r, WallBlock& b) {
+  r.int16_line("頂点数", b.vertex_count);
+  std::int16_t unused_count = 0;
+  r.int16_line("第12行の値", unused_count);
+  r.rows_of_ten<double>(b.vertex_x, kMaxVertices);
+  r.rows_of_ten<double>(b.vertex_y, kMaxVertices);
+  std::int16_t unused[3] = {};
+  r.int16_line("第37行の値", unused, 3);
+  if (b.block_type >= 0) r.count_in_range("頂点数", b.vertex_count, kMaxVertices);
+}
+
+// Lines 11 to 32, the same for caissons, cellular blocks and L-shaped blocks.
+void read_member_head(SlotReader& r, WallBlock& b) {
+  r.int16_line("セル数(横断方向)", b.count_x);
+  r.int16_line("セル数(法線方向)", b.count_y);
+  for (auto* group : {&b.wh, &b.wb, &b.wl, &b.ws}) scan_into(r.in.next_line(), *group, 0, 4);
+  scan_into(r.in.next_line(), b.spans_x, 0, kMaxCells);
+  scan_into(r.in.next_line(), b.spans_y, 0, kMaxCells);
+  r.int16_line("中詰め層数", b.layer_count);
+  for (std::string& name : b.layer_name) name = cut_text(r.in.next_line(), kLayerNameSize);
+  for (auto* values : {&b.layer_thickness, &b.layer_weight_below, &b.layer_weight_above,
+                       &b.layer_weight_submerged}) {
+    scan_into(r.in.next_line(), *values, 0, kMaxFillLayers);
+  }
+  r.int16_line("外形点数", b.outline_count);
+  r.count_in_range("セル数(横断方向)", b.count_x, kMaxCells);
+  r.count_in_range("セル数(法線方向)", b.count_y, kMaxCells);
+  r.count_in_range("中詰め層数", b.layer_count, kMaxFillLayers);
+}
+
+// Caissons and cellular blocks: the outline is single precision in the file.
+void read_member_layout(SlotReader& r, WallBlock& b) {
+  read_member_head(r, b);
+  r.rows_of_ten<float>(b.outline_x, kMaxMemberOutline);
+  r.rows_of_ten<float>(b.outline_y, kMaxMemberOutline);
+  r.int16_line("外形総点数", b.outline_total);
+  r.count_in_range("外形点数", b.outline_count, kMaxMemberOutline);
+  r.count_in_range("外形総点数", b.outline_total, kMaxMemberOutline);
+}
+
+// L-shaped blocks: 74 outline points in double precision.
+void read_lblock_layout(SlotReader& r, WallBlock& b) {
+  read_member_head(r, b);
+  r.rows_of_ten<double>(b.outline_x, kMaxLBlockOutline);
+  r.rows_of_ten<double>(b.outline_y, kMaxLBlockOutline);
+  std::int16_t unused = 0;
+  r.int16_line("第49行の値", unused);
+  r.count_in_range("外形点数", b.outline_count, kMaxLBlockOutline);
+}
+
+void read_given_weight_layout(SlotReader& r, WallBlock& b) {
+  scan_line(r.in.next_line(), b.given_weight);
+  scan_line(r.in.next_line(), b.box_width);
+  scan_line(r.in.next_line(), b.box_height);
+  scan_line(r.in.next_line(), b.box_length);
+  scan_into(r.in.next_line(), b.corner_x, 0, 4);
+  scan_into(r.in.next_line(), b.corner_y, 0, 4);
+  scan_line(r.in.next_line(), b.listed_value);
+  r.in.skip_lines(kGivenWeightUnusedRows + 1);  // lines 18 to 40: doubles not used
+  std::int16_t unused[5] = {};
+  r.int16_line("第41行の値", unused, 5);
+}
+
+void read_slot(LineReader& in, int slot) {
+  SlotReader r{in, slot};
+  std::int16_t type = 0;
+  r.int16_line("種別", type);
+  WallBlock& b = design.blocks[slot];
+  switch (type) {
+    case -1:
+    case kPolygonBlock:
+    case kRectangularBlock:
+      b.block_type = type;
+      read_head(r, b);
+      read_polygon_layout(r, b);
+      break;
+    case kCaissonBlock:
+    case kCellularBlock:
+      b.block_type = type;
+      read_head(r, b);
+      read_member_layout(r, b);
+      break;
+    case kGivenWeightBlock:
+      b.block_type = type;
+      read_head(r, b);
+      read_given_weight_layout(r, b);
+      break;
+    case kLBlock:
+      b.block_type = type;
+      read_head(r, b);
+      read_lblock_layout(r, b);
+      break;
+    default:
+      break;  // the type line alone; the record stays as it is
+  }
+}
+
+}  // namespace
+
+int read_wall_blocks() {
+  LineReader in = open_condition_file("vxqblk.cal");
+  if (!in.is_open()) {
+    fail_with_error(
+        "初期条件設定ファイル (VXQBLK.INR) が見つかりません。\n"
+        "インストールが正常に行われていない可能性があります。");
+  }
+  in.skip_lines(2);  // two integers, not used
+  for (int slot = 0; slot < kBlockSlots; ++slot) read_slot(in, slot);
+  return 0;
+}
+
+}  // namespace datalib

@@ -1,0 +1,97 @@
+// The check points file vxqknt.cal: 15 records of 23 lines, then per record the two
+// lines of its saturated unit weights (lines 346 to 375).
+//
+// All 15 records are read whatever check_point_count says; the wall-back point count
+// of the records in use is checked against its capacity, since the earth pressure
+// stage and the drawings index the point arrays by it.
+#include <algorithm>
+#include <string>
+
+#include "datalib/condition_files.h"
+#include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
+#include "datalib/text_lines.h"
+#include "datalib/value_checks.h"
+
+namespace datalib {
+namespace {
+
+std::string where(int point, std::string_view what) {
+  std::string text = "検討点データファイル (VXQKNT.CAL) の検討点";
+  text += static_cast<char>('A' + point);
+  text += " の";
+  text += what;
+  return text;
+}
+
+// Scans up to count ints of a line into consecutive fields; a value past the range
+// of int is refused rather than left out.
+template <class Get>
+void int_line(std::string_view line, int point, std::string_view what, int count, Get&& field) {
+  LineScanner scanner(line);
+  for (int i = 0; i < count; ++i) {
+    if (!scanner.scan(field(i))) break;
+  }
+  if (scanner.out_of_range()) {
+    reject_value(where(point, what), value_text(line, scanner.parsed()), kIntLow, kIntHigh);
+  }
+}
+
+// Sixteen values, eight to a line.
+template <class Get>
+void layer_lines(LineReader& in, Get&& element) {
+  for (int half = 0; half < 2; ++half) {
+    LineScanner scanner(in.next_line());
+    for (int j = 0; j < 8; ++j) {
+      if (!scanner.scan(element(half * 8 + j))) break;
+    }
+  }
+}
+
+void read_record(LineReader& in, int point) {
+  CheckPoint& p = design.check_points[point];
+  int_line(in.next_line(), point, "第1行の値", 1, [&](int) -> int& { return p.first_value; });
+  scan_line(in.next_line(), p.x);
+  scan_line(in.next_line(), p.y);
+  scan_line(in.next_line(), p.friction_coefficient);
+  int_line(in.next_line(), point, "関連ブロック数", 1,
+           [&](int) -> int& { return p.related_count; });
+  for (int half = 0; half < 2; ++half) {
+    int_line(in.next_line(), point, "関連ブロック", 10,
+             [&](int i) -> int& { return p.related[half * 10 + i]; });
+  }
+  int_line(in.next_line(), point, "土圧作用点数", 1,
+           [&](int) -> int& { return p.wall_point_count; });
+  layer_lines(in, [&](int j) -> double& { return p.wall_point_x[j]; });
+  layer_lines(in, [&](int j) -> double& { return p.wall_point_y[j]; });
+  SoilConstants& s = p.soil;
+  scan_line(in.next_line(), s.beta);
+  layer_lines(in, [&](int j) -> double& { return s.phi[j]; });
+  layer_lines(in, [&](int j) -> double& { return s.delta[j][0]; });
+  layer_lines(in, [&](int j) -> double& { return s.delta[j][1]; });
+  layer_lines(in, [&](int j) -> double& { return s.gamma[j][kMoistWeight]; });
+  layer_lines(in, [&](int j) -> double& { return s.gamma[j][kSubmergedWeight]; });
+}
+
+}  // namespace
+
+int read_check_points() {
+  LineReader in = open_condition_file("vxqknt.cal");
+  if (!in.is_open()) {
+    fail_with_error(
+        "初期条件設定ファイル (VXQKNT.INR) が見つかりません。\n"
+        "インストールが正常に行われていない可能性があります。");
+  }
+  for (int point = 0; point < kMaxCheckPoints; ++point) read_record(in, point);
+  for (CheckPoint& p : design.check_points) {
+    layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
+  }
+  const int in_use = std::min(design.conditions.check_point_count, kMaxCheckPoints);
+  for (int point = 0; point < in_use; ++point) {
+    check_range(where(point, "土圧作用点数"), design.check_points[point].wall_point_count, 0,
+                kMaxWallPoints);
+  }
+  return 0;
+}
+
+}  // namespace datalib

@@ -1,0 +1,36 @@
+// Messages of refused values.
+#include "datalib/value_checks.h"
+
+#include <cstdio>
+
+#include "datalib/exit_flag.h"
+
+namespace datalib {
+
+std::string value_text(std::string_view line, int index) {
+  for (int i = 0; i < index; ++i) {
+    size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return {};
+    line.remove_prefix(comma + 1);
+  }
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  return std::string(line.substr(0, line.find(',')));
+}
+
+void reject_value(std::string_view what, std::string_view value, long long low, long long high) {
+  char range[96];
+  std::snprintf(range, sizeof range, "%lld～%lld", low, high);
+  std::string text(what);
+  text += " (";
+  text += value;
+  text += ") が範囲外です。\n";
+  text += range;
+  text += " の値を指定してください。";
+  fail_with_error(text);
+}
+
+void check_range(std::string_view what, long long value, long long low, long long high) {
+  if (value < low || value > high) reject_value(what, std::to_string(value), low, high);
+}
+
+}  // namespace datalib

@@ -1,0 +1,30 @@
+// Refusal of values that later stages cannot take: counts past the capacity of their
+// arrays, and integers past the range of their fields.
+//
+// The condition files are checked when they are loaded, so that no stage ever indexes
+// past an array; a refused value ends the run through the error path with a message
+// that names the file, the record and the value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace datalib {
+
+inline constexpr long long kInt16Low = -32768;
+inline constexpr long long kInt16High = 32767;
+inline constexpr long long kIntLow = -2147483648LL;
+inline constexpr long long kIntHigh = 2147483647LL;
+
+// The text of value number index (from 0) of a comma-separated number line, for a
+// message: the value as written, without the blanks before it.
+std::string value_text(std::string_view line, int index);
+
+// Ends the run: "<what> (<value>) が範囲外です。" and the range to give.
+[[noreturn]] void reject_value(std::string_view what, std::string_view value, long long low,
+                               long long high);
+
+// Refuses a count outside low ... high.
+void check_range(std::string_view what, long long value, long long low, long long high);
+
+}  // namespace datalib
