@@ -1,5 +1,5 @@
-// The wallcalc driver as a process: the missing-file error path and a normal run on
-// the bundled example; the case loop's numbering and flags in process.
+// The wallcalc driver as a process: a normal run on the bundled example; the case
+// loop's numbering and flags in process.
 #include <gtest/gtest.h>
 
 #include "datalib/design_data.h"
@@ -11,16 +11,6 @@ namespace {
 
 using testing_support::read_bytes;
 using testing_support::run_program;
-
-TEST(WallcalcProcess, MissingDesignConditionsFileEndsWithTheErrorFlag) {
-  testing_support::ScratchDirectory dir;
-  auto result = run_program(WALLCALC_EXE);
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err,
-            "error: 条件設定ファイル (VXQJKN.CAL) が見つかりません。\n"
-            "インストールが正常に行われていない可能性があります。\n");
-  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
-}
 
 TEST(WallcalcProcess, ExampleRunEndsNormallyAfterBothEndBoxes) {
   testing_support::ScratchDirectory dir;

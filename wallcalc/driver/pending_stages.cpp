@@ -4,7 +4,6 @@
 
 namespace wallcalc {
 
-int read_switch_files() { return 0; }
 int snapshot_inputs(int) { return 0; }
 int allocate_work_arrays() { return 0; }
 int compute_section_extents() { return 0; }

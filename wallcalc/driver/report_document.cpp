@@ -77,9 +77,11 @@ int cp932_character_count(std::string_view text) {
 }
 
 std::string case_title_line(std::string_view chapter_name) {
-  if (run.trough_phase == 0) return padded_chapter_name(chapter_name, kCaseTitleColumn) + case_title();
-  return padded_chapter_name(chapter_name, kTroughTitleColumn) + "[引波時 " + trough_tide_name() +
-         "]";
+  if (run.trough_phase == 0) {
+    return padded_chapter_name(chapter_name, kCaseTitleColumn) + case_title();
+  }
+  return padded_chapter_name(chapter_name, kTroughTitleColumn) + "[引波時 " +
+         trough_tide_name() + "]";
 }
 
 std::string case_document_name(CaseDocument document, int digit) {

@@ -1,0 +1,76 @@
+// Reading the option switch files into SwitchSettings.
+//
+// DOATSU, YOUATSU, JIBAN and KESON are required: a missing one ends the run through
+// the error path. A required line missing from its file counts as 0, like a line
+// that does not begin with a number. HENSHIN may be missing.
+#include "wallcalc/driver/switch_files.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "datalib/exit_flag.h"
+#include "datalib/text_lines.h"
+#include "wallcalc/driver/stages.h"
+
+namespace wallcalc {
+
+SwitchSettings switches;
+
+void reset_switch_settings() { switches = SwitchSettings{}; }
+
+namespace {
+
+// Only the first four characters of a line count.
+constexpr size_t kSwitchValueBytes = 4;
+
+int switch_value(std::string_view line) {
+  return datalib::leading_integer(line.substr(0, kSwitchValueBytes));
+}
+
+datalib::LineReader open_required(std::string_view name, std::string_view missing_message) {
+  datalib::LineReader in = datalib::open_condition_file(name);
+  if (!in.is_open()) datalib::fail_with_error(missing_message);
+  return in;
+}
+
+void read_lines(datalib::LineReader& in, std::initializer_list<int*> fields) {
+  for (int* field : fields) *field = switch_value(in.next_line());
+}
+
+void read_doatsu() {
+  datalib::LineReader in = open_required("DOATSU", "土圧ＳＷファイル[DOATSU]が見つかりません");
+  SwitchSettings& s = switches;
+  read_lines(in, {&s.negative_vertical_option, &s.horizontal_pressure_option,
+                  &s.water_level_coefficient_option, &s.trough_water_level_rule,
+                  &s.wedge_surcharge_option, &s.dynamic_water_level_index,
+                  &s.residual_water_decimals});
+  // Line 8 counts only when a line feed ends it: a file of seven lines, or one whose
+  // eighth line is its last without a line feed, gives 0.
+  std::string_view line8 = in.next_line();
+  s.residual_water_bottom_option = in.at_end() ? 0 : switch_value(line8);
+}
+
+}  // namespace
+
+int read_switch_files() {
+  read_doatsu();
+  SwitchSettings& s = switches;
+  {
+    auto in = open_required("YOUATSU", "揚圧力ＳＷファイル[YOUATSU]が見つかりません");
+    read_lines(in, {&s.uplift_intensity_option});
+  }
+  {
+    auto in = open_required("JIBAN", "地盤反力ＳＷファイル[JIBAN]が見つかりません");
+    read_lines(in, {&s.uniform_spread_without_inclination, &s.back_spread_without_inclination,
+                    &s.reverse_eccentricity_option, &s.lower_layer_spread_variant});
+  }
+  {
+    auto in = open_required("KESON", "ケーソンＳＷファイル[KESON]が見つかりません");
+    read_lines(in, {&s.keson_switch});
+  }
+  datalib::LineReader henshin = datalib::open_condition_file("HENSHIN");
+  s.henshin_option = henshin.is_open() ? switch_value(henshin.next_line()) : 0;
+  return 0;
+}
+
+}  // namespace wallcalc
