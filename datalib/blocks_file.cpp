@@ -180,12 +180,7 @@ void read_slot(LineReader& in, int slot) {
 }  // namespace
 
 int read_wall_blocks() {
-  LineReader in = open_condition_file("vxqblk.cal");
-  if (!in.is_open()) {
-    fail_with_error(
-        "初期条件設定ファイル (VXQBLK.INR) が見つかりません。\n"
-        "インストールが正常に行われていない可能性があります。");
-  }
+  LineReader in = open_condition_file("vxqblk.cal", "初期条件設定ファイル (VXQBLK.INR)");
   in.skip_lines(2);  // two integers, not used
   for (int slot = 0; slot < kBlockSlots; ++slot) read_slot(in, slot);
   return 0;

@@ -76,12 +76,7 @@ void read_record(LineReader& in, int point) {
 }  // namespace
 
 int read_check_points() {
-  LineReader in = open_condition_file("vxqknt.cal");
-  if (!in.is_open()) {
-    fail_with_error(
-        "初期条件設定ファイル (VXQKNT.INR) が見つかりません。\n"
-        "インストールが正常に行われていない可能性があります。");
-  }
+  LineReader in = open_condition_file("vxqknt.cal", "初期条件設定ファイル (VXQKNT.INR)");
   for (int point = 0; point < kMaxCheckPoints; ++point) read_record(in, point);
   for (CheckPoint& p : design.check_points) {
     layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });

@@ -4,13 +4,13 @@
 // The layout is fixed by line position. Optional sections are told by the end of the
 // file: a section counts as absent when the read of its first line meets the end,
 // also when that line is there without its line feed.
-#include <cstdio>
 #include <string>
 
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/text_lines.h"
+#include "datalib/value_checks.h"
 
 namespace datalib {
 namespace {
@@ -188,16 +188,8 @@ void read_section_d(LineReader& in) {
   scan_line(in.next_line(), c.dynamic_water_ground_mode, c.dynamic_water_ground_level);
 }
 
-[[noreturn]] void reject_count(const char* what, int value, int low, int high) {
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "条件設定ファイル (VXQJKN.CAL) の%s (%d) が範囲外です。\n%d～%d の値を指定してください。",
-                what, value, low, high);
-  fail_with_error(text);
-}
-
 void check_count(const char* what, int value, int low, int high) {
-  if (value < low || value > high) reject_count(what, value, low, high);
+  check_range(std::string("条件設定ファイル (VXQJKN.CAL) の") + what, value, low, high);
 }
 
 // Later stages index their fixed arrays by these counts; a count past its capacity
@@ -219,12 +211,7 @@ void check_counts() {
 }  // namespace
 
 int read_design_conditions() {
-  LineReader in = open_condition_file("vxqjkn.cal");
-  if (!in.is_open()) {
-    fail_with_error(
-        "条件設定ファイル (VXQJKN.CAL) が見つかりません。\n"
-        "インストールが正常に行われていない可能性があります。");
-  }
+  LineReader in = open_condition_file("vxqjkn.cal", "条件設定ファイル (VXQJKN.CAL)");
   read_base_part(in);
 
   std::string_view b1 = in.next_line();

@@ -1,6 +1,8 @@
 // Line reading, number scanning and text cuts of the condition files.
 #include "datalib/text_lines.h"
 
+#include "datalib/exit_flag.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -27,6 +29,15 @@ void LineReader::skip_lines(int count) {
 
 LineReader open_condition_file(std::string_view name) {
   return LineReader(platform::open_text_for_reading(name));
+}
+
+LineReader open_condition_file(std::string_view name, std::string_view file_in_message) {
+  LineReader in = open_condition_file(name);
+  if (!in.is_open()) {
+    fail_with_error(std::string(file_in_message) +
+                    " が見つかりません。\nインストールが正常に行われていない可能性があります。");
+  }
+  return in;
 }
 
 namespace {
@@ -131,10 +142,11 @@ bool LineScanner::scan(std::int16_t& field) {
   return true;
 }
 
-bool LineScanner::scan(double& field) {
+template <class Real>
+bool LineScanner::take_real(Real& field) {
   if (!begin_value()) return false;
   size_t length = decimal_length(rest_);
-  double value = 0.0;
+  Real value{};
   if (length == 0 || !parse_decimal(rest_, length, value)) {
     failed_ = true;
     return false;
@@ -145,19 +157,9 @@ bool LineScanner::scan(double& field) {
   return true;
 }
 
-bool LineScanner::scan(float& field) {
-  if (!begin_value()) return false;
-  size_t length = decimal_length(rest_);
-  float value = 0.0f;
-  if (length == 0 || !parse_decimal(rest_, length, value)) {
-    failed_ = true;
-    return false;
-  }
-  field = value;
-  rest_.remove_prefix(length);
-  ++parsed_;
-  return true;
-}
+bool LineScanner::scan(double& field) { return take_real(field); }
+
+bool LineScanner::scan(float& field) { return take_real(field); }
 
 int leading_integer(std::string_view line) {
   int value = 0;

@@ -41,6 +41,10 @@ class LineReader {
 
 // Opens a condition file of the working directory, found without regard to case.
 LineReader open_condition_file(std::string_view name);
+// The same for a file the run cannot do without: when it cannot be opened, the run
+// ends through the error path with "<file> が見つかりません。" and the hint that the
+// installation may be incomplete.
+LineReader open_condition_file(std::string_view name, std::string_view file_in_message);
 
 // Parses the values of one number line in order, one field per value.
 class LineScanner {
@@ -60,6 +64,8 @@ class LineScanner {
  private:
   bool begin_value();
   bool take_integer(long long& value);
+  template <class Real>
+  bool take_real(Real& field);
 
   std::string_view rest_;
   int parsed_ = 0;
