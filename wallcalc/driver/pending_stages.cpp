@@ -5,8 +5,6 @@
 namespace wallcalc {
 
 int snapshot_inputs(int) { return 0; }
-int allocate_work_arrays() { return 0; }
-int compute_section_extents() { return 0; }
 int prepare_case() { return 0; }
 int write_input_conditions_report() { return 0; }
 int compute_earth_pressure_stage() { return 0; }
@@ -23,7 +21,6 @@ int draw_check_conditions_diagram() { return 0; }
 int compute_lblock_case_values(int) { return 0; }
 int write_deep_mixing_handoff_file() { return 0; }
 int write_caisson_detail_handoff_file() { return 0; }
-int clear_point_results() { return 0; }
 int write_lblock_handoff_file() { return 0; }
 int prepare_trough_case() { return 0; }
 int compute_negative_wave_stage() { return 0; }

@@ -1,0 +1,97 @@
+// The per-check-point work arrays of wallcalc and the two wall levels.
+//
+// Each array holds one record per check point and a spare one (N + 1 records,
+// N = check_point_count), allocated once per run by allocate_work_arrays and never
+// resized; record i belongs to check point i. The dynamic water results live with
+// their stage (loads/dynamic_water.h) and are allocated here with the others.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "datalib/exit_flag.h"
+
+namespace wallcalc {
+
+// Earth pressure per layer end of a check point; its fields come with its stage.
+struct EarthPressureTable {};
+
+// Surcharge items on the wall at a check point; its fields come with its stage.
+struct SurchargeItems {};
+
+// Other external forces at a check point; its fields come with its stage.
+struct OtherForceTable {};
+
+// Negative wave pressure profile at a check point; its fields come with its stage.
+struct TroughPressureProfile {};
+
+// Forces (kN/m) and moments about the check point (kN m/m) that every load stage
+// leaves for the stability and bearing stages, by slot.
+inline constexpr int kSumHorizontalEarthPressure = 0;        // sum P_H
+inline constexpr int kSumVerticalEarthPressure = 1;          // sum P_V
+inline constexpr int kSumHorizontalEarthPressureMoment = 2;  // sum M_PH
+inline constexpr int kSumVerticalEarthPressureMoment = 3;    // sum M_PV
+inline constexpr int kResidualWaterPressure = 4;             // P_w
+inline constexpr int kResidualWaterPressureMoment = 5;       // M_Pw
+inline constexpr int kSumWallWeight = 6;                     // sum W, self weight
+inline constexpr int kSumWallWeightMoment = 7;
+inline constexpr int kSumSeismicInertia = 8;                 // sum W_h
+inline constexpr int kSumSeismicInertiaMoment = 9;
+inline constexpr int kBuoyancy = 10;  // sign turned by the other forces stage in case 0
+inline constexpr int kBuoyancyMoment = 11;
+inline constexpr int kNegativeWaveForce = 12;  // wave trough; 0 outside that phase
+inline constexpr int kNegativeWaveForceMoment = 13;
+inline constexpr int kNegativeUplift = 14;     // wave trough; 0 outside that phase
+inline constexpr int kNegativeUpliftMoment = 15;
+inline constexpr int kDynamicWaterForce = 16;  // P_d, seismic case
+inline constexpr int kDynamicWaterMoment = 17; // M_d
+inline constexpr int kSumVerticalForce = 18;      // sum V
+inline constexpr int kSumHorizontalForce = 19;    // sum H
+inline constexpr int kSumResistingMoment = 20;    // sum M_R
+inline constexpr int kSumOverturningMoment = 21;  // sum M_D
+inline constexpr int kPlaneForceSlots = 22;
+
+using PlaneForceSummary = std::array<double, kPlaneForceSlots>;
+
+struct StabilityResult {
+  double sliding_factor = 0.0;
+  double overturning_factor = 0.0;
+  double base_width = 0.0;
+  double eccentricity = 0.0;
+  double resultant_distance = 0.0;
+  double allowed_eccentricity = 0.0;
+};
+
+extern std::vector<EarthPressureTable> earth_pressure_tables;
+extern std::vector<PlaneForceSummary> plane_force_summaries;
+extern std::vector<StabilityResult> stability_results;
+extern std::vector<SurchargeItems> surcharge_items;
+extern std::vector<OtherForceTable> other_force_tables;
+extern std::vector<TroughPressureProfile> trough_pressure_profiles;
+
+// Highest and lowest vertex elevation of the blocks that take part in the wall (m).
+extern double wall_top_level;
+extern double wall_bottom_level;
+
+// Gives the array count zeroed records; when the memory cannot be had, the run ends
+// through the error path with the array's own message.
+template <typename Record>
+void allocate_records(std::vector<Record>& array, std::size_t count,
+                      std::string_view failure_message) {
+  try {
+    array.assign(count, Record{});
+  } catch (const std::bad_alloc&) {
+    datalib::fail_with_error(failure_message);
+  } catch (const std::length_error&) {
+    datalib::fail_with_error(failure_message);
+  }
+}
+
+// allocate_work_arrays, compute_section_extents and clear_point_results are stages
+// of the driver (stages.h).
+
+}  // namespace wallcalc
