@@ -131,7 +131,6 @@ bool slice_obstructed(const DivisionState& s, const SliceCorners& c, int w, int 
 
 void add_piece(DivisionState& s, int kind, double centroid_x, double centroid_y, double base,
                double height, double sort_key) {
-  if (static_cast<int>(s.pieces->size()) >= kMaxPolygonPieces) fail_with_error(kDivisionError);
   s.pieces->push_back(PolygonPiece{centroid_x / kMillimetresPerMetre,
                                    centroid_y / kMillimetresPerMetre,
                                    base / kMillimetresPerMetre, height / kMillimetresPerMetre,
@@ -140,7 +139,6 @@ void add_piece(DivisionState& s, int kind, double centroid_x, double centroid_y,
 }
 
 void add_line(DivisionState& s, double x1, double y1, double x2, double y2) {
-  if (static_cast<int>(s.lines->size()) >= kMaxDivisionLines) fail_with_error(kDivisionError);
   s.lines->push_back(DivisionLine{x1 / kMillimetresPerMetre, y1 / kMillimetresPerMetre,
                                   x2 / kMillimetresPerMetre, y2 / kMillimetresPerMetre});
 }
@@ -318,7 +316,6 @@ int divide_block_polygon(std::span<const double> x, std::span<const double> y,
   pieces.clear();
   lines.clear();
   const size_t n = std::min(x.size(), y.size());
-  if (n > static_cast<size_t>(kMaxDivisionPoints)) fail_with_error(kDivisionError);
 
   DivisionState s;
   s.count = static_cast<int>(n);
@@ -331,7 +328,12 @@ int divide_block_polygon(std::span<const double> x, std::span<const double> y,
   s.pieces = &pieces;
   s.lines = &lines;
 
-  for (;;) {
+  // Every round removes a point or the x of a slice from the outline, so a division
+  // ends within a few rounds per point; the bound only guards against an outline on
+  // which that reasoning fails through the tolerances.
+  const size_t round_limit = 100 * n + 100;
+  for (size_t round = 0;; ++round) {
+    if (round > round_limit) fail_with_error(kDivisionError);
     compact(s);
     if (s.count < 3) break;
     if (int m = find_collinear_point(s); m >= 0) {

@@ -11,12 +11,6 @@ namespace datalib {
 inline constexpr int kTrianglePiece = 3;   // area = base * height / 2
 inline constexpr int kRectanglePiece = 4;  // area = base * height
 
-// The division works in fixed working arrays of these sizes; an outline or a
-// division that would need more ends the run like an outline that cannot be divided.
-inline constexpr int kMaxDivisionPoints = 200;
-inline constexpr int kMaxPolygonPieces = 100;
-inline constexpr int kMaxDivisionLines = 100;
-
 // One piece, in metres. Base and height are the width and the vertical extent of the
 // piece, except for the triangles whose emission exchanges them (see the source).
 struct PolygonPiece {

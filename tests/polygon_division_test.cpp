@@ -319,17 +319,7 @@ TEST_P(DivisionError, EndsTheRunWithTheDivisionMessage) {
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
 }
 
-std::vector<Pt> points_on_circle(int count) {
-  std::vector<Pt> outline;
-  for (int i = 0; i < count; ++i) {
-    double angle = -2 * 3.141592653589793 * i / count;  // clockwise
-    outline.push_back({10 * std::cos(angle), 10 * std::sin(angle)});
-  }
-  return outline;
-}
-
-// Steps down to the right, 1 m each: every step is a rectangle slice with three lines,
-// so 40 steps need 120 lines, more than the division holds.
+// Steps down to the right, 1 m each: every step is a rectangle slice with three lines.
 std::vector<Pt> staircase(int steps) {
   std::vector<Pt> outline{{0, 0}, {0, static_cast<double>(steps)}};
   for (int i = 1; i <= steps; ++i) {
@@ -343,21 +333,21 @@ INSTANTIATE_TEST_SUITE_P(
     Outlines, DivisionError,
     ::testing::Values(
         // Anticlockwise, no end opens a slice.
-        FailingCase{"AnticlockwiseRectangle", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-        FailingCase{"MorePointsThanTheWorkingCopyHolds", points_on_circle(201)},
-        FailingCase{"MoreLinesThanTheDivisionHolds", staircase(40)}),
+        FailingCase{"AnticlockwiseRectangle", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return info.param.name; });
 
-TEST(DividePolygon, StaircaseWithinTheLimitsIsDivided) {
+// A block of 118 vertices, the most the blocks file gives, needs more pieces and
+// lines than a division of 100 each would hold: the lists grow.
+TEST(DividePolygon, StaircaseOfTheLargestOutlineIsDivided) {
   std::vector<PolygonPiece> pieces;
   std::vector<DivisionLine> lines;
-  divide(staircase(30), pieces, lines);
-  // 30 columns of 1 m: areas 30 + 29 + ... + 1 = 465 m2.
+  divide(staircase(58), pieces, lines);  // 2 + 2 * 58 = 118 vertices
+  // 58 columns of 1 m: areas 58 + 57 + ... + 1 = 1711 m2.
   double sum = 0;
   for (const PolygonPiece& p : pieces) sum += p.base * p.height;
-  EXPECT_NEAR(sum, 465.0, 1e-9);
-  EXPECT_EQ(pieces.size(), 30u);
-  EXPECT_LE(lines.size(), 100u);
+  EXPECT_NEAR(sum, 1711.0, 1e-9);
+  EXPECT_EQ(pieces.size(), 58u);
+  EXPECT_GT(lines.size(), 100u);
 }
 
 }  // namespace
