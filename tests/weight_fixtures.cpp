@@ -75,6 +75,30 @@ void set_rectangle_block(int block, const std::string& name, double x0, double y
   }
 }
 
+void set_two_by_two_caisson(int block) {
+  datalib::WallBlock& b = design.blocks[block];
+  b = datalib::WallBlock{};
+  b.block_type = datalib::kCaissonBlock;
+  b.sub_type = 5;
+  b.name = "ケーソン";
+  b.unit_weight = 24;
+  b.submerged_unit_weight = 14;
+  b.saturated_unit_weight = 24;
+  b.count_x = 2;
+  b.count_y = 2;
+  b.wh = {10, 0.5, 0, 0};
+  b.wb = {10, 0, 0.4, 0.2};
+  b.wl = {10, 0.4, 0.2, 0};
+  b.spans_x[0] = b.spans_x[1] = 4.5;
+  b.spans_y[0] = b.spans_y[1] = 4.5;
+  b.layer_count = 1;
+  b.layer_name[0] = "中詰砂";
+  b.layer_thickness[0] = 9.5;
+  b.layer_weight_below[0] = 20;
+  b.layer_weight_above[0] = 18;
+  b.layer_weight_submerged[0] = 10;
+}
+
 std::string text_of(const std::string& name) {
   std::string bytes = testing_support::read_bytes(name);
   std::string text;

@@ -28,6 +28,11 @@ void set_rectangle_block(int block, const std::string& name, double x0, double y
                          double width, double height, double gamma, double gamma_submerged,
                          double gamma_saturated);
 
+// The 2 x 2 caisson "ケーソン" at the origin (0, 0): sub-type 5 (no footing), no
+// haunches, Bc = L = Ht = 10, tb 0.5, ts = ls 0.4, tp = lp 0.2, spans 4.5 both ways,
+// γ 24, γ' 14, one filling layer "中詰砂" 9.5 m with γsat 20 (γt 18, γ' 10).
+void set_two_by_two_caisson(int block);
+
 // A file's bytes with CR LF turned into LF (the tests that compare bytes exactly use
 // crlf() on the expected text instead).
 std::string text_of(const std::string& name);

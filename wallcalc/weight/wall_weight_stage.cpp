@@ -18,9 +18,11 @@
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/weight/block_weight_result.h"
+#include "wallcalc/weight/caisson_weight.h"
 #include "wallcalc/weight/given_weight_blocks.h"
 #include "wallcalc/weight/piece_tables.h"
 #include "wallcalc/weight/rectangular_blocks.h"
+#include "wallcalc/weight/vertical_load.h"
 
 namespace wallcalc {
 
@@ -54,6 +56,14 @@ void add_pieces(const datalib::OutlinePoints& outline, int submerged,
   flags.insert(flags.end(), divided.size(), submerged);
 }
 
+// Whether a check point in use flags the block, with 1 or 2.
+bool block_in_any_point_sum(int block) {
+  for (int i = 0; i < design.conditions.check_point_count; ++i) {
+    if (block_belongs_to_point(block, i)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool block_participates(int block) {
@@ -66,8 +76,15 @@ bool block_participates(int block) {
 
 void check_weight_dimensions() {
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
-    if (!block_participates(block)) continue;
     const datalib::WallBlock& b = design.blocks[block];
+    // The sums per check point divide the whole-length weight by L for every block
+    // they count, also one flagged 2 only.
+    if (weighs_whole_length(b.block_type) && block_in_any_point_sum(block) && !(b.wl[0] > 0.0)) {
+      char value[32];
+      std::snprintf(value, sizeof value, "%.3f", b.wl[0]);
+      reject_dimension(block, "ブロック長 L", value);
+    }
+    if (!block_participates(block)) continue;
     if (b.block_type == datalib::kGivenWeightBlock) {
       if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
       char value[96];
@@ -105,11 +122,14 @@ int compute_block_weights(ReportDocument& document) {
       case datalib::kRectangularBlock:
         write_rect_block_table(block, document);
         break;
+      case datalib::kCaissonBlock:
+        write_caisson_weight_tables(block, document);
+        break;
       case datalib::kGivenWeightBlock:
         write_given_weight_block(block, document, PieceTableMode::kWeight);
         break;
-      // The member tables of caissons, cellular blocks and L-shaped blocks are
-      // called here as they are built.
+      // The member tables of cellular blocks and L-shaped blocks are called here as
+      // they are built.
       default:
         break;
     }
@@ -125,11 +145,13 @@ int compute_wall_weight_stage() {
   write_document_header(document);
   document.page_form("VXQ_BWT.PFM");
   document.chapter_section_mark();
-  if (run.load_case == 0) {
+  if (run.load_case != 0) {
+    write_point_seismic_chapter(document);
+  } else {
     compute_block_weights(document);
+    write_point_vertical_chapter(document);
+    // The buoyancy chapters follow here.
   }
-  // The seismic case writes its inertia chapter here; the normal and wave-trough cases
-  // follow the weights with the vertical load and the buoyancy chapters.
   document.close();
   return 0;
 }

@@ -8,7 +8,8 @@
 namespace wallcalc {
 
 // Refuses, through the error path naming the block, a dimension by which the stage
-// would divide: B·H·L of a given-weight block that takes part in the wall.
+// would divide: B·H·L of a given-weight block that takes part in the wall, and the
+// length L of a caisson, cellular block or L-shaped block that a check point counts.
 void check_weight_dimensions();
 
 // The weight chapter: the weight tables of every block that takes part in the wall,

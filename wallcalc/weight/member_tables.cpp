@@ -1,0 +1,171 @@
+// Member tables: rows of volume × unit weight with group subtotals, summed into a
+// block's result and written as the volume and weight page and the centroid page.
+//
+// The pages of the block types differ only in their column widths, so the page
+// writers walk the rows and their marks once and take the line texts from a layout.
+#include "wallcalc/weight/member_tables.h"
+
+#include <cstdlib>
+
+#include "datalib/rounding.h"
+#include "wallcalc/weight/piece_tables.h"
+
+namespace wallcalc {
+namespace {
+
+double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
+
+bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// A rule follows a printed row of a group end or a subtotal unless it is the last row.
+bool rule_follows(std::span<const CaissonMemberRow> rows, size_t i) {
+  return rows[i].mark != kPlainRow && i + 1 < rows.size();
+}
+
+}  // namespace
+
+CaissonMemberRow member_row(std::string_view name, double b, double l, double h, int count,
+                            int divisor, double unit_weight, double x, double y) {
+  CaissonMemberRow row;
+  row.name = std::string(name);
+  row.b = b;
+  row.l = l;
+  row.h = h;
+  row.count = count;
+  row.divisor = divisor;
+  row.unit_weight = unit_weight;
+  row.x = x;
+  row.y = y;
+  return row;
+}
+
+CaissonMemberRow subtotal_row() {
+  CaissonMemberRow row;
+  row.name = "    小  計";
+  row.count = 1;
+  row.mark = kSubtotalRow;
+  return row;
+}
+
+void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, WeightPart& part) {
+  part.total_volume = 0.0;
+  part.total_weight = 0.0;
+  part.moment_x = 0.0;
+  part.moment_y = 0.0;
+  double group_volume = 0.0;
+  double group_weight = 0.0;
+  double group_moment_x = 0.0;
+  double group_moment_y = 0.0;
+  for (CaissonMemberRow& row : rows) {
+    if (row.mark == kSubtotalRow) {
+      row.volume = group_volume;
+      row.weight = group_weight;
+      row.moment_x = group_moment_x;
+      row.moment_y = group_moment_y;
+      const bool weighs = std::abs(group_weight) >= 0.0001;
+      row.x = weighs ? round3(group_moment_x / group_weight) : 0.0;
+      row.y = weighs ? round3(group_moment_y / group_weight) : 0.0;
+      group_volume = group_weight = group_moment_x = group_moment_y = 0.0;
+      continue;
+    }
+    row.volume = round3(row.b * row.l * row.h / row.divisor * row.count);
+    row.weight = round3(row.volume * row.unit_weight);
+    row.x = round3(row.x + x0);
+    row.y = round3(row.y + y0);
+    row.moment_x = round3(row.weight * row.x);
+    row.moment_y = round3(row.weight * row.y);
+    group_volume += row.volume;
+    group_weight += row.weight;
+    group_moment_x += row.moment_x;
+    group_moment_y += row.moment_y;
+    part.total_volume += row.volume;
+    part.total_weight += row.weight;
+    part.moment_x += row.moment_x;
+    part.moment_y += row.moment_y;
+  }
+  set_part_centroid(part);
+}
+
+void write_member_weight_page(ReportDocument& document, const std::string& page_name,
+                              std::string_view block_name, const MemberWeightLayout& layout,
+                              std::string_view unit_weight_label,
+                              std::span<const CaissonMemberRow> rows, const WeightPart& totals) {
+  const std::string name(block_name);
+  const std::string label(unit_weight_label);
+  document.form(page_name);
+  GeneratedPage page(page_name);
+  page.line();
+  page.print(layout.title, name.c_str());
+  page.line();
+  for (const char* line : layout.heading) {
+    page.print(line, label.c_str());
+    page.line();
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const CaissonMemberRow& row = rows[i];
+    if (row.count <= 0) continue;
+    if (row.mark == kSubtotalRow) {
+      page.print(layout.subtotal_row, row.volume, row.weight);
+      page.line();
+      if (rule_follows(rows, i)) page.line(layout.rule_after_subtotal);
+      continue;
+    }
+    const int divisor = std::abs(row.divisor);
+    if (divisor == 1) {
+      page.print(layout.box_row, row.name.c_str(), row.b, row.l, row.h, row.count, row.volume,
+                 row.unit_weight, row.weight);
+    } else {
+      page.print(layout.prism_row, row.name.c_str(), row.b, row.l, row.h, divisor, row.count,
+                 row.volume, row.unit_weight, row.weight);
+    }
+    page.line();
+    if (rule_follows(rows, i)) page.line(layout.rule_after_group);
+  }
+  page.line(layout.rule_before_total);
+  page.print(layout.total_row, totals.total_volume, totals.total_weight);
+  page.line();
+  page.line(layout.bottom_rule);
+  page.close();
+}
+
+void write_member_centroid_page(ReportDocument& document, const std::string& page_name,
+                                std::string_view block_name, const MemberCentroidLayout& layout,
+                                std::span<const CaissonMemberRow> rows, const WeightPart& totals) {
+  const std::string name(block_name);
+  document.form(page_name);
+  GeneratedPage page(page_name);
+  page.line();
+  page.print(layout.title, name.c_str());
+  page.line();
+  for (const char* line : layout.heading) page.line(line);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const CaissonMemberRow& row = rows[i];
+    if (row.count <= 0) continue;
+    if (row.mark == kSubtotalRow) {
+      page.print(layout.subtotal_row, row.weight, row.x, row.y, row.moment_x, row.moment_y);
+    } else {
+      page.print(layout.row, row.name.c_str(), row.weight, row.x, row.y, row.moment_x,
+                 row.moment_y);
+    }
+    page.line();
+    if (rule_follows(rows, i)) page.line(layout.rule_after_group);
+  }
+  page.line(layout.rule_before_total);
+  page.print(layout.total_row, totals.total_weight, totals.centroid_x, totals.centroid_y,
+             totals.moment_x, totals.moment_y);
+  page.line();
+  page.line(layout.bottom_rule);
+  page.close();
+}
+
+std::string cut_name(std::string_view name, size_t bytes) {
+  size_t end = 0;
+  while (end < name.size()) {
+    const size_t width = is_lead_byte(static_cast<unsigned char>(name[end])) ? 2 : 1;
+    if (end + width > bytes) break;
+    end += width;
+  }
+  return std::string(name.substr(0, end));
+}
+
+}  // namespace wallcalc
