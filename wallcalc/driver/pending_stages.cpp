@@ -6,7 +6,6 @@ namespace wallcalc {
 
 int write_input_conditions_report() { return 0; }
 int compute_dynamic_water_stage() { return 0; }
-int compute_wall_weight_stage() { return 0; }
 int compute_other_forces_stage() { return 0; }
 int write_stability_report() { return 0; }
 int compute_bearing_capacity_stage() { return 0; }
