@@ -4,6 +4,7 @@
 // The layout is fixed by line position. Optional sections are told by the end of the
 // file: a section counts as absent when the read of its first line meets the end,
 // also when that line is there without its line feed.
+#include <cstdio>
 #include <string>
 
 #include "datalib/condition_files.h"
@@ -208,6 +209,43 @@ void check_counts() {
   check_count("外形点数", design.extent.point_count, 0, kMaxExtentPoints);
 }
 
+// The bearing capacities are divided by their safety factors: a factor that is not
+// positive is a fault of the input, refused for the ground types of the sections in
+// use and for the cases that run (the seismic one only with the seismic check).
+void check_bearing_safety_factors() {
+  struct Factor {
+    const char* name;
+    const CasePair* values;
+    bool (*used_by)(int ground_type);
+  };
+  const SafetyFactors& f = design.safety;
+  const Factor factors[] = {
+      {"支持力(砂質土)", &f.sandy_bearing_safety_factor,
+       [](int t) { return t == 1 || t == 2 || t == 4; }},
+      {"支持力(粘性土)", &f.clay_bearing_safety_factor, [](int t) { return t == 2 || t == 3; }},
+      {"支持力(SCP地盤)", &f.improved_bearing_safety_factor,
+       [](int t) { return t == 4 || t == 5; }},
+  };
+  const char* const case_names[2] = {"常時", "地震時"};
+  static const char* const section_letters[kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+  const int cases = design.conditions.seismic_check == 1 ? 2 : 1;
+  for (int j = 0; j < design.conditions.bearing_section_count; ++j) {
+    for (const Factor& factor : factors) {
+      if (!factor.used_by(design.sections[j].ground_type)) continue;
+      for (int c = 0; c < cases; ++c) {
+        const double value = (*factor.values)[c];
+        if (value > 0.0) continue;
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "条件設定ファイル (VXQJKN.CAL) の安全率 %s %s (%g) が 0 以下です。\n"
+                      "%s断面の支持力の計算に使うため、0 より大きい値を指定してください。",
+                      factor.name, case_names[c], value, section_letters[j]);
+        fail_with_error(text);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int read_design_conditions() {
@@ -236,6 +274,7 @@ int read_design_conditions() {
   // A file that ends before section D leaves its fields at zero.
   read_section_d(in);
   check_counts();
+  check_bearing_safety_factors();
   return 0;
 }
 

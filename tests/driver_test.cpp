@@ -12,6 +12,20 @@ namespace {
 using testing_support::read_bytes;
 using testing_support::run_program;
 
+// The "END" boxes among the messages of a run; the stages may show others (a stage
+// whose loads are not yet in place shows the negative reaction of the bearing stage).
+std::string end_boxes(const std::string& messages) {
+  std::string ends;
+  size_t at = 0;
+  while (at < messages.size()) {
+    size_t next = messages.find('\n', at);
+    next = next == std::string::npos ? messages.size() : next + 1;
+    if (messages.compare(at, 5, "END: ") == 0) ends += messages.substr(at, next - at);
+    at = next;
+  }
+  return ends;
+}
+
 TEST(WallcalcProcess, ExampleRunEndsNormallyAfterBothEndBoxes) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
@@ -19,7 +33,7 @@ TEST(WallcalcProcess, ExampleRunEndsNormallyAfterBothEndBoxes) {
   EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
   EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
   // The example asks for the seismic case and one wave-trough tide.
-  EXPECT_EQ(result.err,
+  EXPECT_EQ(end_boxes(result.err),
             "END: 常時／地震時 正常終了しました。\n"
             "END: 引き波時 正常終了しました。\n");
   // The progress window shows the head of both load cases and the stage titles.
@@ -38,7 +52,7 @@ TEST(WallcalcProcess, NoWaveTroughCheckShowsOneEndBox) {
   testing_support::write_bytes("vxqjkn.cal", text.substr(0, at));
   auto result = run_program(WALLCALC_EXE);
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.err, "END: 常時／地震時 正常終了しました。\n");
+  EXPECT_EQ(end_boxes(result.err), "END: 常時／地震時 正常終了しました。\n");
 }
 
 TEST(BlockFlags, CountOnlyBlocksFlaggedOneAtACheckPointInUse) {

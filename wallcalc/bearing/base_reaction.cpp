@@ -1,8 +1,211 @@
-// The one owner of the base reaction record.
+// Base reaction stage: the ground reaction under the wall base from the load totals of
+// the last check point, its shape, the toe pressure check, and the bearing capacity
+// document VXQ?7HSJ.PDT, to which the foundation bearing check appends its pages.
+//
+// The distance of the resultant d and the eccentricity e are rounded before the shape
+// is chosen from them, so a resultant a hair off the third point falls where its
+// printed digits say. Reaction values round up (the safe side), widths to nearest.
 #include "wallcalc/bearing/base_reaction.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "datalib/design_data.h"
+#include "datalib/rounding.h"
+#include "platform/message_box.h"
+#include "wallcalc/bearing/bearing_capacity.h"
+#include "wallcalc/driver/report_document.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
 
 namespace wallcalc {
 
 BaseReaction base_reaction;
+
+namespace {
+
+using datalib::design;
+using datalib::round_to_unit;
+
+// The 2/3 of the triangular reactions, as the host's values have it.
+constexpr double kTwoThirds = 0.6666666666666666;
+// q1 is a multiple of 0.001 and the allowance a decimal from the file: the two may
+// print alike yet differ in their last binary digit. Far below the printed 0.001.
+constexpr double kPrintedEqual = 1e-9;
+
+double round_width(double value) { return round_to_unit(value, 0.001, datalib::kRoundNearest); }
+double round_pressure(double value) { return round_to_unit(value, 0.001, datalib::kRoundUp); }
+
+int distribution_of(double e, double b) {
+  if (e > 0.0 && e <= b / 6.0) return kToeTrapezoid;
+  if (e > b / 6.0) return kToeTriangle;
+  if (e == 0.0) return kUniform;
+  if (e < 0.0 && e >= -b / 6.0) return kHeelTrapezoid;
+  return kHeelTriangle;
+}
+
+// The resultant behind the heel: the user may go on with the reversed reaction (Yes)
+// or stop to change the option (No: the process ends here, without the exit flag and
+// before this stage's document exists).
+void ask_about_resultant_behind_base(double d, double b) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "偏心位置が底面幅より後に位置します。\n"
+                "このまま偏心方向を逆にして計算する場合[はい]を、\n"
+                "等分布として計算する場合は[いいえ]を選択し、オプション設定を変更して再計算して下さい。\n"
+                "  X=%1.3f , B=%1.3f",
+                d, b);
+  if (!platform::message_box_yes_no("Waring", text)) std::exit(1);
+}
+
+// The reaction values of the shape. False when the shape would divide by a width or a
+// distance that is not positive (the resultant on or past the toe or the heel): no
+// value is worked out then, and the stage takes its negative reaction path.
+bool compute_reaction_values(BaseReaction& r, double v) {
+  const double b = r.base_width;
+  switch (r.reaction_distribution) {
+    case kToeTrapezoid:
+    case kHeelTrapezoid: {
+      r.heel_distance = round_width(b - r.d);
+      const double ratio = 6.0 * std::fabs(r.e) / b;
+      r.q1 = round_pressure((ratio + 1.0) * (v / b));
+      r.q2 = round_pressure((1.0 - ratio) * (v / b));
+      r.reaction_width = round_width(b);
+      return true;
+    }
+    case kToeTriangle:
+      if (r.d <= 0.0) return false;
+      r.q1 = round_pressure((v / r.d) * kTwoThirds);
+      r.q2 = 0.0;
+      r.reaction_width = round_width(3.0 * r.d);
+      return true;
+    case kUniform:
+      r.q1 = round_pressure(v / b);
+      r.q2 = round_pressure(r.q1);
+      r.reaction_width = round_width(b);
+      return true;
+    default:  // kHeelTriangle
+      if (b - r.d <= 0.0) return false;
+      r.heel_distance = round_width(b - r.d);
+      r.q1 = round_pressure((v / (b - r.d)) * kTwoThirds);
+      r.q2 = 0.0;
+      r.reaction_width = round_width(3.0 * (b - r.d));
+      return true;
+  }
+}
+
+void write_distribution_form(ReportDocument& doc, const BaseReaction& r, double v) {
+  switch (r.reaction_distribution) {
+    case kToeTrapezoid:
+    case kHeelTrapezoid:
+      doc.form_with_drawing("VXQ_HSJ1.PFM", "VXQ_HSJ1.PZK");
+      doc.field_printf(0, "%6.3f", std::fabs(r.e));
+      doc.field_printf(1, "%6.3f", r.base_width);
+      doc.field_printf(2, "%8.3f", v);
+      doc.field_printf(3, "%8.3f", r.q1);
+      doc.field_printf(4, "%8.3f", r.q2);
+      break;
+    case kToeTriangle:
+      doc.form("VXQ_HSJ2.PFM");
+      doc.field_printf(0, "%8.3f", v);
+      doc.field_printf(1, "%6.3f", r.d);
+      doc.field_printf(2, "%8.3f", r.q1);
+      doc.field_printf(3, "%6.3f", r.reaction_width);
+      break;
+    case kUniform:
+      doc.form("VXQ_HSJ3.PFM");
+      doc.field_printf(0, "%8.3f", v);
+      doc.field_printf(1, "%6.3f", r.base_width);
+      doc.field_printf(2, "%8.3f", r.q1);
+      break;
+    default:  // kHeelTriangle
+      doc.form("VXQ_HSJ7.PFM");
+      doc.field_printf(0, "%8.3f", v);
+      doc.field_printf(1, "%6.3f", r.d);
+      doc.field_printf(2, "%8.3f", r.q1);
+      doc.field_printf(3, "%6.3f", r.reaction_width);
+      doc.field_printf(4, "%6.3f", r.base_width);
+      doc.field_printf(5, "%6.3f", r.heel_distance);
+      break;
+  }
+}
+
+void write_toe_pressure_check(ReportDocument& doc, double q1, double allowable) {
+  doc.form("VXQ_HSJ4.PFM");
+  doc.field_printf(0, "%8.3f", q1);
+  doc.field_printf(1, "%8.3f", allowable);
+  const bool ok = q1 <= allowable + kPrintedEqual;
+  doc.field(2, ok ? "≦" : "＞");
+  doc.field(3, ok ? "ＯＫ" : "ＯＵＴ");
+}
+
+}  // namespace
+
+// Returns -1 when there is no check point (nothing written) or when no valid reaction
+// came out; the driver then skips the ground reaction diagram. The run goes on.
+int compute_bearing_capacity_stage() {
+  const int k = design.conditions.check_point_count - 1;
+  if (k < 0) return -1;
+
+  const PlaneForceSummary& forces = plane_force_summaries[k];
+  const double v = forces[kSumVerticalForce];
+  const double resisting = forces[kSumResistingMoment];
+  const double overturning = forces[kSumOverturningMoment];
+  const double b = stability_results[k].base_width;
+  const int option = switches.reverse_eccentricity_option;
+
+  BaseReaction& r = base_reaction;
+  r.base_width = b;
+  // Without a vertical load there is no resultant; without a base there is nothing
+  // for it to act on. Neither is divided by.
+  bool reaction_found = v > 0.0 && b > 0.0;
+  r.d = v > 0.0 ? round_width((resisting - overturning) / v) : 0.0;
+  r.e = round_width(b / 2.0 - r.d);
+  r.reaction_distribution = distribution_of(r.e, b);
+
+  if (reaction_found && option == 1 && r.d > b) ask_about_resultant_behind_base(r.d, b);
+  if (option == 0 &&
+      (r.reaction_distribution == kHeelTrapezoid || r.reaction_distribution == kHeelTriangle)) {
+    r.reaction_distribution = kUniform;
+  }
+  if (reaction_found) reaction_found = compute_reaction_values(r, v);
+  if (!reaction_found) {
+    r.q1 = 0.0;
+    r.q2 = 0.0;
+    r.reaction_width = 0.0;
+  }
+
+  ReportDocument doc = create_report_document(case_document_name(CaseDocument::kBearing));
+  doc.case_title("地盤支持力検討");
+  write_document_header(doc);
+  doc.page_form_with_drawing(option != 0 ? "VXQ_HSJ5.PFM" : "VXQ_HSJ0.PFM", "VXQ_HSJ0.PZK");
+  doc.field_printf(0, "%10.3f", resisting);
+  doc.field_printf(1, "%10.3f", overturning);
+  doc.field_printf(2, "%8.3f", v);
+  doc.field_printf(3, "%6.3f", r.d);
+  doc.field_printf(4, "%6.3f", b);
+  doc.field_printf(5, "%6.3f", r.e);
+  doc.chapter_section_mark(6);
+  if (reaction_found) {
+    write_distribution_form(doc, r, v);
+    write_toe_pressure_check(doc, r.q1, design.safety.allowable_toe_pressure[run.load_case]);
+  }
+
+  if (!reaction_found || r.q1 < 0.0 || r.q2 < 0.0) {
+    platform::message_box_ok("error",
+                             "壁体底面における地盤反力値がマイナスになりました。    \n"
+                             "支持力検討、地盤反力図の帳票作成をキャンセルします。  ");
+    doc.end();
+    doc.close();
+    return -1;
+  }
+  if (design.conditions.bearing_section_count >= 1) write_foundation_bearing_sections(doc, k);
+  doc.end();
+  doc.close();
+  return 0;
+}
 
 }  // namespace wallcalc

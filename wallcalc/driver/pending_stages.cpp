@@ -4,14 +4,10 @@
 
 namespace wallcalc {
 
-int snapshot_inputs(int) { return 0; }
-int prepare_case() { return 0; }
 int write_input_conditions_report() { return 0; }
-int compute_earth_pressure_stage() { return 0; }
 int compute_dynamic_water_stage() { return 0; }
 int compute_other_forces_stage() { return 0; }
 int write_stability_report() { return 0; }
-int compute_bearing_capacity_stage() { return 0; }
 int draw_external_force_summary() { return 0; }
 int draw_ground_reaction_diagram() { return 0; }
 int write_stability_check_file(int) { return 0; }
@@ -21,7 +17,6 @@ int compute_lblock_case_values(int) { return 0; }
 int write_deep_mixing_handoff_file() { return 0; }
 int write_caisson_detail_handoff_file() { return 0; }
 int write_lblock_handoff_file() { return 0; }
-int prepare_trough_case() { return 0; }
 int compute_negative_wave_stage() { return 0; }
 
 }  // namespace wallcalc

@@ -1,0 +1,294 @@
+// The base reaction stage: the shape of the reaction and its edge values, the toe
+// pressure check, the document, the paths without a reaction, and the Yes/No question
+// of a resultant behind the base answered as a process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "tests/bearing_fixture.h"
+#include "tests/test_support.h"
+#include "wallcalc/bearing/base_reaction.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+
+namespace {
+
+using datalib::design;
+using testing_support::read_bytes;
+using wallcalc::base_reaction;
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+struct ReactionCase {
+  const char* name;
+  double resisting;  // sum M_R; V 500, B 12, sum M_D 0 throughout
+  int option;        // reverse_eccentricity_option
+  int distribution;
+  double q1, q2, width, heel;  // heel -1: not set by the shape
+  friend void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReactionShape : public ::testing::TestWithParam<ReactionCase> {};
+
+// d = M_R / 500, e = 6 - d, B/6 = 2, V/B = 41.6667. Trapezoids: q = (1 +- 6|e|/12) V/B;
+// triangles: q1 = 2/3 V / d (toe) or 2/3 V / (B - d) (heel). Values round up to 0.001.
+TEST_P(ReactionShape, ChoosesTheShapeAndItsValues) {
+  const ReactionCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  wallcalc::switches.reverse_eccentricity_option = c.option;
+  base_reaction.heel_distance = -1.0;  // shows whether the shape sets it
+  testing_support::set_wall_base({.resisting = c.resisting});
+  EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  EXPECT_EQ(base_reaction.reaction_distribution, c.distribution);
+  EXPECT_DOUBLE_EQ(base_reaction.q1, c.q1);
+  EXPECT_DOUBLE_EQ(base_reaction.q2, c.q2);
+  EXPECT_DOUBLE_EQ(base_reaction.reaction_width, c.width);
+  EXPECT_DOUBLE_EQ(base_reaction.heel_distance, c.heel);
+  EXPECT_DOUBLE_EQ(base_reaction.base_width, 12.0);
+  EXPECT_DOUBLE_EQ(base_reaction.d, c.resisting / 500.0);
+  EXPECT_DOUBLE_EQ(base_reaction.e, 6.0 - c.resisting / 500.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReactionShape,
+    ::testing::Values(
+        // d 5, e 1: 1.5 V/B = 62.5, 0.5 V/B = 20.8333 -> 20.834.
+        ReactionCase{"ToeTrapezoid", 2500, 1, 0, 62.5, 20.834, 12.0, 7.0},
+        // d 4, e 2 = B/6 exactly: still the trapezoid, q2 = 0.
+        ReactionCase{"ToeTrapezoidAtTheThirdPoint", 2000, 1, 0, 83.334, 0.0, 12.0, 8.0},
+        // d 3, e 3: 2/3 x 500 / 3 = 111.111 -> 111.112 over 3d = 9.
+        ReactionCase{"ToeTriangle", 1500, 1, 1, 111.112, 0.0, 9.0, -1.0},
+        // d 6, e 0: 500 / 12 = 41.6667 -> 41.667 at both edges.
+        ReactionCase{"Uniform", 3000, 1, 2, 41.667, 41.667, 12.0, -1.0},
+        // d 7, e -1: the trapezoid reversed, heel distance 5.
+        ReactionCase{"HeelTrapezoid", 3500, 1, 3, 62.5, 20.834, 12.0, 5.0},
+        // d 8, e -2 = -B/6: still the reversed trapezoid.
+        ReactionCase{"HeelTrapezoidAtTheThirdPoint", 4000, 1, 3, 83.334, 0.0, 12.0, 4.0},
+        // d 9, e -3: 2/3 x 500 / 3 -> 111.112 over 3 (B - d) = 9, heel distance 3.
+        ReactionCase{"HeelTriangle", 4500, 1, 4, 111.112, 0.0, 9.0, 3.0},
+        // Option 0: any resultant behind the centre counts as uniform.
+        ReactionCase{"HeelTriangleAsUniformWithOptionZero", 4500, 0, 2, 41.667, 41.667, 12.0, -1.0},
+        ReactionCase{"HeelTrapezoidAsUniformWithOptionZero", 3500, 0, 2, 41.667, 41.667, 12.0,
+                     -1.0},
+        // Option 2 keeps the reversed shapes.
+        ReactionCase{"HeelTriangleWithOptionTwo", 4500, 2, 4, 111.112, 0.0, 9.0, 3.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BearingDocument : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::reset_bearing_state(); }
+  testing_support::ScratchDirectory dir_;
+};
+
+// Read against the layout of the document: title padded to 11 characters, the header,
+// the head form with option 1, the trapezoid form and the toe pressure check.
+TEST_F(BearingDocument, TrapezoidDocumentWithoutSections) {
+  testing_support::set_wall_base({.resisting = 2500.0, .overturning = 0.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), crlf({
+                                            "地盤支持力検討　　　　〈常  時〉",
+                                            "   8   3   5   9   7   3        TEST01",
+                                            "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
+                                            "00    2500.000",
+                                            "01       0.000",
+                                            "02   500.000",
+                                            "03   5.000",
+                                            "04  12.000",
+                                            "05   1.000",
+                                            "06  2-6",
+                                            "$0  VXQ_HSJ1.PFM    VXQ_HSJ1.PZK",
+                                            "00   1.000",
+                                            "01  12.000",
+                                            "02   500.000",
+                                            "03    62.500",
+                                            "04    20.834",
+                                            "$0  VXQ_HSJ4.PFM",
+                                            "00    62.500",
+                                            "01   500.000",
+                                            "02  ≦",
+                                            "03  ＯＫ",
+                                            "$E",
+                                        }));
+}
+
+// Option 0 heads with HSJ0; the heel triangle form lists B and the heel distance; a
+// toe pressure above the allowable value is reported as OUT, and the stage goes on.
+TEST_F(BearingDocument, HeelTriangleFormAndAnOutResult) {
+  wallcalc::switches.reverse_eccentricity_option = 2;
+  design.safety.allowable_toe_pressure = {100.0, 600.0};
+  // M_R 5000, M_D 500: d = 4500 / 500 = 9, e = -3; q1 = 2/3 x 500 / 3 -> 111.112.
+  testing_support::set_wall_base({.resisting = 5000.0, .overturning = 500.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), crlf({
+                                            "地盤支持力検討　　　　〈常  時〉",
+                                            "   8   3   5   9   7   3        TEST01",
+                                            "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
+                                            "00    5000.000",
+                                            "01     500.000",
+                                            "02   500.000",
+                                            "03   9.000",
+                                            "04  12.000",
+                                            "05  -3.000",
+                                            "06  2-6",
+                                            "$0  VXQ_HSJ7.PFM",
+                                            "00   500.000",
+                                            "01   9.000",
+                                            "02   111.112",
+                                            "03   9.000",
+                                            "04  12.000",
+                                            "05   3.000",
+                                            "$0  VXQ_HSJ4.PFM",
+                                            "00   111.112",
+                                            "01   100.000",
+                                            "02  ＞",
+                                            "03  ＯＵＴ",
+                                            "$E",
+                                        }));
+}
+
+// Option 0 heads with HSJ0; the toe triangle and uniform forms; q1 equal to the
+// allowable value is OK.
+TEST_F(BearingDocument, ToeTriangleAndUniformForms) {
+  wallcalc::switches.reverse_eccentricity_option = 0;
+  design.safety.allowable_toe_pressure = {111.112, 600.0};
+  testing_support::set_wall_base({.resisting = 1500.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  std::string text = read_bytes("VXQ07HSJ.PDT");
+  EXPECT_NE(text.find("$1  VXQ_HSJ0.PFM    VXQ_HSJ0.PZK\r\n"), std::string::npos);
+  EXPECT_NE(text.find(crlf({"$0  VXQ_HSJ2.PFM", "00   500.000", "01   3.000", "02   111.112",
+                            "03   9.000", "$0  VXQ_HSJ4.PFM", "00   111.112", "01   111.112",
+                            "02  ≦", "03  ＯＫ", "$E"})),
+            std::string::npos)
+      << text;
+
+  testing_support::set_wall_base({.resisting = 4500.0});  // e -3, uniform with option 0
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  text = read_bytes("VXQ07HSJ.PDT");
+  EXPECT_NE(text.find(crlf({"05  -3.000", "06  2-6", "$0  VXQ_HSJ3.PFM", "00   500.000",
+                            "01  12.000", "02    41.667", "$0  VXQ_HSJ4.PFM"})),
+            std::string::npos)
+      << text;
+}
+
+// A wave-trough case: the document digit is trough_case + 2, the title carries the
+// tide, and the allowable toe pressure is the normal one (load_case is 0 there).
+TEST_F(BearingDocument, WaveTroughCaseUsesTheTideAndTheNormalAllowance) {
+  wallcalc::run.trough_phase = 1;
+  wallcalc::run.trough_case = 1;
+  design.wave.tide_name[1] = "L.W.L";
+  testing_support::set_wall_base({.resisting = 2500.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  std::string text = read_bytes("VXQ37HSJ.PDT");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "地盤支持力検討　　　[引波時 L.W.L]");
+  EXPECT_NE(text.find("00    62.500\r\n01   500.000\r\n"), std::string::npos) << text;
+}
+
+TEST_F(BearingDocument, NoCheckPointWritesNothing) {
+  design.conditions.check_point_count = 0;
+  EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
+  EXPECT_FALSE(testing_support::file_exists("VXQ07HSJ.PDT"));
+}
+
+struct NoReactionCase {
+  const char* name;
+  testing_support::WallBase base;
+  int option;
+  const char* head_values;  // fields 02 to 05 of the head form
+  friend void PrintTo(const NoReactionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NoReaction : public ::testing::TestWithParam<NoReactionCase> {};
+
+// A divisor that is not positive takes the negative reaction path before dividing:
+// the head form only, the message, "$E", -1; the reaction values are zero.
+TEST_P(NoReaction, TakesTheNegativeReactionPath) {
+  const NoReactionCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  testing_support::set_sections({testing_support::sandy_section()});
+  wallcalc::switches.reverse_eccentricity_option = c.option;
+  testing_support::set_wall_base(c.base);
+  EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
+  EXPECT_EQ(base_reaction.q1, 0.0);
+  EXPECT_EQ(base_reaction.q2, 0.0);
+  EXPECT_EQ(base_reaction.reaction_width, 0.0);
+  std::string text = read_bytes("VXQ07HSJ.PDT");
+  std::string expected_tail = std::string(c.head_values) + crlf({"06  2-6", "$E"});
+  ASSERT_GE(text.size(), expected_tail.size());
+  EXPECT_EQ(text.substr(text.size() - expected_tail.size()), expected_tail) << text;
+  EXPECT_EQ(text.find("VXQ_JBK0"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisors, NoReaction,
+    ::testing::Values(
+        NoReactionCase{"NoVerticalLoad", {.v = 0.0}, 1,
+                       "02     0.000\r\n03   0.000\r\n04  12.000\r\n05   6.000\r\n"},
+        NoReactionCase{"UpliftedWall", {.v = -10.0}, 1,
+                       "02   -10.000\r\n03   0.000\r\n04  12.000\r\n05   6.000\r\n"},
+        // d = 2500 / 500 = 5 on a base of width 0: e = -5.
+        NoReactionCase{"NoBaseWidth", {.base_width = 0.0}, 1,
+                       "02   500.000\r\n03   5.000\r\n04   0.000\r\n05  -5.000\r\n"},
+        // M_D 3000 > M_R 2500: d = -1 before the toe, the toe triangle would divide by it.
+        NoReactionCase{"ResultantBeforeTheToe", {.overturning = 3000.0}, 1,
+                       "02   500.000\r\n03  -1.000\r\n04  12.000\r\n05   7.000\r\n"},
+        // d = 6000 / 500 = 12 = B: the heel triangle would divide by B - d = 0 (and there
+        // is no question, the resultant is not behind the base).
+        NoReactionCase{"ResultantOnTheHeel", {.resisting = 6000.0}, 1,
+                       "02   500.000\r\n03  12.000\r\n04  12.000\r\n05  -6.000\r\n"},
+        // Option 2 asks nothing even with the resultant behind the base.
+        NoReactionCase{"ResultantBehindTheBaseWithOptionTwo", {.resisting = 7000.0}, 2,
+                       "02   500.000\r\n03  14.000\r\n04  12.000\r\n05  -8.000\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const char* const kBehindBaseQuestion =
+    "Waring: 偏心位置が底面幅より後に位置します。\n"
+    "このまま偏心方向を逆にして計算する場合[はい]を、\n"
+    "等分布として計算する場合は[いいえ]を選択し、オプション設定を変更して再計算して下さい。\n"
+    "  X=14.000 , B=12.000\n"
+    "[y/N] ";
+const char* const kNegativeReactionMessage =
+    "error: 壁体底面における地盤反力値がマイナスになりました。    \n"
+    "支持力検討、地盤反力図の帳票作成をキャンセルします。  \n";
+
+class BehindBaseQuestion : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("BEARING_FIXTURE", "behind-base", 1); }
+  void TearDown() override { unsetenv("BEARING_FIXTURE"); }
+  testing_support::ScratchDirectory dir_;
+};
+
+// Yes goes on with the reversed reaction: B - d = -2 leaves no reaction, so the stage
+// ends on the negative reaction message with -1, and the run ends normally.
+TEST_F(BehindBaseQuestion, YesGoesOnToTheNegativeReaction) {
+  auto result = testing_support::run_program(BEARING_RUNNER_EXE, "y\n");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, std::string(kBehindBaseQuestion) + kNegativeReactionMessage);
+  EXPECT_EQ(result.out, "stage returned -1\n");
+  EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+  std::string text = read_bytes("VXQ07HSJ.PDT");
+  EXPECT_NE(text.find("03  14.000\r\n04  12.000\r\n05  -8.000\r\n06  2-6\r\n$E\r\n"),
+            std::string::npos)
+      << text;
+}
+
+// No ends the process at once: exit code 1, no exit flag, no document.
+TEST_F(BehindBaseQuestion, NoEndsAtOnceWithoutTheFlag) {
+  auto result = testing_support::run_program(BEARING_RUNNER_EXE, "n\n");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, kBehindBaseQuestion);
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(testing_support::file_exists("mode.flg"));
+  EXPECT_FALSE(testing_support::file_exists("VXQ07HSJ.PDT"));
+}
+
+}  // namespace
