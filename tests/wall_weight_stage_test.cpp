@@ -2,8 +2,10 @@
 // (death tests: message on standard error, mode.flg "-1", exit code 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
@@ -138,6 +140,53 @@ TEST(WallWeightStageDeathTest, PageThatCannotBeCreatedEndsTheRunNamingIt) {
   std::filesystem::create_directory("BKNI_001.PFM");
   EXPECT_EXIT(wallcalc::compute_wall_weight_stage(), ::testing::ExitedWithCode(1),
               "error: " + utf8("出力ファイル \\(BKNI_001.PFM\\) が作成できません。"));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled example (a caisson under a polygon superstructure) as a process: every
+// case gets its weight and buoyancy document, and every generated page that a document
+// names exists and begins with its own name.
+TEST(WallWeightProcess, ExampleGivesAWeightAndBuoyancyDocumentForEveryCase) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  struct Expected {
+    const char* document;
+    std::vector<std::string> forms;
+  };
+  const Expected documents[] = {
+      {"VXQ03BLK.PDT", {"VXQ_BWT.PFM", "VXQ_BLK.PFM", "VXQ_BLV.PFM", "VXQ_FRK.PFM", "VXQ_FRV.PFM"}},
+      {"VXQ13BLK.PDT", {"VXQ_BWT.PFM", "VXQ_BLH.PFM"}},
+      {"VXQ23BLK.PDT", {"VXQ_BWT.PFM", "VXQ_BLK.PFM", "VXQ_BLV.PFM", "VXQ_FRK.PFM", "VXQ_FRV.PFM"}},
+  };
+  for (const Expected& e : documents) {
+    ASSERT_TRUE(testing_support::file_exists(e.document)) << e.document;
+    const std::string text = text_of(e.document);
+    std::vector<std::string> forms;
+    int pages = 0;
+    for (size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
+      const std::string line = text.substr(at, text.find('\n', at) - at);
+      if (line.size() < 5 || (line.compare(0, 4, "$0  ") != 0 && line.compare(0, 4, "$1  ") != 0)) {
+        continue;
+      }
+      const std::string name = line.substr(4);
+      if (name.compare(0, 4, "VXQ_") == 0) {
+        if (std::find(forms.begin(), forms.end(), name) == forms.end()) forms.push_back(name);
+        continue;
+      }
+      ++pages;
+      ASSERT_TRUE(testing_support::file_exists(name)) << e.document << " names " << name;
+      EXPECT_EQ(text_of(name).substr(0, name.size() + 1), name + "\n");
+    }
+    for (const std::string& form : e.forms) {
+      EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end()) << e.document << " " << form;
+    }
+    EXPECT_GT(pages, 0) << e.document;
+  }
 }
 
 }  // namespace

@@ -19,8 +19,11 @@
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/caisson_weight.h"
+#include "wallcalc/weight/cellular_blocks.h"
 #include "wallcalc/weight/given_weight_blocks.h"
+#include "wallcalc/weight/member_buoyancy.h"
 #include "wallcalc/weight/piece_tables.h"
+#include "wallcalc/weight/point_buoyancy.h"
 #include "wallcalc/weight/rectangular_blocks.h"
 #include "wallcalc/weight/vertical_load.h"
 
@@ -125,11 +128,13 @@ int compute_block_weights(ReportDocument& document) {
       case datalib::kCaissonBlock:
         write_caisson_weight_tables(block, document);
         break;
+      case datalib::kCellularBlock:
+        write_cellular_block_tables(block, document, PieceTableMode::kWeight);
+        break;
       case datalib::kGivenWeightBlock:
         write_given_weight_block(block, document, PieceTableMode::kWeight);
         break;
-      // The member tables of cellular blocks and L-shaped blocks are called here as
-      // they are built.
+      // The member tables of L-shaped blocks are called here once they are built.
       default:
         break;
     }
@@ -150,7 +155,10 @@ int compute_wall_weight_stage() {
   } else {
     compute_block_weights(document);
     write_point_vertical_chapter(document);
-    // The buoyancy chapters follow here.
+    write_member_buoyancy_chapter(document);
+    write_plane_buoyancy_chapter(document);
+    // Outside the wave-trough phase the floating stability chapter of caissons follows
+    // here once it is built.
   }
   document.close();
   return 0;

@@ -1,0 +1,265 @@
+// Buoyancy of the wall members: the weight of the water that the part of each block
+// below the residual water level displaces, into part 1 of the block results.
+//
+// Polygon and rectangular blocks weigh their submerged part with γsat − γ', per metre
+// of wall; caissons their outer section (body and footings) with the unit weight of
+// water, per metre; cellular blocks their members and fillings over the whole length
+// (cellular_blocks.cpp); given-weight blocks with γ − γ' (given_weight_blocks.cpp).
+#include "wallcalc/weight/member_buoyancy.h"
+
+#include <string>
+#include <vector>
+
+#include "datalib/polygon_division.h"
+#include "datalib/residual_water_split.h"
+#include "datalib/rounding.h"
+#include "wallcalc/weight/block_weight_result.h"
+#include "wallcalc/weight/cellular_blocks.h"
+#include "wallcalc/weight/given_weight_blocks.h"
+#include "wallcalc/weight/piece_tables.h"
+
+namespace wallcalc {
+namespace {
+
+using datalib::design;
+
+double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
+
+double residual_water_level() { return design.conditions.water_levels[datalib::kResidualWaterLevel]; }
+
+int footing_count(int sub_type) {
+  if (sub_type == 1 || sub_type == 2) return 2;
+  if (sub_type == 3 || sub_type == 4) return 1;
+  return 0;
+}
+
+// One row of the caisson buoyancy table: a · b · γw / divisor · count.
+struct BuoyancyRow {
+  const char* name;
+  double a;
+  double b;
+  int divisor;
+  int count;
+  double x;
+  double y;
+  double weight = 0.0;
+  double moment_x = 0.0;
+  double moment_y = 0.0;
+};
+
+int write_polygon_buoyancy(int block, ReportDocument& document) {
+  std::vector<datalib::PolygonPiece> pieces;
+  std::vector<datalib::DivisionLine> lines;
+  // The lower pass also when γ equals γsat: the buoyancy acts all the same.
+  const datalib::OutlinePoints lower =
+      datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower);
+  if (!lower.x.empty()) datalib::divide_block_polygon(lower.x, lower.y, pieces, lines);
+  const std::vector<int> submerged(pieces.size(), 1);
+  return write_piece_table_fields(block, pieces, submerged, PieceTableMode::kBuoyancy, document);
+}
+
+}  // namespace
+
+Submergence submergence_zone(const datalib::WallBlock& b) {
+  const double water = residual_water_level();
+  const double base = b.origin_y;
+  const double top = base + b.wh[0];
+  const double footing_top = base + b.wh[2];
+  const double haunch_top = footing_top + b.ws[2];
+  Submergence s;
+  if (water > top) {
+    s = {0, b.wh[0], b.wh[2], 0.0};
+  } else if (water > haunch_top) {
+    s = {1, water - base, b.wh[2], 0.0};
+  } else if (water > footing_top) {
+    s = {2, water - base, b.wh[2], haunch_top - water};
+  } else if (water > base) {
+    s = {3, water - base, water - base, 0.0};
+  }
+  return s;
+}
+
+Submergence full_heights(const datalib::WallBlock& b) { return {4, b.wh[0], b.wh[2], 0.0}; }
+
+HaunchWidths footing_haunch_widths(const datalib::WallBlock& b, double dry_haunch) {
+  const double bf = b.wb[1];
+  const double hf = b.ws[2];
+  switch (b.sub_type) {
+    case 1:
+    case 3:
+      return {hf - dry_haunch, dry_haunch};
+    case 2:
+    case 4: {
+      // The trapezoidal haunch narrows from bf at the footing to 0 at its top; a haunch
+      // of no height has no dry part to take off.
+      const double dry_width = hf != 0.0 ? bf * dry_haunch / hf : 0.0;
+      return {bf - dry_width, dry_width};
+    }
+    default:
+      return {};
+  }
+}
+
+FootingCentroids footing_centroids(const datalib::WallBlock& b, double dry_haunch,
+                                   const HaunchWidths& widths) {
+  const double bc = b.wb[0];
+  const double bf = b.wb[1];
+  const double hf = b.ws[2];
+  const double e = dry_haunch;
+  switch (b.sub_type) {
+    case 1:
+    case 2:
+      // The pair of footings is symmetric about the body.
+      return {bc / 2 + bf, bc / 2 + bf, bc / 2 + bf};
+    case 3:
+      return {bf / 2, bf - e - (hf - e) / 3, bf - e / 2};
+    case 4:
+      return {bf / 2, widths.triangle * 2 / 3, bf - widths.rectangle / 2};
+    default:
+      return {};
+  }
+}
+
+int write_rect_buoyancy_table(int block, ReportDocument& document) {
+  const datalib::WallBlock& b = design.blocks[block];
+  const double width = b.vertex_x[0];
+  const double height = b.vertex_y[0];
+  const double base = b.origin_y;
+  const double water = residual_water_level();
+  WeightPart& part = result_part(block, PieceTableMode::kBuoyancy);
+  if (water <= base) {
+    write_no_buoyancy_page(document, block_page_name("FKNI_", block), b.name);
+    part.total_weight = 0.0;
+    return -1;
+  }
+  const double submerged = water > base + height ? height : water - base;
+  PieceTableRow row;
+  row.dimension_1 = width;
+  row.dimension_2 = submerged;
+  row.unit_weight = b.saturated_unit_weight - b.submerged_unit_weight;
+  row.weight = round3(width * submerged * row.unit_weight);
+  row.x = round3(width * 0.5 + b.origin_x);
+  row.y = round3(submerged * 0.5 + base);
+  row.moment_x = round3(row.weight * row.x);
+  row.moment_y = round3(row.weight * row.y);
+  part.total_weight = row.weight;
+  part.centroid_x = row.x;
+  part.centroid_y = row.y;
+  part.moment_x = row.moment_x;
+  part.moment_y = row.moment_y;
+  write_piece_table_page(document, block_page_name("FKNI_", block), b.name,
+                         piece_unit_weight_label(PieceTableMode::kBuoyancy), {&row, 1}, part);
+  return 0;
+}
+
+int write_caisson_buoyancy_tables(int block, ReportDocument& document) {
+  const datalib::WallBlock& b = design.blocks[block];
+  const std::string page_name = block_page_name("FKVV_", block);
+  WeightPart& part = result_part(block, PieceTableMode::kBuoyancy);
+  const Submergence s = submergence_zone(b);
+  if (s.zone == 4) {
+    write_no_buoyancy_page(document, page_name, b.name);
+    part.total_weight = 0.0;
+    return -1;
+  }
+  const double water_weight = design.conditions.water_unit_weight;
+  const double bc = b.wb[0];
+  const double bf = b.wb[1];
+  const double hf = b.ws[2];
+  const int footings = footing_count(b.sub_type);
+  const HaunchWidths widths = footing_haunch_widths(b, s.dry_haunch);
+  const FootingCentroids fx = footing_centroids(b, s.dry_haunch, widths);
+  const double haunch_height = hf - s.dry_haunch;
+
+  std::vector<BuoyancyRow> rows;
+  rows.push_back({"ケーソン  ", bc, s.wall_height, 1, 1, b.sub_type >= 5 ? bc / 2 : bc / 2 + bf,
+                  s.wall_height / 2});
+  rows.push_back({"ﾌｰﾁﾝｸﾞ    ", bf, s.footing_height, 1, footings, fx.footing,
+                  s.footing_height / 2});
+  if (s.zone <= 2) {
+    rows.push_back({s.zone == 2 ? "ﾌｰﾁﾝｸﾞﾊﾝﾁ1" : "ﾌｰﾁﾝｸﾞﾊﾝﾁ ", widths.triangle, haunch_height, 2,
+                    footings, fx.triangle, haunch_height / 3 + s.footing_height});
+  }
+  if (s.zone == 2) {
+    rows.push_back({"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", widths.rectangle, haunch_height, 1, footings, fx.rectangle,
+                    haunch_height / 2 + s.footing_height});
+  }
+
+  part.total_weight = 0.0;
+  part.moment_x = 0.0;
+  part.moment_y = 0.0;
+  for (BuoyancyRow& row : rows) {
+    row.x = round3(row.x + b.origin_x);
+    row.y = round3(row.y + b.origin_y);
+    row.weight = round3(row.a * row.b * water_weight / row.divisor * row.count);
+    row.moment_x = round3(row.weight * row.x);
+    row.moment_y = round3(row.weight * row.y);
+    part.total_weight += row.weight;
+    part.moment_x += row.moment_x;
+    part.moment_y += row.moment_y;
+  }
+  set_part_centroid(part);
+
+  document.form(page_name);
+  GeneratedPage page(page_name);
+  page.line();
+  page.print("    《%s》 \n", b.name.c_str());
+  page.line("   ┌─────┬─────────────┬─┬─────┐");
+  page.line("   │ 名    称 │  形状寸法 (m)            │数│  重  量  │");
+  page.line("   │          │                          │  │ Ｗ (kN/m)│");
+  page.line("   ├─────┼─────────────┼─┼─────┤");
+  for (const BuoyancyRow& row : rows) {
+    if (row.count < 1) continue;
+    page.print("   │%-10s│%6.3fx%6.3fx%6.3f%4s  │%2d│%10.3f│\n", row.name, row.a, row.b,
+               water_weight, row.divisor == 2 ? "x1/2" : "    ", row.count, row.weight);
+  }
+  page.line("   ├─────┼─────────────┴─┼─────┤");
+  page.print("   │     計   │                              │%10.3f│\n", part.total_weight);
+  page.line("   └─────┴───────────────┴─────┘");
+  page.line("   ┌─────┬─────┬────┬────┬──────┬──────┐");
+  page.line("   │ 名    称 │  重  量  │重心座標│重心座標│    Ｗ･ｘ   │    Ｗ･ｙ   │");
+  page.line("   │          │ Ｗ (kN/m)│ ｘ (m) │ ｙ (m) │  (kN･m/m)  │  (kN･m/m)  │");
+  page.line("   ├─────┼─────┼────┼────┼──────┼──────┤");
+  for (const BuoyancyRow& row : rows) {
+    if (row.count < 1) continue;
+    page.print("   │%-10s│%10.3f│%8.3f│%8.3f│%12.3f│%12.3f│\n", row.name, row.weight, row.x, row.y,
+               row.moment_x, row.moment_y);
+  }
+  page.line("   ├─────┼─────┼────┼────┼──────┼──────┤");
+  page.print("   │     計   │%10.3f│*%7.3f│*%7.3f│%12.3f│%12.3f│\n", part.total_weight,
+             part.centroid_x, part.centroid_y, part.moment_x, part.moment_y);
+  page.line("   └─────┴─────┴────┴────┴──────┴──────┘");
+  page.close();
+  return 0;
+}
+
+int write_member_buoyancy_chapter(ReportDocument& document) {
+  document.page_form("VXQ_FRK.PFM");
+  for (int block = 0; block < datalib::kBlockSlots; ++block) {
+    if (!block_participates(block)) continue;
+    switch (design.blocks[block].block_type) {
+      case datalib::kPolygonBlock:
+        write_polygon_buoyancy(block, document);
+        break;
+      case datalib::kRectangularBlock:
+        write_rect_buoyancy_table(block, document);
+        break;
+      case datalib::kCaissonBlock:
+        write_caisson_buoyancy_tables(block, document);
+        break;
+      case datalib::kCellularBlock:
+        write_cellular_block_tables(block, document, PieceTableMode::kBuoyancy);
+        break;
+      case datalib::kGivenWeightBlock:
+        write_given_weight_block(block, document, PieceTableMode::kBuoyancy);
+        break;
+      // The buoyancy tables of L-shaped blocks are called here once they are built.
+      default:
+        break;
+    }
+  }
+  document.form("VXQ_BXY.PFM");
+  return 0;
+}
+
+}  // namespace wallcalc
