@@ -85,6 +85,7 @@ struct SurchargeStrip {
   double x_from = 0.0;
   double x_to = 0.0;
   CasePair q{};
+  int present = 0;  // not in the file: set by prepare_case for strips 1 to 3
 };
 
 // The soil constants of the backfill: one table for all check points, or the soil part

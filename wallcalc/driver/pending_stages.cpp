@@ -4,12 +4,8 @@
 
 namespace wallcalc {
 
-int snapshot_inputs(int) { return 0; }
-int prepare_case() { return 0; }
 int write_input_conditions_report() { return 0; }
-int compute_earth_pressure_stage() { return 0; }
 int compute_dynamic_water_stage() { return 0; }
-int compute_wall_weight_stage() { return 0; }
 int compute_other_forces_stage() { return 0; }
 int write_stability_report() { return 0; }
 int draw_external_force_summary() { return 0; }
@@ -19,7 +15,6 @@ int compute_lblock_case_values(int) { return 0; }
 int write_deep_mixing_handoff_file() { return 0; }
 int write_caisson_detail_handoff_file() { return 0; }
 int write_lblock_handoff_file() { return 0; }
-int prepare_trough_case() { return 0; }
 int compute_negative_wave_stage() { return 0; }
 
 }  // namespace wallcalc

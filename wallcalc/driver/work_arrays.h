@@ -17,8 +17,36 @@
 
 namespace wallcalc {
 
-// Earth pressure per layer end of a check point; its fields come with its stage.
-struct EarthPressureTable {};
+// Earth pressure of a check point by layer of its wall back (layer j between wall-back
+// points j and j + 1) and by layer end (0 upper, 1 lower). Angles in degrees unless
+// stated; unit weights times thickness in kN/m2.
+inline constexpr int kEarthPressureLayers = 16;
+using LayerEnds = std::array<double, 2>;
+struct EarthPressureTable {
+  std::array<double, kEarthPressureLayers> wall_back_angle{};  // psi from the vertical (0.1)
+  std::array<double, kEarthPressureLayers> layer_thickness{};  // h (m, 0.001)
+  // gamma h: moist above the residual water level, submerged below (0.001).
+  std::array<double, kEarthPressureLayers> layer_weight{};
+  std::array<LayerEnds, kEarthPressureLayers> seismic_coefficient{};  // k; seismic case only
+  // theta = atan k: radians during the seismic iteration, degrees (0.01) after it.
+  std::array<LayerEnds, kEarthPressureLayers> seismic_angle{};
+  std::array<LayerEnds, kEarthPressureLayers> wedge_surcharge{};  // w on the failure wedge
+  // zeta from the horizontal: degrees in the normal case, radians in the seismic case.
+  std::array<LayerEnds, kEarthPressureLayers> failure_angle{};
+  std::array<LayerEnds, kEarthPressureLayers> active_coefficient{};  // Ka (0.0001)
+  std::array<LayerEnds, kEarthPressureLayers> intensity{};  // pa (kN/m2, 0.001)
+  std::array<LayerEnds, kEarthPressureLayers> resultant{};  // Pa = pa h / 2 (kN/m, 0.001)
+  // gamma_sat h below the residual water level, gamma_t h above (0.001).
+  std::array<double, kEarthPressureLayers> saturated_weight{};
+  // (gamma_sat - 10.0) h below the residual water level, gamma_t h above (0.001).
+  std::array<double, kEarthPressureLayers> buoyant_weight{};
+  // Where the failure wedge of the layer's lower end meets the top level (m).
+  std::array<double, kEarthPressureLayers> wedge_end_x{};
+  // [j][m]: failure angle (radians) of layer m <= j in the last round of the
+  // seismic iteration of layer j.
+  std::array<std::array<double, kEarthPressureLayers>, kEarthPressureLayers>
+      failure_angle_table{};
+};
 
 // Surcharge items on the wall at a check point; its fields come with its stage.
 struct SurchargeItems {};

@@ -1,0 +1,491 @@
+// Active earth pressure coefficients: the two formulas, the strips at the wall top,
+// the wedge surcharges with their limits, the apparent seismic coefficients, the
+// seismic iteration and its guards, the surcharge options, and the CSV dumps.
+//
+// Expected values are worked out by hand or with an independent script of the
+// formulas (python, math module), shown in the comments.
+#include "wallcalc/loads/earth_pressure_coefficients.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "datalib/rounding.h"
+#include "tests/earth_pressure_fixture.h"
+#include "tests/test_support.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/loads/earth_pressure.h"
+
+namespace {
+
+using datalib::design;
+using testing_support::set_residual_water_level;
+using testing_support::set_strip;
+using testing_support::set_wall_back;
+using testing_support::Soil;
+
+constexpr double kDegree = 3.141592653589793 / 180.0;
+
+wallcalc::EarthPressureTable& table(int i) { return wallcalc::earth_pressure_tables[i]; }
+
+struct CoefficientCase {
+  const char* name;
+  double beta, phi, delta, psi;
+  double theta;  // degrees
+  double ka;     // rounded to 0.0001
+  double zeta;   // degrees, to 0.01
+};
+
+void PrintTo(const CoefficientCase& c, std::ostream* os) { *os << c.name; }
+
+class MononobeOkabe : public testing::TestWithParam<CoefficientCase> {};
+
+TEST_P(MononobeOkabe, CoefficientAndFailureAngle) {
+  const CoefficientCase& c = GetParam();
+  const double ka = wallcalc::active_earth_pressure_coefficient(
+      c.beta * kDegree, c.phi * kDegree, c.delta * kDegree, c.psi * kDegree, c.theta * kDegree);
+  EXPECT_DOUBLE_EQ(datalib::round_to_unit(ka, 0.0001, 0), c.ka);
+  const double zeta = wallcalc::active_failure_angle(
+      c.beta * kDegree, c.phi * kDegree, c.delta * kDegree, c.psi * kDegree, c.theta * kDegree);
+  EXPECT_NEAR(zeta / kDegree, c.zeta, 0.005);
+}
+
+// Ka = cos^2(phi - psi - theta) / (cos theta cos^2 psi cos(delta + psi + theta) (1 + sqrt r)^2),
+// r = sin(phi + delta) sin(phi - beta - theta) / (cos(psi - beta) cos(delta + psi + theta));
+// zeta = beta + atan(1 / (sqrt r' / cos a - tan a)), a = phi + delta + psi - beta,
+// r' = sin(phi + delta) cos(psi + delta + theta) / (sin(phi - beta - theta) cos(psi - beta)).
+// Evaluated independently: (30, 15) 0.30142 56.860; (30, 0) 1/3 exactly, 60.000;
+// (35, 17.5) 0.24612 59.738; beta 10: 0.34316 53.927; psi 5.7: 0.34329 59.092;
+// seismic theta = atan 0.15 = 8.5308 -> 8.53: 0.40733, 48.582.
+INSTANTIATE_TEST_SUITE_P(
+    Table, MononobeOkabe,
+    testing::Values(CoefficientCase{"Phi30Delta15", 0, 30, 15, 0, 0, 0.3014, 56.86},
+                    CoefficientCase{"Phi30Delta0", 0, 30, 0, 0, 0, 0.3333, 60.00},
+                    CoefficientCase{"Phi35Delta17p5", 0, 35, 17.5, 0, 0, 0.2461, 59.74},
+                    CoefficientCase{"SlopeBeta10", 10, 30, 15, 0, 0, 0.3432, 53.93},
+                    CoefficientCase{"WallBackPsi5p7", 0, 30, 15, 5.7, 0, 0.3433, 59.09},
+                    CoefficientCase{"SeismicKh0p15Dry", 0, 30, 15, 0, 8.53, 0.4073, 48.58}),
+    [](const testing::TestParamInfo<CoefficientCase>& info) {
+      return std::string(info.param.name);
+    });
+
+struct TopStripCase {
+  const char* name;
+  double strips[3][3];  // from, to, q (normal)
+  int edge_count;
+  double top_surcharge;
+};
+
+void PrintTo(const TopStripCase& c, std::ostream* os) { *os << c.name; }
+
+class WallTopStrips : public testing::TestWithParam<TopStripCase> {};
+
+TEST_P(WallTopStrips, CountEdgesAndTakeTheCoveringIntensity) {
+  const TopStripCase& c = GetParam();
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, -10.0}});
+  for (int s = 0; s < 3; ++s) set_strip(s, c.strips[s][0], c.strips[s][1], c.strips[s][2], 0.0);
+  wallcalc::prepare_case();
+  wallcalc::find_wall_top_strips(0);
+  EXPECT_EQ(wallcalc::strip_edge_count, c.edge_count);
+  EXPECT_EQ(wallcalc::wall_top_surcharge, c.top_surcharge);
+}
+
+// The top of the wall back is at x0 = 5.
+INSTANTIATE_TEST_SUITE_P(
+    Strips, WallTopStrips,
+    testing::Values(
+        TopStripCase{"NoStrip", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 0, 0.0},
+        TopStripCase{"OneStripToTheFarEnd", {{0, 999, 10}, {0, 0, 0}, {0, 0, 0}}, 0, 10.0},
+        TopStripCase{"CoveringStripEndingShort", {{5, 50, 10}, {0, 0, 0}, {0, 0, 0}}, 1, 10.0},
+        TopStripCase{"StripBehindTheTop", {{7, 999, 10}, {0, 0, 0}, {0, 0, 0}}, 1, 0.0},
+        TopStripCase{"StripEndingBeforeTheTop", {{0, 5, 10}, {0, 0, 0}, {0, 0, 0}}, 0, 0.0},
+        // A later covering strip overwrites the intensity of an earlier one.
+        TopStripCase{"LaterStripOverwrites", {{0, 999, 10}, {3, 999, 4}, {8, 999, 2}}, 1, 4.0}),
+    [](const testing::TestParamInfo<TopStripCase>& info) { return std::string(info.param.name); });
+
+// A vertical dry wall back at x0 = 5 from +3 to -10 with a point at -2, and a strip
+// from x = 7 (2 m behind the top) to 999 of 10 kN/m2. Normal form, phi 30, delta 15:
+// zeta = 56.8598 deg, 1 / tan zeta = 0.6528917.
+//   top end of layer 0: no strip covers x0 -> 0;
+//   lower end of layer 0 and upper of layer 1: X = 5 + 5 x 0.6528917 = 8.264458,
+//     w = 10 (X - 7) / (X - 5) = 3.873409;
+//   lower end of layer 1: X = 5 + 13 x 0.6528917 = 13.487591, w = 7.643619.
+TEST(WedgeSurcharge, StripBehindTheTopCountsByItsOverlapWithTheWedge) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, -2.0}, {5.0, -10.0}});
+  set_residual_water_level(-20.0);
+  set_strip(0, 7.0, 999.0, 10.0, 0.0);
+  wallcalc::prepare_case();
+  wallcalc::compute_earth_pressure_stage();
+  const auto& t = table(0);
+  EXPECT_EQ(t.wedge_surcharge[0][0], 0.0);
+  EXPECT_NEAR(t.wedge_surcharge[0][1], 3.873409166, 1e-8);
+  EXPECT_NEAR(t.wedge_surcharge[1][0], 3.873409166, 1e-8);
+  EXPECT_NEAR(t.wedge_surcharge[1][1], 7.643618910, 1e-8);
+  EXPECT_NEAR(t.wedge_end_x[1], 13.487591454, 1e-8);
+  EXPECT_EQ(t.active_coefficient[1][0], 0.3014);
+  EXPECT_EQ(t.active_coefficient[1][1], 0.3014);
+}
+
+TEST(WedgeSurcharge, ZeroWidthTakesTheIntensityOfTheStripsCoveringTheTop) {
+  testing_support::reset_earth_pressure_state(1);
+  set_strip(0, 0.0, 999.0, 10.0, 0.0);
+  set_strip(1, 5.0, 8.0, 4.0, 0.0);
+  set_strip(2, 6.0, 9.0, 100.0, 0.0);  // behind the top: not under a wedge of no width
+  EXPECT_EQ(wallcalc::wedge_overlap_sum(5.0, 5.0), 14.0);
+}
+
+TEST(WedgeSurcharge, UnboundedWedgeCountsOnlyStripsReachingTheFarEnd) {
+  testing_support::reset_earth_pressure_state(1);
+  set_strip(0, 7.0, 999.0, 10.0, 0.0);
+  set_strip(1, 6.0, 20.0, 4.0, 0.0);
+  EXPECT_EQ(wallcalc::wedge_overlap_sum(5.0, std::numeric_limits<double>::infinity()), 10.0);
+}
+
+// A failure angle of 0 (the substitute after a Yes) makes the wedge unbounded.
+TEST(WedgeSurcharge, FailureAngleZeroTakesTheUnboundedLimit) {
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, -10.0}});
+  set_residual_water_level(-20.0);
+  set_strip(0, 7.0, 999.0, 10.0, 10.0);
+  set_strip(1, 6.0, 20.0, 4.0, 4.0);
+  wallcalc::prepare_case();
+  wallcalc::split_layers_at_residual_water();
+  wallcalc::find_wall_top_strips(0);
+  table(0).failure_angle[0][1] = 0.0;
+  EXPECT_EQ(wallcalc::compute_wedge_surcharge(0, 0, 1).w, 10.0);
+  wallcalc::run.load_case = 1;
+  EXPECT_EQ(wallcalc::compute_wedge_surcharge_seismic(0, 0, 1).w, 10.0);
+}
+
+// A horizontal step between two layers has no thickness; its failure angle of 0
+// must not turn its term into 0 / 0.
+TEST(WedgeSurcharge, LayerOfNoThicknessAddsNothingToTheSeismicWedge) {
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, 0.0}, {6.0, 0.0}, {6.0, -10.0}});
+  set_residual_water_level(-20.0);
+  set_strip(0, 7.0, 999.0, 0.0, 10.0);
+  wallcalc::run.load_case = 1;
+  wallcalc::prepare_case();
+  wallcalc::split_layers_at_residual_water();
+  auto& t = table(0);
+  t.failure_angle[0][1] = 45.0 * kDegree;
+  t.failure_angle[1][1] = 0.0;
+  t.failure_angle[2][1] = 45.0 * kDegree;
+  // X = 6 + 3 / tan 45 + 10 / tan 45 = 19; w = 10 (19 - 7) / (19 - 5) = 8.571429.
+  const wallcalc::WedgeSurcharge wedge = wallcalc::compute_wedge_surcharge_seismic(0, 2, 1);
+  EXPECT_NEAR(wedge.end_x, 19.0, 1e-12);
+  EXPECT_NEAR(wedge.w, 120.0 / 14.0, 1e-12);
+}
+
+// Two layers on a vertical wall back at x0 = 0: +2 -> 0 dry (gamma_t 18), 0 -> -8
+// below R.W.L. 0 (gamma' 10, gamma_sat 19); kh 0.15, water 10.1, surcharge w = 5.
+class ApparentSeismicCoefficient : public testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::reset_earth_pressure_state(1);
+    set_wall_back(0, -8.0, {{0, 2.0}, {0, 0.0}, {0, -8.0}}, Soil{30, 15, 15, 18, 10, 19});
+    set_residual_water_level(0.0);
+    design.conditions.seismic_coefficients[datalib::kEarthPressureSeismicCoefficient] = 0.15;
+    design.conditions.seismic_coefficients[datalib::kApparentSeismicCoefficient] = 0.2;
+    wallcalc::split_layers_at_residual_water();
+  }
+};
+
+TEST_F(ApparentSeismicCoefficient, OverburdenRatio) {
+  // Lower end: S = 2 x 18 + 8 x 10 = 116, t = R.W.L. = 0, depth 8:
+  // k' = 0.15 (116 + 5 + 10.1 x 8) / (116 + 5) = 0.15 x 201.8 / 121 = 0.250165.
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_overburden(0, 1, 1, 5.0),
+              0.15 * 201.8 / 121.0, 1e-12);
+  // Upper end at the water level: S = 36, no water above it: k' = kh.
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_overburden(0, 1, 0, 5.0), 0.15, 1e-12);
+}
+
+TEST_F(ApparentSeismicCoefficient, AraiYokoi) {
+  // Bottom table: entry 0 +2 -> 0 dry, 36 / 36; entry 1 0 -> -8, saturated
+  // 8 x 19 = 152, buoyant 8 x (19 - 10) = 72. Layer 1 begins in entry 1:
+  // k' = 0.15 (2 (36 + 5) + 152) / (2 (36 + 5) + 72) = 0.15 x 234 / 154 = 0.227922.
+  ASSERT_EQ(wallcalc::bottom_layer_table.layer_count, 2);
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 1, 1, 5.0),
+              0.15 * 234.0 / 154.0, 1e-12);
+}
+
+TEST_F(ApparentSeismicCoefficient, SelectedByMethodBelowTheWaterOnly) {
+  design.conditions.apparent_seismic_method = 1;
+  EXPECT_EQ(wallcalc::select_seismic_coefficient(0, 0, 1, 5.0), 0.15);  // dry layer
+  EXPECT_EQ(wallcalc::select_seismic_coefficient(0, 1, 1, 5.0), 0.2);   // the input value
+  design.conditions.apparent_seismic_method = 3;
+  EXPECT_NEAR(wallcalc::select_seismic_coefficient(0, 1, 1, 5.0), 0.15 * 234.0 / 154.0, 1e-12);
+  design.conditions.apparent_seismic_method = 2;
+  EXPECT_NEAR(wallcalc::select_seismic_coefficient(0, 1, 1, 5.0), 0.15 * 201.8 / 121.0, 1e-12);
+}
+
+TEST_F(ApparentSeismicCoefficient, AraiYokoiBelowTheLastEntryHasNoOwnTerms) {
+  // A second check point reaching below the wall base's profile (-8): the layer top
+  // -9 lies in no entry, so n = layer_count and its terms are 0:
+  // k' = 0.15 (2 (36 + 152 + 5)) / (2 (36 + 72 + 5)) = 0.15 x 193 / 113 = 0.256195.
+  design.conditions.check_point_count = 2;
+  wallcalc::allocate_work_arrays();
+  set_wall_back(0, -10.0, {{0, -9.0}, {0, -10.0}});
+  set_wall_back(1, -8.0, {{0, 2.0}, {0, 0.0}, {0, -8.0}}, Soil{30, 15, 15, 18, 10, 19});
+  wallcalc::split_layers_at_residual_water();
+  ASSERT_EQ(wallcalc::bottom_layer_table.layer_count, 2);
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 0, 1, 5.0),
+              0.15 * 193.0 / 113.0, 1e-12);
+}
+
+TEST_F(ApparentSeismicCoefficient, AraiYokoiWithAZeroDenominatorIsKh) {
+  wallcalc::bottom_layer_table = wallcalc::BottomLayerTable{};
+  EXPECT_EQ(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 1, 1, 0.0), 0.15);
+}
+
+TEST(ApparentSeismicCoefficientLimit, NoOverburdenTakesTheRatioAtZeroDepth) {
+  testing_support::reset_earth_pressure_state(1);
+  // Submerged from the top (R.W.L. above it), no surcharge: S + w = 0 at the top,
+  // k' -> kh (gamma' + gw) / gamma' = 0.15 x 20.1 / 10 = 0.3015.
+  set_wall_back(0, -8.0, {{0, 2.0}, {0, -8.0}}, Soil{30, 15, 15, 18, 10, 19});
+  set_residual_water_level(5.0);
+  design.conditions.seismic_coefficients[0] = 0.15;
+  wallcalc::split_layers_at_residual_water();
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_overburden(0, 0, 0, 0.0), 0.3015, 1e-12);
+  design.check_points[0].soil.gamma[0][datalib::kSubmergedWeight] = 0.0;
+  EXPECT_EQ(wallcalc::apparent_seismic_coefficient_overburden(0, 0, 0, 0.0), 0.15);
+}
+
+// The two-layer wall of ApparentSeismicCoefficient (gamma_sat 20) in the seismic case,
+// overburden method, with a strip from x = 3 (behind the top at x0 = 0) to 999 of
+// 10 kN/m2. An independent script of the iteration gives for layer 1
+// a = 0 -> 7.230761, 7.193223, 7.193407, 7.193406 (stop): w = 7.193406698 (the
+// surcharge fed into the last round); layer 0's wedge (X = 1.76) stays short of
+// the strip: w = 0. Final pass: k = 0.15 above; at the lower end of layer 1
+// 0.15 (116 + 7.1934 + 80.8) / 123.1934 = 0.2484 -> 0.25, theta 14.04, Ka 0.5033.
+TEST(SeismicIteration, ConvergesForAStripBehindTheWallTop) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -8.0, {{0, 2.0}, {0, -8.0}});
+  set_residual_water_level(0.0);
+  design.conditions.seismic_coefficients[0] = 0.15;
+  design.conditions.apparent_seismic_method = 2;
+  set_strip(0, 3.0, 999.0, 20.0, 10.0);
+  wallcalc::run.load_case = 1;
+  wallcalc::prepare_case();
+  wallcalc::compute_earth_pressure_stage();
+  ASSERT_EQ(design.check_points[0].wall_point_count, 3);
+  const auto& t = table(0);
+  EXPECT_EQ(t.wedge_surcharge[0][0], 0.0);
+  EXPECT_EQ(t.wedge_surcharge[0][1], 0.0);
+  EXPECT_EQ(t.wedge_surcharge[1][0], 0.0);
+  EXPECT_NEAR(t.wedge_surcharge[1][1], 7.193406698235, 1e-9);
+  EXPECT_EQ(t.seismic_coefficient[1][0], 0.15);
+  EXPECT_EQ(t.seismic_coefficient[1][1], 0.25);
+  EXPECT_DOUBLE_EQ(t.seismic_angle[1][1], 14.04);
+  EXPECT_EQ(t.active_coefficient[1][1], 0.5033);
+  EXPECT_EQ(t.active_coefficient[0][0], 0.4073);
+}
+
+// The input apparent coefficient 0.2 on the same wall: with the option the upper end
+// of the first submerged layer keeps the dry layer's 0.15; without it, it takes 0.2.
+// (Ka for k 0.2: theta = 11.31, Ka = 0.4520.)
+TEST(SeismicIteration, WaterLevelCoefficientOptionKeepsTheDryCoefficientAtTheWaterLevel) {
+  for (int option : {0, 1}) {
+    testing_support::ScratchDirectory dir;
+    testing_support::reset_earth_pressure_state(1);
+    set_wall_back(0, -8.0, {{0, 2.0}, {0, -8.0}});
+    set_residual_water_level(0.0);
+    design.conditions.seismic_coefficients[0] = 0.15;
+    design.conditions.seismic_coefficients[1] = 0.2;
+    design.conditions.apparent_seismic_method = 1;
+    wallcalc::switches.water_level_coefficient_option = option;
+    wallcalc::run.load_case = 1;
+    wallcalc::compute_earth_pressure_stage();
+    const auto& t = table(0);
+    EXPECT_EQ(t.seismic_coefficient[1][0], option == 1 ? 0.15 : 0.2) << option;
+    EXPECT_EQ(t.seismic_coefficient[1][1], 0.2) << option;
+    EXPECT_EQ(t.active_coefficient[1][0], option == 1 ? 0.4073 : 0.4520) << option;
+    EXPECT_DOUBLE_EQ(t.seismic_angle[1][1], 11.31) << option;
+  }
+}
+
+// A strip of 1000 kN/m2 from x = 8 over a light submerged soil (gamma' 3): with
+// a = 0 the wedge reaches x = 11.45 and w = 301.31; with that surcharge the
+// apparent coefficient drops, the wedge ends at 7.99, short of the strip, and w = 0
+// again. The surcharge swings between the two for ever.
+TEST(SeismicIterationDeath, NoConvergenceWithinTheBoundTakesTheErrorPath) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{0, 1.0}, {0, -10.0}}, Soil{35, 15, 15, 18, 3, 13});
+  set_residual_water_level(0.0);
+  design.conditions.seismic_coefficients[0] = 0.1;
+  design.conditions.apparent_seismic_method = 2;
+  set_strip(0, 8.0, 999.0, 1000.0, 1000.0);
+  wallcalc::run.load_case = 1;
+  wallcalc::prepare_case();
+  EXPECT_EXIT(wallcalc::compute_earth_pressure_stage(), testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 検討点Aの第2層で地震時の破壊くさびの上載荷重の繰返し計算が"
+                  "1000回で収束しません。"));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(testing_support::file_exists("VXQ12DAT.PDT"));
+}
+
+// phi = delta = beta = theta = 0 makes the failure angle 0 / 0: no number.
+TEST(SeismicIterationDeath, SurchargeThatIsNoNumberTakesTheErrorPath) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{0, 1.0}, {0, -10.0}}, Soil{0, 0, 0, 18, 10, 20});
+  set_residual_water_level(-20.0);
+  set_strip(0, 2.0, 999.0, 10.0, 10.0);
+  wallcalc::run.load_case = 1;
+  wallcalc::prepare_case();
+  EXPECT_EXIT(wallcalc::compute_earth_pressure_stage(), testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 検討点Aの第1層で地震時の破壊くさびの上載荷重が数値になりません。"));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
+// Two check points under a strip 2 m behind their top, reaching down to -5 and -10:
+// with the option every end takes one lower-end surcharge.
+TEST(WedgeSurchargeOption, TakesTheLastLayerOfTheCheckPointOrOfTheLastCheckPoint) {
+  for (int option : {0, 1, 2}) {
+    testing_support::ScratchDirectory dir;
+    testing_support::reset_earth_pressure_state(2);
+    set_wall_back(0, -5.0, {{5.0, 3.0}, {5.0, -2.0}, {5.0, -5.0}});
+    set_wall_back(1, -10.0, {{5.0, 3.0}, {5.0, -2.0}, {5.0, -10.0}});
+    set_residual_water_level(-20.0);
+    set_strip(0, 7.0, 999.0, 10.0, 0.0);
+    wallcalc::switches.wedge_surcharge_option = option;
+    wallcalc::prepare_case();
+    wallcalc::compute_earth_pressure_stage();
+    // Lower ends (see StripBehindTheTopCountsByItsOverlapWithTheWedge):
+    // -2: 3.873409; -5: X = 5 + 8 x 0.6528917 = 10.223133, w = 6.170881; -10: 7.643619.
+    const double at_minus2 = 3.873409166;
+    const double last_of_a = 6.170880729;
+    const double last_of_b = 7.643618910;
+    if (option == 0) {
+      EXPECT_EQ(table(0).wedge_surcharge[0][0], 0.0);
+      EXPECT_NEAR(table(0).wedge_surcharge[0][1], at_minus2, 1e-8);
+      EXPECT_NEAR(table(1).wedge_surcharge[1][1], last_of_b, 1e-8);
+      continue;
+    }
+    for (int i = 0; i < 2; ++i) {
+      const double expected = option == 2 || i == 1 ? last_of_b : last_of_a;
+      for (int j = 0; j < 2; ++j) {
+        for (int e = 0; e < 2; ++e) {
+          EXPECT_NEAR(table(i).wedge_surcharge[j][e], expected, 1e-8) << option << i << j << e;
+        }
+      }
+    }
+  }
+}
+
+// One dry layer at x0 = 5 from +3 to -10 (h 13, gamma h 13 x 18 = 234), a strip from
+// x = 8 to 999 of 10 kN/m2 in both cases; the normal case first, then the seismic.
+//   normal: zeta = 56.85982 deg, X = 5 + 13 / tan zeta = 13.48759,
+//     w = 10 (X - 8) / (X - 5) = 6.46543; k and theta not yet written (0).
+//   seismic iteration: k = 0.15, theta = atan 0.15 = 0.14889 rad, zeta = 0.84791 rad
+//     = 48.581484 deg = 48 deg 34 min 53.34 s, X = 16.46851, w = 7.38414 (the second
+//     round reproduces it); Ka still that of the normal case, 0.30140.
+//   final: theta 8.53 deg, zeta = 0.84792 rad, Ka 0.40730.
+TEST(CoefficientDumps, ByteExactForOneLayerInBothCases) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, -10.0}});
+  set_residual_water_level(-20.0);
+  design.conditions.seismic_coefficients[0] = 0.15;
+  set_strip(0, 8.0, 999.0, 10.0, 10.0);
+  wallcalc::prepare_case();
+  wallcalc::compute_earth_pressure_stage();
+  EXPECT_EQ(testing_support::read_bytes("DAT_KSA.CSV"),
+            "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2,wxx\r\n"
+            " 0,0,   3.000, 13.00000,234.00000,  0.00000,  0.00000,  0.00000, 56.85982,  "
+            "0.30140,234.00000,234.00000, 13.48759\r\n"
+            ",1,,,,  0.00000,  0.00000,  6.46543, 56.85982,  0.30140,,,\r\n"
+            "\r\n");
+  wallcalc::run.load_case = 1;
+  wallcalc::prepare_case();
+  wallcalc::compute_earth_pressure_stage();
+  EXPECT_EQ(testing_support::read_bytes("DAT_KSB.CSV"),
+            "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2,wxx\r\n"
+            " 0,0,   3.000, 13.00000,234.00000,  0.15000,  0.14889,  0.00000,  0.84791,  "
+            "0.30140,234.00000,234.00000, 16.46851\r\n"
+            ",1,,,,  0.15000,  0.14889,  7.38414,  0.84791,  0.30140,,,\r\n"
+            "0,0.84790685,48.58148389,48-34-53.34\r\n"
+            "\r\n"
+            "\r\n");
+  EXPECT_EQ(testing_support::read_bytes("DAT_KSC.CSV"),
+            "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2\r\n"
+            " 0,0,   3.000, 13.00000,234.00000,  0.15000,  8.53000,  0.00000,  0.84792,  "
+            "0.40730,234.00000,234.00000\r\n"
+            ",1,,,,  0.15000,  8.53000,  7.38414,  0.84792,  0.40730,,\r\n"
+            "\r\n"
+            "\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled example with a backfill slope of 35 degrees, steeper than its
+// friction angle of 30: both radicands turn negative at the first layer end.
+void example_with_steep_backfill() {
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqjkn.cal");
+  lines.at(30) = "35.0";  // line 31: ground slope of the backfill
+  testing_support::write_host_file("vxqjkn.cal", lines);
+  testing_support::write_bytes("mode.flg", "7\r\n");  // left by an earlier run
+}
+
+const std::string kCoefficientWarning =
+    "waring: 砂質土主働土圧係数計算式の√内が負の値になりました．\n\n"
+    "      0.0として計算を続行しますか？\n[y/N] ";
+const std::string kFailureAngleWarning =
+    "waring: 砂質土主働崩壊角計算式の√内が負の値になりました．\n\n"
+    "        主働崩壊角を0.0として計算を続行しますか？\n[y/N] ";
+
+TEST(NegativeRadicandWarning, YesGoesOnWithTheSubstitute) {
+  testing_support::ScratchDirectory dir;
+  example_with_steep_backfill();
+  std::string answers;
+  for (int k = 0; k < 400; ++k) answers += "y\n";
+  auto result = testing_support::run_program(WALLCALC_EXE, answers);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "0\r\n");
+  ASSERT_GE(result.err.size(), kCoefficientWarning.size() + kFailureAngleWarning.size());
+  EXPECT_EQ(result.err.substr(0, kCoefficientWarning.size() + kFailureAngleWarning.size()),
+            kCoefficientWarning + kFailureAngleWarning);
+  EXPECT_NE(result.err.find("END: 引き波時 正常終了しました。"), std::string::npos);
+  // Radicand 0: Ka = cos^2 30 / (cos 15 (1 + 0)^2) = 0.75 / 0.965926 = 0.7765.
+  EXPECT_NE(testing_support::read_bytes("DAT_KSA.CSV").find(",  0.77650,"), std::string::npos);
+  EXPECT_TRUE(testing_support::file_exists("VXQ22DAT.PDT"));
+}
+
+class NegativeRadicandStop : public testing::TestWithParam<std::string> {};
+
+TEST_P(NegativeRadicandStop, EndsAtOnceWithExitCodeOneAndNoFlag) {
+  testing_support::ScratchDirectory dir;
+  example_with_steep_backfill();
+  auto result = testing_support::run_program(WALLCALC_EXE, GetParam());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, kCoefficientWarning);
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "7\r\n");
+  EXPECT_FALSE(testing_support::file_exists("VXQ02DAT.PDT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NegativeRadicandStop, testing::Values("n\n", "no\n", ""),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param.empty() ? std::string("NoInput")
+                                                     : info.param == "n\n" ? std::string("N")
+                                                                           : std::string("No");
+                         });
+
+}  // namespace

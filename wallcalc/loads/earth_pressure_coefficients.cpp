@@ -1,0 +1,451 @@
+// Active earth pressure coefficients: Mononobe-Okabe coefficient and failure angle,
+// the strips at the top of the wall back, the surcharge on each failure wedge, the
+// seismic coefficient of each layer end and the seismic fixed-point iteration.
+//
+// Layer j of a check point lies between wall-back points j and j + 1; end e is 0
+// for its upper and 1 for its lower end. Angles are given in degrees and converted
+// for the formulas with pi / 180.
+#include "wallcalc/loads/earth_pressure_coefficients.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
+#include "datalib/rounding.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/loads/earth_pressure.h"
+
+namespace wallcalc {
+
+int strip_edge_count = 0;
+double wall_top_surcharge = 0.0;
+
+namespace {
+
+using datalib::design;
+using datalib::kRoundNearest;
+using datalib::round_to_unit;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kToRadians = kPi / 180.0;
+constexpr double kToDegrees = 180.0 / kPi;
+constexpr int kStripsInUse = 3;
+// A strip that reaches this far runs to the far end of the backfill.
+constexpr double kFarStripEnd = 999.0;
+// The seismic iteration stops when the surcharge fed in and the one found differ by
+// less than this (kN/m2), and gives up after this many rounds.
+constexpr double kSurchargeConvergence = 0.0001;
+constexpr int kMaxSeismicRounds = 1000;
+// Below this a sum of weights and surcharge counts as nothing (the values are kept
+// to 0.001).
+constexpr double kNoOverburden = 1e-9;
+
+int check_point_count() { return design.conditions.check_point_count; }
+double residual_water_level() {
+  return design.conditions.water_levels[datalib::kResidualWaterLevel];
+}
+double seismic_kh() {
+  return design.conditions.seismic_coefficients[datalib::kEarthPressureSeismicCoefficient];
+}
+int layer_count(const datalib::CheckPoint& p) { return p.wall_point_count - 1; }
+bool thin_layer(const datalib::CheckPoint& p, int j) {
+  return std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) < kThinLayer;
+}
+
+// No in a warning ends the process on the spot: the user chose to stop, which is not
+// an error, so no exit flag is written.
+void ask_to_continue(std::string_view text) {
+  if (platform::message_box_yes_no("waring", text)) return;
+  std::fflush(nullptr);
+  std::exit(1);
+}
+
+// The intensity of the first present strip that covers the top of the wall back.
+double first_covering_strip(double x0) {
+  for (int s = 0; s < kStripsInUse; ++s) {
+    const datalib::SurchargeStrip& strip = design.strips[s];
+    if (strip.present != 0 && strip.x_from <= x0 && x0 < strip.x_to) return strip.q[run.load_case];
+  }
+  return 0.0;
+}
+
+char point_letter(int i) { return static_cast<char>('A' + i); }
+
+[[noreturn]] void reject_surcharge(int i, int j, const char* what) {
+  char text[200];
+  std::snprintf(text, sizeof text, "検討点%cの第%d層で%s", point_letter(i), j + 1, what);
+  datalib::fail_with_error(text);
+}
+
+// Ka, failure angle and seismic angle of one end, from the check point's soil.
+struct EndSoil {
+  double beta;
+  double phi;
+  double delta;
+  double psi;
+};
+EndSoil end_soil(int i, int j) {
+  const datalib::CheckPoint& p = design.check_points[i];
+  return {p.soil.beta * kToRadians, p.soil.phi[j] * kToRadians,
+          p.soil.delta[j][run.load_case] * kToRadians,
+          earth_pressure_tables[i].wall_back_angle[j] * kToRadians};
+}
+
+// wedge_surcharge_option 1: every end of a check point takes the surcharge of the
+// lower end of its last layer; 2: every end of every check point that of the last
+// check point's last layer.
+void apply_wedge_surcharge_option() {
+  const int option = switches.wedge_surcharge_option;
+  if (option != 1 && option != 2) return;
+  const int n = check_point_count();
+  double common = 0.0;
+  if (option == 2) {
+    if (n < 1) return;
+    const int last_layers = layer_count(design.check_points[n - 1]);
+    if (last_layers < 1) return;
+    common = earth_pressure_tables[n - 1].wedge_surcharge[last_layers - 1][1];
+  }
+  for (int i = 0; i < n; ++i) {
+    const int layers = layer_count(design.check_points[i]);
+    if (layers < 1) continue;
+    EarthPressureTable& t = earth_pressure_tables[i];
+    const double w = option == 1 ? t.wedge_surcharge[layers - 1][1] : common;
+    for (int j = 0; j < layers; ++j) t.wedge_surcharge[j] = {w, w};
+  }
+}
+
+// The dumps of the coefficients. KSA and KSB carry the wedge end; KSB adds the
+// failure angles of the last round of each layer's iteration and an empty line after
+// each check point, as does KSC.
+enum class Dump { kNormal, kIteration, kFinal };
+
+void write_dump(const char* name, Dump dump) {
+  platform::TextWriter out = platform::create_text_file(name);
+  const bool wedge_end = dump != Dump::kFinal;
+  out.print(wedge_end ? "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2,wxx\n"
+                      : "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2\n");
+  for (int i = 0; i < check_point_count(); ++i) {
+    const datalib::CheckPoint& p = design.check_points[i];
+    const EarthPressureTable& t = earth_pressure_tables[i];
+    for (int j = 0; j < layer_count(p); ++j) {
+      out.print("%2d,0,%8.3f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f", j,
+                p.wall_point_y[j], t.layer_thickness[j], t.layer_weight[j],
+                t.seismic_coefficient[j][0], t.seismic_angle[j][0], t.wedge_surcharge[j][0],
+                t.failure_angle[j][0], t.active_coefficient[j][0], t.saturated_weight[j],
+                t.buoyant_weight[j]);
+      if (wedge_end) out.print(",%9.5f", t.wedge_end_x[j]);
+      out.print("\n,1,,,,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,,%s\n", t.seismic_coefficient[j][1],
+                t.seismic_angle[j][1], t.wedge_surcharge[j][1], t.failure_angle[j][1],
+                t.active_coefficient[j][1], wedge_end ? "," : "");
+      if (dump == Dump::kIteration) {
+        for (int m = 0; m <= j; ++m) {
+          const double radians = t.failure_angle_table[j][m];
+          const double degrees = radians * kToDegrees;
+          const int whole = static_cast<int>(degrees);
+          const double minutes = (degrees - whole) * 60.0;
+          const int whole_minutes = static_cast<int>(minutes);
+          out.print("%d,%1.8f,%1.8f,%2d-%2d-%5.2f\n", m, radians, degrees, whole, whole_minutes,
+                    (minutes - whole_minutes) * 60.0);
+        }
+      }
+      out.print("\n");
+    }
+    if (dump != Dump::kNormal) out.print("\n");
+  }
+}
+
+// The fixed-point iteration of the wedge surcharge of layer j: the seismic
+// coefficients, angles and failure angles of the layers down to j under the
+// surcharge a, then the wedge surcharges of both ends of layer j, until the lower
+// end's surcharge reproduces a.
+void iterate_seismic_surcharge(int i, int j) {
+  EarthPressureTable& t = earth_pressure_tables[i];
+  double a = 0.0;
+  for (int round = 1;; ++round) {
+    for (int m = 0; m <= j; ++m) {
+      const double k = select_seismic_coefficient(i, m, 1, a);
+      t.seismic_coefficient[m] = {k, k};
+      const double theta = std::atan(k);
+      t.seismic_angle[m] = {theta, theta};
+      const EndSoil s = end_soil(i, m);
+      const double zeta = active_failure_angle(s.beta, s.phi, s.delta, s.psi, theta);
+      t.failure_angle[m] = {zeta, zeta};
+      t.failure_angle_table[j][m] = zeta;
+    }
+    const WedgeSurcharge upper = compute_wedge_surcharge_seismic(i, j, 0);
+    t.wedge_surcharge[j][0] = upper.w;
+    t.wedge_end_x[j] = upper.end_x;
+    const WedgeSurcharge lower = compute_wedge_surcharge_seismic(i, j, 1);
+    t.wedge_surcharge[j][1] = lower.w;
+    t.wedge_end_x[j] = lower.end_x;
+    if (!std::isfinite(upper.w) || !std::isfinite(lower.w)) {
+      reject_surcharge(i, j, "地震時の破壊くさびの上載荷重が数値になりません。");
+    }
+    if (std::fabs(a - lower.w) < kSurchargeConvergence) break;
+    if (round == kMaxSeismicRounds) {
+      reject_surcharge(i, j, "地震時の破壊くさびの上載荷重の繰返し計算が1000回で収束しません。");
+    }
+    a = lower.w;
+  }
+  t.wedge_surcharge[j][1] = a;
+}
+
+// The last pass of the seismic form: k, theta, failure angle and Ka of every end,
+// rounded as they are reported.
+void finish_seismic_coefficients(int i) {
+  const datalib::CheckPoint& p = design.check_points[i];
+  EarthPressureTable& t = earth_pressure_tables[i];
+  const int method = design.conditions.apparent_seismic_method;
+  const bool keep_dry_coefficient =
+      (method == 1 || method == 3) && switches.water_level_coefficient_option == 1;
+  for (int j = 0; j < layer_count(p); ++j) {
+    const EndSoil s = end_soil(i, j);
+    for (int e = 0; e < 2; ++e) {
+      double k = select_seismic_coefficient(i, j, e, t.wedge_surcharge[j][1]);
+      if (e == 0 && j > 0 && keep_dry_coefficient &&
+          std::fabs(p.wall_point_y[j] - residual_water_level()) < kThinLayer) {
+        k = t.seismic_coefficient[j - 1][1];
+      }
+      k = round_to_unit(k, 0.01, kRoundNearest);
+      const double theta = round_to_unit(std::atan(k) * kToDegrees, 0.01, kRoundNearest);
+      t.seismic_coefficient[j][e] = k;
+      t.seismic_angle[j][e] = theta;
+      t.failure_angle[j][e] =
+          active_failure_angle(s.beta, s.phi, s.delta, s.psi, theta * kToRadians);
+      t.active_coefficient[j][e] = round_to_unit(
+          active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, theta * kToRadians),
+          0.0001, kRoundNearest);
+    }
+  }
+}
+
+}  // namespace
+
+double active_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
+                                         double theta) {
+  double r = std::sin(phi + delta) * std::sin(phi - beta - theta) /
+             (std::cos(psi - beta) * std::cos(delta + psi + theta));
+  if (r < 0.0) {
+    ask_to_continue(
+        "砂質土主働土圧係数計算式の√内が負の値になりました．\n\n"
+        "      0.0として計算を続行しますか？");
+    r = 0.0;
+  }
+  const double c = std::cos(phi - psi - theta);
+  const double root = 1.0 + std::sqrt(r);
+  return c * c /
+         (std::cos(theta) * std::cos(psi) * std::cos(psi) * std::cos(delta + psi + theta) * root *
+          root);
+}
+
+double active_failure_angle(double beta, double phi, double delta, double psi, double theta) {
+  const double r = std::sin(phi + delta) * std::cos(psi + delta + theta) /
+                   (std::sin(phi - beta - theta) * std::cos(psi - beta));
+  if (r < 0.0) {
+    ask_to_continue(
+        "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n"
+        "        主働崩壊角を0.0として計算を続行しますか？");
+    return 0.0;
+  }
+  const double a = phi + delta + psi - beta;
+  return beta + std::atan(1.0 / (std::sqrt(r) / std::cos(a) - std::tan(a)));
+}
+
+// A later strip that covers the top overwrites the intensity of an earlier one.
+void find_wall_top_strips(int i) {
+  const double x0 = design.check_points[i].wall_point_x[0];
+  strip_edge_count = 0;
+  wall_top_surcharge = 0.0;
+  for (int s = 0; s < kStripsInUse; ++s) {
+    const datalib::SurchargeStrip& strip = design.strips[s];
+    if (strip.present == 0 || !(strip.x_to > x0)) continue;
+    if (strip.x_from <= x0) {
+      wall_top_surcharge = strip.q[run.load_case];
+      if (strip.x_to < kFarStripEnd) ++strip_edge_count;
+    } else {
+      ++strip_edge_count;
+    }
+  }
+}
+
+// Every strip counts, present or not (an absent strip is all zeros). Where the
+// wedge width X - x0 vanishes or is unbounded the mean is its limit: at zero width
+// the intensity of the strips that cover x0; for an unbounded wedge (a failure angle
+// of 0) the strips that reach 999.0 count with their full intensity and finite ones
+// with none.
+double wedge_overlap_sum(double x0, double wedge_x) {
+  const int load = run.load_case;
+  double sum = 0.0;
+  if (std::isnan(wedge_x)) return wedge_x;
+  if (wedge_x == x0 || std::isinf(wedge_x)) {
+    for (int s = 0; s < kStripsInUse; ++s) {
+      const datalib::SurchargeStrip& strip = design.strips[s];
+      bool counts = false;
+      if (wedge_x == x0) {
+        counts = strip.x_from <= x0 && x0 < strip.x_to;
+      } else if (wedge_x > 0.0) {
+        counts = strip.x_to >= kFarStripEnd && strip.x_to > x0;
+      } else {
+        counts = strip.x_from < x0 && x0 <= strip.x_to;
+      }
+      if (counts) sum += strip.q[load];
+    }
+    return sum;
+  }
+  auto place = [&](double x) { return x < x0 ? 1 : x <= wedge_x ? 2 : 3; };
+  for (int s = 0; s < kStripsInUse; ++s) {
+    const datalib::SurchargeStrip& strip = design.strips[s];
+    const int from = place(strip.x_from);
+    const int to = place(strip.x_to);
+    const double q = strip.q[load];
+    if (from == 1 && to == 2) sum += q * (strip.x_to - x0);
+    if (from == 1 && to == 3) sum += q * (wedge_x - x0);
+    if (from == 2 && to == 2) sum += q * (strip.x_to - strip.x_from);
+    if (from == 2 && to == 3) sum += q * (wedge_x - strip.x_from);
+  }
+  return sum / (wedge_x - x0);
+}
+
+// The wedge of an end reaches from the end's point up through the layers above it,
+// each crossed at the failure angle of its lower end.
+WedgeSurcharge compute_wedge_surcharge(int i, int j, int e) {
+  const datalib::CheckPoint& p = design.check_points[i];
+  const EarthPressureTable& t = earth_pressure_tables[i];
+  const double x0 = p.wall_point_x[0];
+  if (strip_edge_count == 0) return {wall_top_surcharge, 0.0};
+  if (j + e == 0) return {first_covering_strip(x0), 0.0};
+  const auto& y = p.wall_point_y;
+  double wedge_x = p.wall_point_x[j + e];
+  for (int m = j + e; m >= 1; --m) {
+    if (std::fabs(y[m] - y[m - 1]) < kThinLayer) continue;
+    wedge_x += (y[m - 1] - y[m]) / std::tan(t.failure_angle[m - 1][1] * kToRadians);
+  }
+  if (wedge_x < x0) return {0.0, 0.0};
+  return {wedge_overlap_sum(x0, wedge_x), wedge_x};
+}
+
+WedgeSurcharge compute_wedge_surcharge_seismic(int i, int j, int e) {
+  const datalib::CheckPoint& p = design.check_points[i];
+  const EarthPressureTable& t = earth_pressure_tables[i];
+  const double x0 = p.wall_point_x[0];
+  if (j == 0 && e == 0) return {first_covering_strip(x0), x0};
+  if (e == 0) return {t.wedge_surcharge[j - 1][1], 0.0};
+  double wedge_x = p.wall_point_x[j + 1];
+  for (int m = 0; m <= j; ++m) {
+    // A layer of no thickness adds nothing, whatever its failure angle.
+    if (std::fabs(t.layer_thickness[m]) < kThinLayer) continue;
+    wedge_x += t.layer_thickness[m] / std::tan(t.failure_angle[m][1]);
+  }
+  return {wedge_overlap_sum(x0, wedge_x), wedge_x};
+}
+
+// Above the residual water level the design seismic coefficient; below it the
+// apparent one of the chosen method. Nothing is rounded here.
+double select_seismic_coefficient(int i, int j, int e, double w) {
+  if (design.check_points[i].wall_point_y[j + 1] >= residual_water_level()) return seismic_kh();
+  switch (design.conditions.apparent_seismic_method) {
+    case 1:
+      return design.conditions.seismic_coefficients[datalib::kApparentSeismicCoefficient];
+    case 3:
+      return apparent_seismic_coefficient_arai_yokoi(i, j, e, w);
+    default:
+      return apparent_seismic_coefficient_overburden(i, j, e, w);
+  }
+}
+
+// k' = kh (2 (A + w) + saturated[n]) / (2 (B + w) + buoyant[n]): A and B the
+// saturated and buoyant weights of the bottom table entries above the layer top, n
+// the entry the layer top lies in. Below the last entry its terms are 0; a zero
+// denominator gives kh.
+double apparent_seismic_coefficient_arai_yokoi(int i, int j, int, double w) {
+  const BottomLayerTable& b = bottom_layer_table;
+  const double top = design.check_points[i].wall_point_y[j];
+  int n = 0;
+  while (n < b.layer_count && !(b.bottom_level[n] < top)) ++n;
+  double above_saturated = 0.0;
+  double above_buoyant = 0.0;
+  for (int m = 0; m < n; ++m) {
+    above_saturated += b.saturated_weight[m];
+    above_buoyant += b.buoyant_weight[m];
+  }
+  const double own_saturated = n < b.layer_count ? b.saturated_weight[n] : 0.0;
+  const double own_buoyant = n < b.layer_count ? b.buoyant_weight[n] : 0.0;
+  const double denominator = 2.0 * (above_buoyant + w) + own_buoyant;
+  if (std::fabs(denominator) < kNoOverburden) return seismic_kh();
+  return seismic_kh() * (2.0 * (above_saturated + w) + own_saturated) / denominator;
+}
+
+// k' = kh (S + w + gw (t - y)) / (S + w), S the weight of the layers above the end,
+// t the residual water level or the top of the wall back if lower. With no
+// overburden at all the ratio is its limit at zero depth, (g' + gw) / g' of the
+// layer (kh when g' is not positive).
+double apparent_seismic_coefficient_overburden(int i, int j, int e, double w) {
+  const datalib::CheckPoint& p = design.check_points[i];
+  const EarthPressureTable& t = earth_pressure_tables[i];
+  const double kh = seismic_kh();
+  const double water = design.conditions.water_unit_weight;
+  double above = 0.0;
+  for (int m = 0; m < j + e; ++m) above += t.layer_weight[m];
+  const double level = residual_water_level();
+  const double top = level <= p.wall_point_y[0] ? level : p.wall_point_y[0];
+  if (std::fabs(above + w) < kNoOverburden) {
+    const double submerged = p.soil.gamma[j][datalib::kSubmergedWeight];
+    return submerged > 0.0 ? kh * (submerged + water) / submerged : kh;
+  }
+  return kh * (above + w + water * (top - p.wall_point_y[j + e])) / (above + w);
+}
+
+int compute_active_coefficients_normal() {
+  for (int i = 0; i < check_point_count(); ++i) {
+    const datalib::CheckPoint& p = design.check_points[i];
+    EarthPressureTable& t = earth_pressure_tables[i];
+    find_wall_top_strips(i);
+    for (int j = 0; j < layer_count(p); ++j) {
+      if (thin_layer(p, j)) continue;
+      const EndSoil s = end_soil(i, j);
+      for (int e = 0; e < 2; ++e) {
+        t.active_coefficient[j][e] = round_to_unit(
+            active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, 0.0), 0.0001,
+            kRoundNearest);
+        t.failure_angle[j][e] = active_failure_angle(s.beta, s.phi, s.delta, s.psi, 0.0) * kToDegrees;
+        const WedgeSurcharge wedge = compute_wedge_surcharge(i, j, e);
+        if (!std::isfinite(wedge.w)) reject_surcharge(i, j, "破壊くさびの上載荷重が数値になりません。");
+        t.wedge_surcharge[j][e] = wedge.w;
+        t.wedge_end_x[j] = wedge.end_x;
+      }
+    }
+  }
+  apply_wedge_surcharge_option();
+  write_dump("DAT_KSA.CSV", Dump::kNormal);
+  return 0;
+}
+
+int compute_active_coefficients_seismic() {
+  for (int i = 0; i < check_point_count(); ++i) {
+    const datalib::CheckPoint& p = design.check_points[i];
+    EarthPressureTable& t = earth_pressure_tables[i];
+    find_wall_top_strips(i);
+    for (int j = 0; j < layer_count(p); ++j) {
+      if (thin_layer(p, j)) continue;
+      if (strip_edge_count == 0) {
+        t.wedge_surcharge[j] = {wall_top_surcharge, wall_top_surcharge};
+        continue;
+      }
+      iterate_seismic_surcharge(i, j);
+    }
+  }
+  write_dump("DAT_KSB.CSV", Dump::kIteration);
+  apply_wedge_surcharge_option();
+  for (int i = 0; i < check_point_count(); ++i) finish_seismic_coefficients(i);
+  write_dump("DAT_KSC.CSV", Dump::kFinal);
+  return 0;
+}
+
+}  // namespace wallcalc

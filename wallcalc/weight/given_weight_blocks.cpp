@@ -1,0 +1,64 @@
+// Blocks of given weight: the input carries the total weight W (kN), the volume V, the
+// enclosing box B × H × L and the centroid. The unit weights follow from them and are
+// written back into the block, where the buoyancy call and the check list find them;
+// the weight per metre of wall is then B × H × γ = W / L.
+//
+// The given centroid also serves for the buoyancy of a block cut by the water level.
+#include "wallcalc/weight/given_weight_blocks.h"
+
+#include "datalib/design_data.h"
+#include "datalib/rounding.h"
+#include "wallcalc/weight/piece_tables.h"
+
+namespace wallcalc {
+namespace {
+
+using datalib::design;
+
+double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
+
+}  // namespace
+
+int write_given_weight_block(int block, ReportDocument& document, PieceTableMode mode) {
+  datalib::WallBlock& b = design.blocks[block];
+  const double box = b.box_width * b.box_height * b.box_length;
+  b.unit_weight = round3(b.given_weight / box);
+  b.submerged_unit_weight =
+      round3((b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
+
+  const double water = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double bottom = b.origin_y;
+  const double top = b.origin_y + b.box_height;
+  WeightPart& part = result_part(block, mode);
+  if (mode == PieceTableMode::kBuoyancy && water <= bottom) {
+    write_no_buoyancy_page(document, block_page_name("FKSH_", block), b.name);
+    part.total_weight = 0.0;
+    return -1;
+  }
+
+  PieceTableRow row;
+  row.dimension_1 = b.box_width;
+  row.dimension_2 = b.box_height;
+  row.unit_weight = b.unit_weight;
+  if (mode == PieceTableMode::kBuoyancy) {
+    row.unit_weight = b.unit_weight - b.submerged_unit_weight;
+    if (water <= top) row.dimension_2 = water - bottom;
+  }
+  row.weight = round3(row.dimension_1 * row.dimension_2 * row.unit_weight);
+  row.x = round3(b.given_centroid_x);
+  row.moment_x = round3(row.weight * row.x);
+  row.y = round3(b.given_centroid_y);
+  row.moment_y = round3(row.weight * row.y);
+  part.total_weight = row.weight;
+  part.centroid_x = row.x;
+  part.centroid_y = row.y;
+  part.moment_x = row.moment_x;
+  part.moment_y = row.moment_y;
+
+  const char* prefix = mode == PieceTableMode::kWeight ? "BKSH_" : "FKSH_";
+  write_piece_table_page(document, block_page_name(prefix, block), b.name,
+                         piece_unit_weight_label(mode), {&row, 1}, part);
+  return 0;
+}
+
+}  // namespace wallcalc

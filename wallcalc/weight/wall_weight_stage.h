@@ -1,0 +1,22 @@
+// The wall weight and buoyancy stage: its document VXQ?3BLK.PDT and the weight
+// chapter with its dispatch by block type. (compute_wall_weight_stage itself is a
+// stage of the driver, stages.h.)
+#pragma once
+
+#include "wallcalc/driver/report_document.h"
+
+namespace wallcalc {
+
+// Refuses, through the error path naming the block, a dimension by which the stage
+// would divide: B·H·L of a given-weight block that takes part in the wall.
+void check_weight_dimensions();
+
+// The weight chapter: the weight tables of every block that takes part in the wall,
+// in slot order, between the section's opening and closing forms. Returns 0.
+int compute_block_weights(ReportDocument& document);
+
+// The weight table of a polygon block: cut at the residual water level unless γ
+// equals γsat, divided, and written as a piece table in weight mode. Returns 0.
+int write_polygon_block_weight(int block, ReportDocument& document);
+
+}  // namespace wallcalc
