@@ -264,20 +264,17 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
     for (int e : layer.ends) {
       const double resultant = t.resultant[j][e];
       const double arm = round3(top - height * (e + 1) / 3.0 - p.y);
+      const double c =
+          horizontal ? 1.0
+                     : round3(std::cos((t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
+      const double force = round3(c * resultant);
+      const double moment = round3(force * arm);
+      slots[kSumHorizontalEarthPressure] += force;
+      slots[kSumHorizontalEarthPressureMoment] += moment;
       if (!horizontal) {
-        const double c = round3(
-            std::cos((t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
-        const double force = round3(c * resultant);
-        const double moment = round3(force * arm);
-        slots[kSumHorizontalEarthPressure] += force;
-        slots[kSumHorizontalEarthPressureMoment] += moment;
         page.print("   │%4d│%9.3f │%9.3f │%9.3f │  %9.3f │%11.3f │\n", ++number, resultant, c,
                    force, arm, moment);
       } else {
-        const double force = round3(resultant);
-        const double moment = round3(force * arm);
-        slots[kSumHorizontalEarthPressure] += force;
-        slots[kSumHorizontalEarthPressureMoment] += moment;
         page.print("   │%4d│%9.3f │  %9.3f │%11.3f │\n", ++number, force, arm, moment);
       }
     }
