@@ -4,10 +4,7 @@
 
 namespace wallcalc {
 
-int write_input_conditions_report() { return 0; }
 int compute_dynamic_water_stage() { return 0; }
-int compute_other_forces_stage() { return 0; }
-int write_stability_report() { return 0; }
 int draw_external_force_summary() { return 0; }
 int draw_ground_reaction_diagram() { return 0; }
 int draw_check_conditions_diagram() { return 0; }
