@@ -155,10 +155,9 @@ TEST(ProfileStartPoint, NoneWhenTheWallEndsBeforeTheFirstStrip) {
   EXPECT_EQ(y, 0.0);
 }
 
-// Two blocks side by side with saw-tooth tops of 71 points each: the trace needs
-// 141 points, more than a profile holds.
-TEST(GroundSurfaceProfileDeathTest, AWallTopOfTooManyPointsEndsTheRun) {
-  testing_support::ScratchDirectory dir;
+// Two blocks side by side with saw-tooth tops of 71 points each: the trace takes
+// all of their top points, more than a fixed table of 128 would hold.
+TEST(GroundSurfaceProfile, AWallTopOfManyPointsIsTracedWhole) {
   wall_fixture::reset_wall();
   design.conditions.check_point_count = 1;
   for (int b = 0; b < 2; ++b) {
@@ -170,11 +169,13 @@ TEST(GroundSurfaceProfileDeathTest, AWallTopOfTooManyPointsEndsTheRun) {
   }
   wall_fixture::set_check_point(0, 0.0, -10.0, 10.0, 2.0, {0, 1});
   wall_fixture::set_strip(0, 0.0, 999.0, 10.0, 5.0);
-  // Messages reach standard error in UTF-8.
-  EXPECT_EXIT(wallcalc::build_ground_surface_profile(0), ::testing::ExitedWithCode(1),
-              ::testing::HasSubstr(platform::cp932_to_utf8(
-                  "error: 検討点 A の背面地表面（壁体天端の形状）の点が 128 点を超えます。\n")));
-  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+  ASSERT_EQ(wallcalc::build_ground_surface_profile(0), 0);
+  const wallcalc::GroundSurfaceProfile& g = wallcalc::ground_surface_profile;
+  EXPECT_GT(g.point_count, 128);
+  // The trace runs from the wall front to the top of the wall back at x 10.
+  EXPECT_DOUBLE_EQ(g.x[0], 0.0);
+  EXPECT_DOUBLE_EQ(g.x[g.point_count - 1], 10.0);
+  for (int i = 1; i < g.point_count; ++i) EXPECT_LE(g.x[i - 1], g.x[i]) << i;
 }
 
 }  // namespace

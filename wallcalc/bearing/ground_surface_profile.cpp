@@ -11,6 +11,7 @@
 // bounds the walk on an outline that never leads back (all vertices on one vertical).
 #include "wallcalc/bearing/ground_surface_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -91,18 +92,45 @@ Point top_wall_back_point(int point) {
 
 double round_mm(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
-[[noreturn]] void reject_profile_overflow(int point) {
+// A trace appends at most one point per vertex and one per crossing of the blocks,
+// and the backfill adds a few: a profile longer than this comes from a walk that does
+// not end on a degenerate outline.
+int profile_point_limit() {
+  int vertices = 0;
+  for (int k = 0; k < datalib::kBlockSlots; ++k) {
+    if (design.blocks[k].block_type < 0) continue;
+    int first = 0;
+    int end = 0;
+    datalib::block_vertex_range(k, first, end);
+    vertices += std::max(0, end - first);
+  }
+  return 2 * vertices + 32;
+}
+
+[[noreturn]] void reject_profile_overflow(int point, int limit) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "検討点 %c の背面地表面（壁体天端の形状）の点が %d 点を超えます。\n"
                 "壁体ブロックの形状（頂点の並び）を確認してください。",
-                'A' + point, kMaxProfilePoints);
+                'A' + point, limit);
   datalib::fail_with_error(text);
+}
+
+// Makes room for one more point, within the limit of a walk that ends.
+void make_room_for_point(int point, GroundSurfaceProfile& g) {
+  const int limit = profile_point_limit();
+  if (g.point_count >= limit) reject_profile_overflow(point, limit);
+  const size_t needed = static_cast<size_t>(g.point_count) + 1;
+  if (g.x.size() < needed) {
+    g.x.resize(needed);
+    g.y.resize(needed);
+    g.intensity.resize(needed);
+  }
 }
 
 void append_point(int point, Point p) {
   GroundSurfaceProfile& g = ground_surface_profile;
-  if (g.point_count >= kMaxProfilePoints) reject_profile_overflow(point);
+  make_room_for_point(point, g);
   g.x[g.point_count] = p.x;
   g.y[g.point_count] = p.y;
   g.intensity[g.point_count] = 0.0;
@@ -218,6 +246,9 @@ void simplify_profile() {
   GroundSurfaceProfile& g = ground_surface_profile;
   if (g.point_count < 3) return;
   GroundSurfaceProfile kept;
+  kept.x.resize(g.point_count);
+  kept.y.resize(g.point_count);
+  kept.intensity.resize(g.point_count);
   auto keep = [&](int i) {
     kept.x[kept.point_count] = g.x[i];
     kept.y[kept.point_count] = g.y[i];
@@ -246,7 +277,7 @@ void split_at(int point, double s, double q) {
       continue;
     }
     if (!(g.x[l] < s && s < g.x[l + 1])) continue;
-    if (g.point_count >= kMaxProfilePoints) reject_profile_overflow(point);
+    make_room_for_point(point, g);
     for (int i = g.point_count; i > l + 1; --i) {
       g.x[i] = g.x[i - 1];
       g.y[i] = g.y[i - 1];

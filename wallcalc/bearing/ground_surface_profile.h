@@ -3,21 +3,20 @@
 // split at the strip ends, with the surcharge intensity of every segment.
 #pragma once
 
-#include <array>
+#include <vector>
 
 namespace wallcalc {
 
-// Room for the points of one profile; a wall top that needs more ends the run.
-inline constexpr int kMaxProfilePoints = 128;
 // The intensity of a segment that no strip covers.
 inline constexpr double kNoSurcharge = -1.0;
 
+// The first point_count entries of the lists are the profile; the lists grow with it.
 struct GroundSurfaceProfile {
   int point_count = 0;
-  std::array<double, kMaxProfilePoints> x{};  // not decreasing along the profile
-  std::array<double, kMaxProfilePoints> y{};
+  std::vector<double> x;  // not decreasing along the profile
+  std::vector<double> y;
   // Of the segment from point i to point i + 1, for the running load case (kN/m2).
-  std::array<double, kMaxProfilePoints> intensity{};
+  std::vector<double> intensity;
 };
 
 extern GroundSurfaceProfile ground_surface_profile;
