@@ -43,6 +43,9 @@ double round_to_unit(double value, double unit, int mode) {
       n = x;
       break;
   }
+  // A negative value that rounds to nothing is plain 0: a "-0.000" in a report would
+  // read as a load of the other direction.
+  if (n == 0.0) return 0.0;
   return n * sign * unit;
 }
 

@@ -353,6 +353,20 @@ TEST(SeismicIterationDeath, SurchargeThatIsNoNumberTakesTheErrorPath) {
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
 }
 
+// The normal form guards its wedges the same way: no number never reaches a page.
+TEST(NormalFormDeath, SurchargeThatIsNoNumberTakesTheErrorPath) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{0, 1.0}, {0, -10.0}}, Soil{0, 0, 0, 18, 10, 20});
+  set_residual_water_level(-20.0);
+  set_strip(0, 2.0, 999.0, 10.0, 10.0);
+  wallcalc::prepare_case();
+  EXPECT_EXIT(wallcalc::compute_earth_pressure_stage(), testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 検討点Aの第1層で破壊くさびの上載荷重が数値になりません。"));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
 // Two check points under a strip 2 m behind their top, reaching down to -5 and -10:
 // with the option every end takes one lower-end surcharge.
 TEST(WedgeSurchargeOption, TakesTheLastLayerOfTheCheckPointOrOfTheLastCheckPoint) {

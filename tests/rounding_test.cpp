@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 struct RoundingCase {
@@ -39,5 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{3.0005, 1, 2, 3}, RoundingCase{3.002, 1, 2, 4},
         RoundingCase{-3.2, 1, 2, -4}, RoundingCase{0, 0.001, 2, 0},
         RoundingCase{20.8331, 0.001, 2, 20.834}));
+
+TEST(RoundToUnitSign, ANegativeValueRoundingToNothingIsPlainZero) {
+  for (int mode : {datalib::kRoundNearest, datalib::kRoundDown}) {
+    double rounded = datalib::round_to_unit(-0.0004, 0.001, mode);
+    EXPECT_EQ(rounded, 0.0);
+    EXPECT_FALSE(std::signbit(rounded)) << "mode " << mode;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%8.3f", datalib::round_to_unit(-0.0002, 0.001, 0));
+  EXPECT_STREQ(text, "   0.000");
+}
 
 }  // namespace

@@ -4,14 +4,9 @@
 
 namespace wallcalc {
 
-int write_input_conditions_report() { return 0; }
 int compute_dynamic_water_stage() { return 0; }
-int compute_other_forces_stage() { return 0; }
-int write_stability_report() { return 0; }
 int draw_external_force_summary() { return 0; }
 int draw_ground_reaction_diagram() { return 0; }
-int write_stability_check_file(int) { return 0; }
-int write_bearing_check_file(int) { return 0; }
 int draw_check_conditions_diagram() { return 0; }
 int compute_lblock_case_values(int) { return 0; }
 int write_deep_mixing_handoff_file() { return 0; }

@@ -233,7 +233,7 @@ void GeneratedPage::close() {
   if (!body_.empty() && body_.back() != '\n') body_ += '\n';
   platform::TextWriter out = platform::create_text_file(name_);
   if (!out.is_open()) reject_output_file(name_);
-  out.print("%s\n%d\n", name_.c_str(), line_count());
+  out.print("%s\n%d\n", name_line_.c_str(), line_count());
   out.write(body_);
 }
 

@@ -110,7 +110,11 @@ int write_document_header(ReportDocument& document);
 // ends in a line feed; a last line left without one gets it.
 class GeneratedPage {
  public:
-  explicit GeneratedPage(std::string name) : name_(std::move(name)) {}
+  explicit GeneratedPage(std::string name) : name_(std::move(name)), name_line_(name_) {}
+  // A page whose first line spells its name otherwise than the file name (the input
+  // conditions page names itself in lower case).
+  GeneratedPage(std::string name, std::string name_line)
+      : name_(std::move(name)), name_line_(std::move(name_line)) {}
   ~GeneratedPage();
   GeneratedPage(const GeneratedPage&) = delete;
   GeneratedPage& operator=(const GeneratedPage&) = delete;
@@ -127,6 +131,7 @@ class GeneratedPage {
 
  private:
   std::string name_;
+  std::string name_line_;
   std::string body_;
   bool closed_ = false;
 };

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 
 namespace wallcalc {
@@ -48,11 +49,29 @@ struct EarthPressureTable {
       failure_angle_table{};
 };
 
-// Surcharge items on the wall at a check point; its fields come with its stage.
-struct SurchargeItems {};
+// The surcharge on the wall in front of the check point's wall back: one item per
+// loaded run of the ground surface, rebuilt by every run of the other forces stage
+// (the arrays hold one entry per run; entries below item_count are valid).
+struct SurchargeItems {
+  int item_count = 0;
+  std::vector<double> vertical_load;      // V (kN/m)
+  std::vector<double> x_arm;              // centre x of the item minus x of the check point
+  std::vector<double> vertical_moment;    // V x_arm
+  std::vector<double> horizontal_load;    // seismic inertia of V; 0 outside the seismic case
+  std::vector<double> y_arm;              // mid-height of the item above the check plane
+  std::vector<double> horizontal_moment;  // H y_arm
+};
 
-// Other external forces at a check point; its fields come with its stage.
-struct OtherForceTable {};
+// The other external forces of the running case at a check point, in input order;
+// entries at and beyond the force count of the case keep what they held.
+struct OtherForceTable {
+  std::array<double, datalib::kMaxExternalForces> vertical_load{};
+  std::array<double, datalib::kMaxExternalForces> x_arm{};
+  std::array<double, datalib::kMaxExternalForces> vertical_moment{};
+  std::array<double, datalib::kMaxExternalForces> horizontal_load{};
+  std::array<double, datalib::kMaxExternalForces> y_arm{};
+  std::array<double, datalib::kMaxExternalForces> horizontal_moment{};
+};
 
 // Negative wave pressure profile at a check point; its fields come with its stage.
 struct TroughPressureProfile {};

@@ -20,6 +20,8 @@
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/earth_pressure_coefficients.h"
+#include "wallcalc/loads/earth_pressure_pages.h"
+#include "wallcalc/loads/residual_water.h"
 
 namespace wallcalc {
 
@@ -184,11 +186,24 @@ void write_earth_pressure_document() {
   document.case_title("土圧及び残留水圧");
   write_document_header(document);
   write_chapter_form(document);
+  const int n = check_point_count();
+  for (int i = 0; i < n; ++i) {
+    if (run.load_case == 0) {
+      write_coefficient_page(i, document);
+    } else {
+      write_seismic_coefficient_page(i, document);
+    }
+  }
   document.page_form_with_drawing("VXQ_DKK.PFM", "VXQ_DKK.PZK");
+  for (int i = 0; i < n; ++i) write_pressure_intensity_page(i, document);
   document.page_form("VXQ_DAT.PFM");
+  for (int i = 0; i < n; ++i) write_resultant_page(i, document);
   document.page_form("VXQ_DAH.PFM");
+  for (int i = 0; i < n; ++i) write_horizontal_component_page(i, document);
   document.page_form("VXQ_DAV.PFM");
+  for (int i = 0; i < n; ++i) write_vertical_component_page(i, document);
   document.page_form("VXQ_ZSU.PFM");
+  for (int i = 0; i < n; ++i) write_residual_water_page(i, document);
   document.end();
   document.close();
 }

@@ -1,0 +1,367 @@
+// The per-case result files VXQCHK.DAT and VXQHSK.DAT: created by the normal case,
+// appended by every later one, byte for byte against files written from the layout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "platform/encoding.h"
+#include "tests/bearing_fixture.h"
+#include "tests/test_support.h"
+#include "wallcalc/bearing/base_reaction.h"
+#include "wallcalc/bearing/bearing_capacity.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
+
+namespace {
+
+using datalib::design;
+using testing_support::read_bytes;
+using wallcalc::base_reaction;
+using wallcalc::bearing_check_result;
+using wallcalc::plane_force_summaries;
+using wallcalc::run;
+using wallcalc::stability_results;
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The results of one case at the two check points (the second one is the wall base).
+struct CaseResults {
+  double sliding0, overturning0, sliding1, overturning1;
+  double v, h, q1, q2, width, d, e, heel;
+};
+
+class ResultFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::reset_bearing_state();
+    design.conditions.check_point_count = 2;
+    design.check_points[0].x = 1.0;
+    design.check_points[0].y = 2.0;
+    design.check_points[1].x = 0.0;
+    design.check_points[1].y = -10.0;
+    design.safety.sliding_safety_factor = {1.2, 1.0};
+    design.safety.overturning_safety_factor = {1.2, 1.1};
+    design.safety.eccentric_inclined_safety_factor = {1.0, 1.05};
+    design.wave.trough_check = 2;
+    plane_force_summaries.assign(3, wallcalc::PlaneForceSummary{});
+    stability_results.assign(3, wallcalc::StabilityResult{});
+    stability_results[1].base_width = 12.0;
+    // A sandy and a clay section.
+    datalib::BearingSection clay = testing_support::sandy_section();
+    clay.ground_type = 3;
+    testing_support::set_sections({testing_support::sandy_section(), clay});
+  }
+
+  void set_case(const CaseResults& c) {
+    stability_results[0].sliding_factor = c.sliding0;
+    stability_results[0].overturning_factor = c.overturning0;
+    stability_results[1].sliding_factor = c.sliding1;
+    stability_results[1].overturning_factor = c.overturning1;
+    plane_force_summaries[1][wallcalc::kSumVerticalForce] = c.v;
+    plane_force_summaries[1][wallcalc::kSumHorizontalForce] = c.h;
+    base_reaction.q1 = c.q1;
+    base_reaction.q2 = c.q2;
+    base_reaction.base_width = 12.0;
+    base_reaction.reaction_width = c.width;
+    base_reaction.d = c.d;
+    base_reaction.e = c.e;
+    base_reaction.heel_distance = c.heel;
+  }
+
+  void write_both(int appending) {
+    EXPECT_EQ(wallcalc::write_stability_check_file(appending), 0);
+    EXPECT_EQ(wallcalc::write_bearing_check_file(appending), 0);
+  }
+
+  void set_normal_case() {
+    run.load_case = 0;
+    set_case({1.523, 2.1, 1.25, 1.8, 500.0, 100.0, 62.5, 20.834, 12.0, 5.0, 1.0, 7.0});
+    set_normal_bearing_results();
+  }
+
+  static void set_normal_bearing_results() {
+    bearing_check_result.sandy_capacity[0] = 787.36;
+    bearing_check_result.q1_spread[0] = 71.961;
+    bearing_check_result.allowable_capacity[1] = 132.331;
+    bearing_check_result.lower_q1[1] = 78.5;
+  }
+
+  testing_support::ScratchDirectory dir_;
+};
+
+// The normal case alone: both heads and one case block; VXQHSK announces one case and
+// two sections, each with the same values.
+TEST_F(ResultFiles, NormalCaseOnly) {
+  set_normal_case();
+  write_both(0);
+  EXPECT_EQ(read_bytes("VXQCHK.DAT"),
+            crlf({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
+                  "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
+                  "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
+                  "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+                  "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"}));
+  EXPECT_EQ(read_bytes("VXQHSK.DAT"),
+            crlf({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   1,   2,   8,   3,   5,   9,   7,   3,TEST01",
+                  "0,0,0.000,",
+                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+                  "0,1,0.000,",
+                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
+}
+
+// The seismic case appends its block with the seismic requirements (1.0, 1.1, 600,
+// F 1.05); the file heads are not repeated and VXQHSK announces two cases.
+TEST_F(ResultFiles, NormalAndSeismicCases) {
+  design.conditions.seismic_check = 1;
+  set_normal_case();
+  write_both(0);
+  run.load_case = 1;
+  // d 4.5, e 1.5: q1 = (1 + 0.75) x 50 = 87.5, q2 = 12.5.
+  set_case({1.105, 1.6, 1.02, 1.3, 600.0, 180.0, 87.5, 12.5, 12.0, 4.5, 1.5, 7.5});
+  bearing_check_result.sandy_capacity[0] = 500.1;
+  bearing_check_result.q1_spread[0] = 90.25;
+  bearing_check_result.allowable_capacity[1] = 80.0;
+  bearing_check_result.lower_q1[1] = 95.5;
+  write_both(1);
+  EXPECT_EQ(read_bytes("VXQCHK.DAT"),
+            crlf({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
+                  "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
+                  "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
+                  "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+                  "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000",
+                  "1", "0.000", "", "   1.000,   2.000", "   0.000, -10.000",
+                  "   1.105,   1.000,   1.600,   1.100", "   1.020,   1.000,   1.300,   1.100",
+                  "  87.500, 600.000",
+                  "0, 500.100,  90.250,   0.000,   0.000,   0.000,   0.000",
+                  "2,   0.000,   0.000,  80.000,  95.500,   0.000,   0.000"}));
+  EXPECT_EQ(read_bytes("VXQHSK.DAT"),
+            crlf({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   2,   2,   8,   3,   5,   9,   7,   3,TEST01",
+                  "0,0,0.000,",
+                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+                  "0,1,0.000,",
+                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+                  "1,0,0.000,",
+                  "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45",
+                  "1,1,0.000,",
+                  "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45"}));
+}
+
+// The wave-trough case of tide 2 (trough_case 1): case digit 3, the tide's level and
+// name, and the requirements of the normal case (load_case is 0 there). Counted cases:
+// normal, seismic, and the tides 1 and 2 of the first three (tide 4 is not run).
+TEST_F(ResultFiles, WaveTroughCaseOfTideTwo) {
+  design.conditions.seismic_check = 1;
+  design.wave.trough_check = 1;
+  design.wave.tide_checked = {1, 1, 0, 1};
+  design.wave.tide_level = {1.8, -0.3, 0.0, 0.0};
+  design.wave.tide_name = {"H.W.L", "L.W.L", "任意潮位", ""};
+  set_normal_case();
+  write_both(0);
+  run.trough_phase = 1;
+  run.trough_case = 1;
+  run.load_case = 0;
+  // The resultant behind the centre with option 1: x is the heel distance 5.
+  set_case({1.301, 1.9, 1.21, 1.5, 450.0, 60.0, 56.25, 18.75, 12.0, 7.0, -1.0, 5.0});
+  write_both(1);
+  const std::string chk = read_bytes("VXQCHK.DAT");
+  const std::string trough_block =
+      crlf({"3", "  -0.300", "L.W.L", "   1.000,   2.000", "   0.000, -10.000",
+            "   1.301,   1.200,   1.900,   1.200", "   1.210,   1.200,   1.500,   1.200",
+            "  56.250, 500.000",
+            "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+            "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"});
+  ASSERT_GE(chk.size(), trough_block.size());
+  EXPECT_EQ(chk.substr(chk.size() - trough_block.size()), trough_block) << chk;
+  const std::string hsk = read_bytes("VXQHSK.DAT");
+  const std::string trough_lines = crlf(
+      {"3,0,-0.300,L.W.L", "450.000,60.000,12.000,12.000,5.000,-1.000,56.250,18.750,1.000,0,0,0,45",
+       "3,1,-0.300,L.W.L",
+       "450.000,60.000,12.000,12.000,5.000,-1.000,56.250,18.750,1.000,0,0,0,45"});
+  ASSERT_GE(hsk.size(), trough_lines.size());
+  EXPECT_EQ(hsk.substr(hsk.size() - trough_lines.size()), trough_lines) << hsk;
+  EXPECT_NE(hsk.find("   1,   4,   2,   8,   3,   5,   9,   7,   3,TEST01\r\n"), std::string::npos);
+}
+
+// No bearing section: no bearing lines, and one section block (s 0) per case.
+TEST_F(ResultFiles, NoBearingSection) {
+  design.conditions.bearing_section_count = 0;
+  set_normal_case();
+  write_both(0);
+  const std::string chk = read_bytes("VXQCHK.DAT");
+  EXPECT_EQ(chk.substr(0, chk.find("\r\n")), "   2,   0,   1,TEST01");
+  EXPECT_EQ(chk.substr(chk.size() - 19), "  62.500, 500.000\r\n");
+  EXPECT_EQ(read_bytes("VXQHSK.DAT"),
+            crlf({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   1,   1,   8,   3,   5,   9,   7,   3,TEST01",
+                  "0,0,0.000,",
+                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
+}
+
+// Every ground type's row, and none for a section of type 0 or 6.
+TEST_F(ResultFiles, OneBearingLinePerSectionByGroundType) {
+  datalib::BearingSection s = testing_support::sandy_section();
+  const int types[5] = {0, 5, 6, 2, 4};
+  for (int j = 0; j < 5; ++j) {
+    design.sections[j] = s;
+    design.sections[j].ground_type = types[j];
+    bearing_check_result.sandy_capacity[j] = 100.0 + j;
+    bearing_check_result.q1_spread[j] = 10.0 + j;
+    bearing_check_result.allowable_capacity[j] = 200.0 + j;
+    bearing_check_result.lower_q1[j] = 20.0 + j;
+  }
+  design.conditions.bearing_section_count = 5;
+  set_case({1.523, 2.1, 1.25, 1.8, 500.0, 100.0, 62.5, 20.834, 12.0, 5.0, 1.0, 7.0});
+  write_both(0);
+  const std::string chk = read_bytes("VXQCHK.DAT");
+  const std::string tail =
+      crlf({"  62.500, 500.000", "4,   0.000,   0.000,   0.000,   0.000, 201.000,  11.000",
+            "1, 103.000,  13.000, 203.000,  23.000,   0.000,   0.000",
+            "3, 104.000,  14.000,   0.000,   0.000, 204.000,  24.000"});
+  ASSERT_GE(chk.size(), tail.size());
+  EXPECT_EQ(chk.substr(chk.size() - tail.size()), tail) << chk;
+}
+
+// Design standard 3: the stability lines carry the allowed and the absolute eccentricity.
+TEST_F(ResultFiles, DesignStandardThreeGivesTheEccentricities) {
+  design.conditions.design_standard = 3;
+  set_normal_case();
+  stability_results[0].allowed_eccentricity = 0.5;
+  stability_results[0].eccentricity = 0.25;
+  stability_results[1].allowed_eccentricity = 2.0;
+  stability_results[1].eccentricity = -0.75;
+  write_both(0);
+  const std::string head =
+      crlf({"   2,   2,   2,TEST01", "0", "0.000", "", "   1.000,   2.000", "   0.000, -10.000",
+            "   1.523,   1.200,   0.500,   0.250", "   1.250,   1.200,   2.000,   0.750",
+            "  62.500, 500.000"});
+  EXPECT_EQ(read_bytes("VXQCHK.DAT").substr(0, head.size()), head);
+  EXPECT_NE(read_bytes("VXQHSK.DAT").find("\r\n   2,   1,   2,"), std::string::npos);
+}
+
+struct PositionCase {
+  const char* name;
+  int henshin, option;
+  double e;
+  const char* x;
+  friend void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ResultantPosition : public ::testing::TestWithParam<PositionCase> {};
+
+// B 12.345 (d 4, heel 8.345): HENSHIN gives 12.345 / 2 = 6.1725, a tie rounded to even
+// 6.172; otherwise the heel distance for a reversed reaction, else d.
+TEST_P(ResultantPosition, ByTheOptions) {
+  const PositionCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  wallcalc::switches.henshin_option = c.henshin;
+  wallcalc::switches.reverse_eccentricity_option = c.option;
+  stability_results[0].base_width = 12.345;
+  base_reaction.d = 4.0;
+  base_reaction.heel_distance = 8.345;
+  base_reaction.e = c.e;
+  EXPECT_EQ(wallcalc::write_bearing_check_file(0), 0);
+  const std::string hsk = read_bytes("VXQHSK.DAT");
+  const std::string expected = std::string("0.000,0.000,12.345,0.000,") + c.x + ",";
+  EXPECT_NE(hsk.find("\r\n0,0,0.000,\r\n" + expected), std::string::npos) << hsk;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ResultantPosition,
+    ::testing::Values(PositionCase{"HenshinHalfTheBase", 1, 1, -1.0, "6.172"},
+                      PositionCase{"ReversedFromTheHeel", 0, 1, -1.0, "8.345"},
+                      PositionCase{"ReversedCountsOnlyWithOptionOne", 0, 2, -1.0, "4.000"},
+                      PositionCase{"FrontEccentricityFromTheToe", 0, 1, 0.5, "4.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> file_lines(const std::string& name) {
+  std::vector<std::string> lines;
+  const std::string text = read_bytes(name);
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A value printed with "%8.3f": eight columns, three decimals.
+::testing::AssertionResult is_fixed_width_value(const std::string& text) {
+  if (text.size() == 8 && text[4] == '.' && text.find_first_not_of(" -0123456789.") == std::string::npos) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "'" << text << "' is not an %8.3f value";
+}
+
+// The example as a process: normal, seismic and one wave-trough case (tide 1, H.W.L
+// 1.80) each leave their block in both files, the heads written once. The required
+// factors, allowances and fixed values are the example's inputs (sliding 1.20 / 1.00,
+// overturning 1.20 / 1.10, toe pressure 500 / 600, F 1.00 / 1.00); the check points are
+// (1, 2) and the wall base (0, -10). The values the load stages work out are checked
+// here only for their form.
+TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const std::vector<std::string> chk = file_lines("VXQCHK.DAT");
+  // Head, then per case: 3 head lines, 2 points, 2 stability lines, toe line, 1 section.
+  ASSERT_EQ(chk.size(), 1u + 3u * 9u);
+  EXPECT_EQ(chk[0], "   2,   1,   0,EXAMPLE1");
+  const char* const heads[3][3] = {{"0", "0.000", ""}, {"1", "0.000", ""}, {"2", "   1.800", "H.W.L"}};
+  const char* const sliding[3] = {"   1.200", "   1.000", "   1.200"};
+  const char* const overturning[3] = {"   1.200", "   1.100", "   1.200"};
+  const char* const toe[3] = {" 500.000", " 600.000", " 500.000"};
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    const size_t at = 1 + 9 * c;
+    EXPECT_EQ(chk[at], heads[c][0]);
+    EXPECT_EQ(chk[at + 1], heads[c][1]);
+    EXPECT_EQ(chk[at + 2], heads[c][2]);
+    EXPECT_EQ(chk[at + 3], "   1.000,   2.000");
+    EXPECT_EQ(chk[at + 4], "   0.000, -10.000");
+    for (int i = 0; i < 2; ++i) {
+      const std::string& line = chk[at + 5 + i];
+      ASSERT_EQ(line.size(), 35u) << line;
+      EXPECT_TRUE(is_fixed_width_value(line.substr(0, 8)));
+      EXPECT_EQ(line.substr(8, 10), std::string(",") + sliding[c] + ",");
+      EXPECT_TRUE(is_fixed_width_value(line.substr(18, 8)));
+      EXPECT_EQ(line.substr(26), std::string(",") + overturning[c]);
+    }
+    const std::string& toe_line = chk[at + 7];
+    ASSERT_EQ(toe_line.size(), 17u) << toe_line;
+    EXPECT_TRUE(is_fixed_width_value(toe_line.substr(0, 8)));
+    EXPECT_EQ(toe_line.substr(8), std::string(",") + toe[c]);
+    const std::string& sandy = chk[at + 8];
+    EXPECT_EQ(sandy.substr(0, 2), "0,");
+    EXPECT_EQ(sandy.substr(19), ",   0.000,   0.000,   0.000,   0.000") << sandy;
+  }
+
+  const std::vector<std::string> hsk = file_lines("VXQHSK.DAT");
+  ASSERT_EQ(hsk.size(), 2u + 3u * 2u);
+  EXPECT_EQ(hsk[0], "Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ");
+  // Standard 1 - 1, three cases, one section, the run's own date and time, the name.
+  EXPECT_EQ(hsk[1].substr(0, 15), "   0,   3,   1,");
+  EXPECT_EQ(hsk[1].substr(hsk[1].size() - 9), ",EXAMPLE1");
+  const char* const case_lines[3] = {"0,0,0.000,", "1,0,0.000,", "2,0,1.800,H.W.L"};
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(hsk[2 + 2 * c], case_lines[c]);
+    const std::string& values = hsk[3 + 2 * c];
+    EXPECT_EQ(values.substr(values.size() - 15), ",1.000,0,0,0,45") << values;
+  }
+}
+
+}  // namespace

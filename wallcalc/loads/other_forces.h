@@ -1,0 +1,43 @@
+// Other external forces: the surcharge on the wall, the forces of the input, the
+// totals of every check plane and the stability quantities taken from them.
+#pragma once
+
+#include <vector>
+
+namespace wallcalc {
+
+// The loaded runs of the ground surface behind and on the wall, by increasing x;
+// rebuilt by every run of the stage.
+struct SurchargeSegments {
+  int segment_count = 0;
+  std::vector<double> x_start;
+  std::vector<double> y_start;
+  std::vector<double> x_end;
+  std::vector<double> y_end;
+  std::vector<double> intensity;
+};
+
+extern SurchargeSegments surcharge_segments;
+
+// The wall surcharge setting read as the stages use it: 1 counts for every check,
+// 2 not at all, and every other value only for the bearing capacity (the stability
+// report then adds it to the wall base).
+bool wall_surcharge_in_stability();
+bool wall_surcharge_for_bearing_only();
+
+// The number and the case index (0 normal, 1 seismic, 2 wave trough) of the other
+// external forces of the running case.
+int external_force_case();
+int external_force_count_of_case();
+
+int build_surcharge_segments();
+// Stores base_width of the check point; a plane that no vertex of its blocks lies on
+// ends the run.
+int wall_width_at_plane(int point);
+// 0, or -1 when the wall surcharge is not considered (no items).
+int compute_wall_surcharge(int point);
+int total_plane_forces(int point);
+int compute_stability_quantities(int point);
+int write_other_forces_report();
+
+}  // namespace wallcalc
