@@ -217,19 +217,6 @@ int write_stability_page(int point, ReportDocument& document, int base_page) {
   return write_stability_formula_page(point, document, base_page);
 }
 
-// The surcharge on the wall counts for the bearing capacity of the wall base: its
-// items join the totals that the bearing stage and the result files read.
-void add_surcharge_to_wall_base(int base) {
-  PlaneForceSummary& g = plane_force_summaries[base];
-  const SurchargeItems& items = surcharge_items[base];
-  for (int k = 0; k < items.item_count; ++k) {
-    g[kSumVerticalForce] += items.vertical_load[k];
-    g[kSumHorizontalForce] += items.horizontal_load[k];
-    g[kSumResistingMoment] += items.vertical_moment[k];
-    g[kSumOverturningMoment] += items.horizontal_moment[k];
-  }
-}
-
 }  // namespace
 
 int write_stability_report() {
@@ -241,8 +228,10 @@ int write_stability_report() {
   const int count = design.conditions.check_point_count;
   for (int i = 0; i < count; ++i) write_stability_page(i, document, 0);
   if (wall_surcharge_for_bearing_only() && count > 0) {
-    // The stability quantities stay those without the surcharge.
-    add_surcharge_to_wall_base(count - 1);
+    // The surcharge on the wall counts for the bearing capacity of the wall base: its
+    // items join the totals that the bearing stage and the result files read, while
+    // the stability quantities stay those without the surcharge.
+    add_wall_surcharge_to_totals(count - 1);
     write_stability_page(count - 1, document, 1);
   }
   // The document ends without "$E".
