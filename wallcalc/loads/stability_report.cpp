@@ -188,26 +188,26 @@ void write_sliding_and_eccentricity(GeneratedPage& page, int point) {
   page.line("        ｄ：検討点から合力の作用点までの距離        (m)");
 }
 
-int write_stability_table_page(int point, ReportDocument& document, int base_page) {
+// The page of the check point with its plane line and force table; an ordinary page
+// (base_page 0) goes on with the checks, the wall base's surcharge page ends there.
+int write_stability_page_with(int point, ReportDocument& document, int base_page,
+                              void (*write_checks)(GeneratedPage& page, int point)) {
   GeneratedPage page(point_page_name(base_page == 0 ? "M_ANT" : "M_ANZ", point));
   document.form(page.name());
   page.line();
   page.line();
   write_plane_line(page, point, base_page);
   write_force_table(page, point, base_page);
-  if (base_page == 0) write_safety_factor_table(page, point);
+  if (base_page == 0) write_checks(page, point);
   return 0;
 }
 
+int write_stability_table_page(int point, ReportDocument& document, int base_page) {
+  return write_stability_page_with(point, document, base_page, write_safety_factor_table);
+}
+
 int write_stability_formula_page(int point, ReportDocument& document, int base_page) {
-  GeneratedPage page(point_page_name(base_page == 0 ? "M_ANT" : "M_ANZ", point));
-  document.form(page.name());
-  page.line();
-  page.line();
-  write_plane_line(page, point, base_page);
-  write_force_table(page, point, base_page);
-  if (base_page == 0) write_sliding_and_eccentricity(page, point);
-  return 0;
+  return write_stability_page_with(point, document, base_page, write_sliding_and_eccentricity);
 }
 
 int write_stability_page(int point, ReportDocument& document, int base_page) {
