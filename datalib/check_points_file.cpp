@@ -37,17 +37,6 @@ void int_line(std::string_view line, int point, std::string_view what, int count
   }
 }
 
-// Sixteen values, eight to a line.
-template <class Get>
-void layer_lines(LineReader& in, Get&& element) {
-  for (int half = 0; half < 2; ++half) {
-    LineScanner scanner(in.next_line());
-    for (int j = 0; j < 8; ++j) {
-      if (!scanner.scan(element(half * 8 + j))) break;
-    }
-  }
-}
-
 void read_record(LineReader& in, int point) {
   CheckPoint& p = design.check_points[point];
   int_line(in.next_line(), point, "第1行の値", 1, [&](int) -> int& { return p.first_value; });
@@ -62,15 +51,15 @@ void read_record(LineReader& in, int point) {
   }
   int_line(in.next_line(), point, "土圧作用点数", 1,
            [&](int) -> int& { return p.wall_point_count; });
-  layer_lines(in, [&](int j) -> double& { return p.wall_point_x[j]; });
-  layer_lines(in, [&](int j) -> double& { return p.wall_point_y[j]; });
+  scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_x[j]; });
+  scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_y[j]; });
   SoilConstants& s = p.soil;
   scan_line(in.next_line(), s.beta);
-  layer_lines(in, [&](int j) -> double& { return s.phi[j]; });
-  layer_lines(in, [&](int j) -> double& { return s.delta[j][0]; });
-  layer_lines(in, [&](int j) -> double& { return s.delta[j][1]; });
-  layer_lines(in, [&](int j) -> double& { return s.gamma[j][kMoistWeight]; });
-  layer_lines(in, [&](int j) -> double& { return s.gamma[j][kSubmergedWeight]; });
+  scan_layer_lines(in, [&](int j) -> double& { return s.phi[j]; });
+  scan_layer_lines(in, [&](int j) -> double& { return s.delta[j][0]; });
+  scan_layer_lines(in, [&](int j) -> double& { return s.delta[j][1]; });
+  scan_layer_lines(in, [&](int j) -> double& { return s.gamma[j][kMoistWeight]; });
+  scan_layer_lines(in, [&](int j) -> double& { return s.gamma[j][kSubmergedWeight]; });
 }
 
 }  // namespace
@@ -79,7 +68,7 @@ int read_check_points() {
   LineReader in = open_condition_file("vxqknt.cal", "初期条件設定ファイル (VXQKNT.INR)");
   for (int point = 0; point < kMaxCheckPoints; ++point) read_record(in, point);
   for (CheckPoint& p : design.check_points) {
-    layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
+    scan_layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
   }
   const int in_use = std::min(design.conditions.check_point_count, kMaxCheckPoints);
   for (int point = 0; point < in_use; ++point) {

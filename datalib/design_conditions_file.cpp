@@ -47,18 +47,6 @@ void read_external_force(LineReader& in, ExternalForce& f) {
   scan_line(in.next_line(), f.y);
 }
 
-// Sixteen values of a soil layer table, eight to a line.
-template <class Get>
-void read_layer_lines(LineReader& in, Get&& element) {
-  for (int half = 0; half < 2; ++half) {
-    std::string_view line = in.next_line();
-    LineScanner scanner(line);
-    for (int j = 0; j < 8; ++j) {
-      if (!scanner.scan(element(half * 8 + j))) break;
-    }
-  }
-}
-
 void read_base_part(LineReader& in) {
   DesignConditions& c = design.conditions;
   in.next_line();  // line 1: not used
@@ -107,11 +95,11 @@ void read_base_part(LineReader& in) {
 
   BackfillSoilTable& b = design.backfill;
   scan_line(in.next_line(), b.beta);
-  read_layer_lines(in, [&](int j) -> double& { return b.phi[j]; });
-  read_layer_lines(in, [&](int j) -> double& { return b.delta[j][0]; });
-  read_layer_lines(in, [&](int j) -> double& { return b.delta[j][1]; });
-  read_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kMoistWeight]; });
-  read_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSubmergedWeight]; });
+  scan_layer_lines(in, [&](int j) -> double& { return b.phi[j]; });
+  scan_layer_lines(in, [&](int j) -> double& { return b.delta[j][0]; });
+  scan_layer_lines(in, [&](int j) -> double& { return b.delta[j][1]; });
+  scan_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kMoistWeight]; });
+  scan_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSubmergedWeight]; });
 
   for (BearingSection& section : design.sections) read_bearing_section(in, section);
   for (int k = 0; k < 2; ++k) {
@@ -183,7 +171,7 @@ void read_section_d(LineReader& in) {
   scan_line(in.next_line(), f.improved_bearing_safety_factor[0],
             f.improved_bearing_safety_factor[1]);
   BackfillSoilTable& b = design.backfill;
-  read_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSaturatedWeight]; });
+  scan_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSaturatedWeight]; });
   scan_line(in.next_line(), c.external_force_count[2]);
   for (ExternalForce& force : design.external_forces[2]) read_external_force(in, force);
   scan_line(in.next_line(), c.dynamic_water_ground_mode, c.dynamic_water_ground_level);

@@ -91,6 +91,19 @@ int scan_into(std::string_view line, Array& values, size_t first, size_t count) 
   return scanner.parsed();
 }
 
+// Sixteen values on two lines of eight, as the condition files give the values of the
+// layers (wall-back points, soil constants); element(j) is the field of value j. Each line is scanned on its
+// own, so a short first line does not shift the second.
+template <class Get>
+void scan_layer_lines(LineReader& in, Get&& element) {
+  for (int half = 0; half < 2; ++half) {
+    LineScanner scanner(in.next_line());
+    for (int j = 0; j < 8; ++j) {
+      if (!scanner.scan(element(half * 8 + j))) break;
+    }
+  }
+}
+
 // The leading number of a line, 0 when there is none (a whole-line number).
 int leading_integer(std::string_view line);
 double leading_number(std::string_view line);

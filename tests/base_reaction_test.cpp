@@ -18,14 +18,9 @@
 namespace {
 
 using datalib::design;
+using testing_support::host_text;
 using testing_support::read_bytes;
 using wallcalc::base_reaction;
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 struct ReactionCase {
   const char* name;
@@ -94,29 +89,29 @@ class BearingDocument : public ::testing::Test {
 TEST_F(BearingDocument, TrapezoidDocumentWithoutSections) {
   testing_support::set_wall_base({.resisting = 2500.0, .overturning = 0.0});
   ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
-  EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), crlf({
-                                            "地盤支持力検討　　　　〈常  時〉",
-                                            "   8   3   5   9   7   3        TEST01",
-                                            "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
-                                            "00    2500.000",
-                                            "01       0.000",
-                                            "02   500.000",
-                                            "03   5.000",
-                                            "04  12.000",
-                                            "05   1.000",
-                                            "06  2-6",
-                                            "$0  VXQ_HSJ1.PFM    VXQ_HSJ1.PZK",
-                                            "00   1.000",
-                                            "01  12.000",
-                                            "02   500.000",
-                                            "03    62.500",
-                                            "04    20.834",
-                                            "$0  VXQ_HSJ4.PFM",
-                                            "00    62.500",
-                                            "01   500.000",
-                                            "02  ≦",
-                                            "03  ＯＫ",
-                                            "$E",
+  EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), host_text({
+                                                 "地盤支持力検討　　　　〈常  時〉",
+                                                 "   8   3   5   9   7   3        TEST01",
+                                                 "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
+                                                 "00    2500.000",
+                                                 "01       0.000",
+                                                 "02   500.000",
+                                                 "03   5.000",
+                                                 "04  12.000",
+                                                 "05   1.000",
+                                                 "06  2-6",
+                                                 "$0  VXQ_HSJ1.PFM    VXQ_HSJ1.PZK",
+                                                 "00   1.000",
+                                                 "01  12.000",
+                                                 "02   500.000",
+                                                 "03    62.500",
+                                                 "04    20.834",
+                                                 "$0  VXQ_HSJ4.PFM",
+                                                 "00    62.500",
+                                                 "01   500.000",
+                                                 "02  ≦",
+                                                 "03  ＯＫ",
+                                                 "$E",
                                         }));
 }
 
@@ -128,30 +123,30 @@ TEST_F(BearingDocument, HeelTriangleFormAndAnOutResult) {
   // M_R 5000, M_D 500: d = 4500 / 500 = 9, e = -3; q1 = 2/3 x 500 / 3 -> 111.112.
   testing_support::set_wall_base({.resisting = 5000.0, .overturning = 500.0});
   ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
-  EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), crlf({
-                                            "地盤支持力検討　　　　〈常  時〉",
-                                            "   8   3   5   9   7   3        TEST01",
-                                            "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
-                                            "00    5000.000",
-                                            "01     500.000",
-                                            "02   500.000",
-                                            "03   9.000",
-                                            "04  12.000",
-                                            "05  -3.000",
-                                            "06  2-6",
-                                            "$0  VXQ_HSJ7.PFM",
-                                            "00   500.000",
-                                            "01   9.000",
-                                            "02   111.112",
-                                            "03   9.000",
-                                            "04  12.000",
-                                            "05   3.000",
-                                            "$0  VXQ_HSJ4.PFM",
-                                            "00   111.112",
-                                            "01   100.000",
-                                            "02  ＞",
-                                            "03  ＯＵＴ",
-                                            "$E",
+  EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), host_text({
+                                                 "地盤支持力検討　　　　〈常  時〉",
+                                                 "   8   3   5   9   7   3        TEST01",
+                                                 "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
+                                                 "00    5000.000",
+                                                 "01     500.000",
+                                                 "02   500.000",
+                                                 "03   9.000",
+                                                 "04  12.000",
+                                                 "05  -3.000",
+                                                 "06  2-6",
+                                                 "$0  VXQ_HSJ7.PFM",
+                                                 "00   500.000",
+                                                 "01   9.000",
+                                                 "02   111.112",
+                                                 "03   9.000",
+                                                 "04  12.000",
+                                                 "05   3.000",
+                                                 "$0  VXQ_HSJ4.PFM",
+                                                 "00   111.112",
+                                                 "01   100.000",
+                                                 "02  ＞",
+                                                 "03  ＯＵＴ",
+                                                 "$E",
                                         }));
 }
 
@@ -164,17 +159,17 @@ TEST_F(BearingDocument, ToeTriangleAndUniformForms) {
   ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
   std::string text = read_bytes("VXQ07HSJ.PDT");
   EXPECT_NE(text.find("$1  VXQ_HSJ0.PFM    VXQ_HSJ0.PZK\r\n"), std::string::npos);
-  EXPECT_NE(text.find(crlf({"$0  VXQ_HSJ2.PFM", "00   500.000", "01   3.000", "02   111.112",
-                            "03   9.000", "$0  VXQ_HSJ4.PFM", "00   111.112", "01   111.112",
-                            "02  ≦", "03  ＯＫ", "$E"})),
+  EXPECT_NE(text.find(host_text({"$0  VXQ_HSJ2.PFM", "00   500.000", "01   3.000", "02   111.112",
+                                 "03   9.000", "$0  VXQ_HSJ4.PFM", "00   111.112", "01   111.112",
+                                 "02  ≦", "03  ＯＫ", "$E"})),
             std::string::npos)
       << text;
 
   testing_support::set_wall_base({.resisting = 4500.0});  // e -3, uniform with option 0
   ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
   text = read_bytes("VXQ07HSJ.PDT");
-  EXPECT_NE(text.find(crlf({"05  -3.000", "06  2-6", "$0  VXQ_HSJ3.PFM", "00   500.000",
-                            "01  12.000", "02    41.667", "$0  VXQ_HSJ4.PFM"})),
+  EXPECT_NE(text.find(host_text({"05  -3.000", "06  2-6", "$0  VXQ_HSJ3.PFM", "00   500.000",
+                                 "01  12.000", "02    41.667", "$0  VXQ_HSJ4.PFM"})),
             std::string::npos)
       << text;
 }
@@ -222,7 +217,7 @@ TEST_P(NoReaction, TakesTheNegativeReactionPath) {
   EXPECT_EQ(base_reaction.q2, 0.0);
   EXPECT_EQ(base_reaction.reaction_width, 0.0);
   std::string text = read_bytes("VXQ07HSJ.PDT");
-  std::string expected_tail = std::string(c.head_values) + crlf({"06  2-6", "$E"});
+  std::string expected_tail = std::string(c.head_values) + host_text({"06  2-6", "$E"});
   ASSERT_GE(text.size(), expected_tail.size());
   EXPECT_EQ(text.substr(text.size() - expected_tail.size()), expected_tail) << text;
   EXPECT_EQ(text.find("VXQ_JBK0"), std::string::npos);

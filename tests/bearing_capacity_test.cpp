@@ -23,15 +23,10 @@
 namespace {
 
 using datalib::design;
+using testing_support::host_text;
 using testing_support::read_bytes;
 using wallcalc::base_reaction;
 using wallcalc::bearing_check_result;
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 // The document from its first bearing form on.
 std::string bearing_pages() {
@@ -41,7 +36,7 @@ std::string bearing_pages() {
 }
 
 bool contains(const std::string& text, const std::vector<std::string>& lines) {
-  return text.find(crlf(lines)) != std::string::npos;
+  return text.find(host_text(lines)) != std::string::npos;
 }
 
 struct FrictionCase {
@@ -124,44 +119,44 @@ TEST_F(FoundationBearing, SandySectionPagesAndValues) {
   EXPECT_DOUBLE_EQ(bearing_check_result.q1_spread[0], 71.961);
   EXPECT_DOUBLE_EQ(bearing_check_result.q2_spread[0], 37.321);
   EXPECT_DOUBLE_EQ(bearing_check_result.sandy_capacity[0], 787.360);
-  EXPECT_EQ(bearing_pages(), crlf({
-                                 "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
-                                 "$0  VXQ_JBK1.PFM",
-                                 "$0  VXQ_JBK2.PFM",
-                                 "00  a) ",
-                                 "$1  VXQ_JBS7.PFM",
-                                 "00  Ａ断面",
-                                 "01  （砂質土）",
-                                 "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
-                                 "00  -12.000",
-                                 "01  [砂質土地盤]",
-                                 "02   100.000",
-                                 "03   500.000",
-                                 "04   11.3",
-                                 "13   11.3",
-                                 "05  12.000",
-                                 "06   2.000",
-                                 "07  14.434",
-                                 "08   62.500",
-                                 "09  10.000x 2.000",
-                                 "10   71.961",
-                                 "11   20.834",
-                                 "12   37.321",
-                                 "$0  VXQ_JBS1.PFM",
-                                 "04   35",
-                                 "05   20.00",
-                                 "06   25.00",
-                                 "07  0.5",
-                                 "08   2.5",
-                                 "09  10.000",
-                                 "10  14.434",
-                                 "11  10.000x 2.000x 25.00)",
-                                 "12  10.000x 1.000",
-                                 "14   787.360",
-                                 "15   71.961",
-                                 "16  ≦",
-                                 "17  ＯＫ",
-                                 "$E",
+  EXPECT_EQ(bearing_pages(), host_text({
+                                      "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
+                                      "$0  VXQ_JBK1.PFM",
+                                      "$0  VXQ_JBK2.PFM",
+                                      "00  a) ",
+                                      "$1  VXQ_JBS7.PFM",
+                                      "00  Ａ断面",
+                                      "01  （砂質土）",
+                                      "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
+                                      "00  -12.000",
+                                      "01  [砂質土地盤]",
+                                      "02   100.000",
+                                      "03   500.000",
+                                      "04   11.3",
+                                      "13   11.3",
+                                      "05  12.000",
+                                      "06   2.000",
+                                      "07  14.434",
+                                      "08   62.500",
+                                      "09  10.000x 2.000",
+                                      "10   71.961",
+                                      "11   20.834",
+                                      "12   37.321",
+                                      "$0  VXQ_JBS1.PFM",
+                                      "04   35",
+                                      "05   20.00",
+                                      "06   25.00",
+                                      "07  0.5",
+                                      "08   2.5",
+                                      "09  10.000",
+                                      "10  14.434",
+                                      "11  10.000x 2.000x 25.00)",
+                                      "12  10.000x 1.000",
+                                      "14   787.360",
+                                      "15   71.961",
+                                      "16  ≦",
+                                      "17  ＯＫ",
+                                      "$E",
                              }));
 }
 
@@ -207,45 +202,45 @@ TEST_F(FoundationBearing, ClaySectionPagesAndValues) {
   EXPECT_DOUBLE_EQ(bearing_check_result.lower_q1[0], 78.500);
   EXPECT_DOUBLE_EQ(bearing_check_result.lower_q2[0], 46.168);
   EXPECT_DOUBLE_EQ(bearing_check_result.allowable_capacity[0], 132.331);
-  EXPECT_EQ(bearing_pages(), crlf({
-                                 "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
-                                 "$0  VXQ_JBK1.PFM",
-                                 "$0  VXQ_JBK3.PFM",
-                                 "00  a) ",
-                                 "$1  VXQ_JBS7.PFM",
-                                 "00  Ａ断面",
-                                 "01  （粘性土）",
-                                 "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
-                                 "00  -13.000",
-                                 "01  [粘性土地盤]",
-                                 "02     0.000",
-                                 "03   500.000",
-                                 "04    0.0",
-                                 "13    0.0",
-                                 "05  12.000",
-                                 "06   3.000",
-                                 "07  15.464",
-                                 "08   62.500",
-                                 "09  10.000x 3.000",
-                                 "10   78.500",
-                                 "11   20.834",
-                                 "12   46.168",
-                                 "$0  VXQ_JBS5.PFM",
-                                 "00  (H/B≧0.4の場合)",
-                                 "01  1.840",
-                                 "02  5.52",
-                                 "03  2.50",
-                                 "04   2.000",
-                                 "05  15.464",
-                                 "06   46.000",
-                                 "07   8.000x 1.000",
-                                 "09   132.331",
-                                 "$0  VXQ_JBS6.PFM",
-                                 "00   78.500",
-                                 "01   132.331",
-                                 "02  ≦",
-                                 "03  ＯＫ",
-                                 "$E",
+  EXPECT_EQ(bearing_pages(), host_text({
+                                      "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
+                                      "$0  VXQ_JBK1.PFM",
+                                      "$0  VXQ_JBK3.PFM",
+                                      "00  a) ",
+                                      "$1  VXQ_JBS7.PFM",
+                                      "00  Ａ断面",
+                                      "01  （粘性土）",
+                                      "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
+                                      "00  -13.000",
+                                      "01  [粘性土地盤]",
+                                      "02     0.000",
+                                      "03   500.000",
+                                      "04    0.0",
+                                      "13    0.0",
+                                      "05  12.000",
+                                      "06   3.000",
+                                      "07  15.464",
+                                      "08   62.500",
+                                      "09  10.000x 3.000",
+                                      "10   78.500",
+                                      "11   20.834",
+                                      "12   46.168",
+                                      "$0  VXQ_JBS5.PFM",
+                                      "00  (H/B≧0.4の場合)",
+                                      "01  1.840",
+                                      "02  5.52",
+                                      "03  2.50",
+                                      "04   2.000",
+                                      "05  15.464",
+                                      "06   46.000",
+                                      "07   8.000x 1.000",
+                                      "09   132.331",
+                                      "$0  VXQ_JBS6.PFM",
+                                      "00   78.500",
+                                      "01   132.331",
+                                      "02  ≦",
+                                      "03  ＯＫ",
+                                      "$E",
                              }));
 }
 
@@ -341,38 +336,38 @@ TEST_F(FoundationBearing, ImprovedGroundSectionPagesAndValues) {
       << pages;
   const size_t at = pages.find("$0  VXQ_SCP0.PFM");
   ASSERT_NE(at, std::string::npos) << pages;
-  EXPECT_EQ(pages.substr(at), crlf({
-                                  "$0  VXQ_SCP0.PFM",
-                                  "00   30.0",
-                                  "01   20.00",
-                                  "02   25.00",
-                                  "03  0.5",
-                                  "04   2.5",
-                                  "05  0.30",
-                                  "06  10.000",
-                                  "07  14.434",
-                                  "08  10.000",
-                                  "09   2.000",
-                                  "10   233.208",
-                                  "$0  VXQ_SCP3.PFM",
-                                  "00  (H/B≧0.4の場合)",
-                                  "01  1.840",
-                                  "02  5.52",
-                                  "03   2.5",
-                                  "04   2.000",
-                                  "05  14.434",
-                                  "06   44.000",
-                                  "07  0.300",
-                                  "08    82.879",
-                                  "$0  VXQ_SCP4.PFM",
-                                  "00   233.208",
-                                  "01    82.879",
-                                  "02  10.000x 1.000",
-                                  "04   326.087",
-                                  "05   71.961",
-                                  "06  ≦",
-                                  "07  ＯＫ",
-                                  "$E",
+  EXPECT_EQ(pages.substr(at), host_text({
+                                       "$0  VXQ_SCP0.PFM",
+                                       "00   30.0",
+                                       "01   20.00",
+                                       "02   25.00",
+                                       "03  0.5",
+                                       "04   2.5",
+                                       "05  0.30",
+                                       "06  10.000",
+                                       "07  14.434",
+                                       "08  10.000",
+                                       "09   2.000",
+                                       "10   233.208",
+                                       "$0  VXQ_SCP3.PFM",
+                                       "00  (H/B≧0.4の場合)",
+                                       "01  1.840",
+                                       "02  5.52",
+                                       "03   2.5",
+                                       "04   2.000",
+                                       "05  14.434",
+                                       "06   44.000",
+                                       "07  0.300",
+                                       "08    82.879",
+                                       "$0  VXQ_SCP4.PFM",
+                                       "00   233.208",
+                                       "01    82.879",
+                                       "02  10.000x 1.000",
+                                       "04   326.087",
+                                       "05   71.961",
+                                       "06  ≦",
+                                       "07  ＯＫ",
+                                       "$E",
                               }));
 }
 

@@ -63,20 +63,4 @@ std::string console_pattern(const std::string& cp932_text) {
   return pattern;
 }
 
-std::vector<std::string> read_lines(const std::string& name) {
-  std::string text = read_bytes(name);
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 }  // namespace testing_support

@@ -35,7 +35,4 @@ void set_residual_water_level(double level);
 // every character taken literally.
 std::string console_pattern(const std::string& cp932_text);
 
-// The lines of a CP932 text file written with CR LF, without their line ends.
-std::vector<std::string> read_lines(const std::string& name);
-
 }  // namespace testing_support

@@ -19,18 +19,13 @@
 namespace {
 
 using datalib::design;
+using testing_support::host_text;
 using testing_support::read_bytes;
 using wallcalc::base_reaction;
 using wallcalc::bearing_check_result;
 using wallcalc::plane_force_summaries;
 using wallcalc::run;
 using wallcalc::stability_results;
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 // The results of one case at the two check points (the second one is the wall base).
 struct CaseResults {
@@ -103,17 +98,18 @@ TEST_F(ResultFiles, NormalCaseOnly) {
   set_normal_case();
   write_both(0);
   EXPECT_EQ(read_bytes("VXQCHK.DAT"),
-            crlf({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
-                  "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
-                  "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
-                  "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
-                  "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"}));
+            host_text({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
+                       "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
+                       "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
+                       "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+                       "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"}));
   EXPECT_EQ(read_bytes("VXQHSK.DAT"),
-            crlf({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   1,   2,   8,   3,   5,   9,   7,   3,TEST01",
-                  "0,0,0.000,",
-                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
-                  "0,1,0.000,",
-                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
+            host_text({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
+                       "   1,   1,   2,   8,   3,   5,   9,   7,   3,TEST01",
+                       "0,0,0.000,",
+                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+                       "0,1,0.000,",
+                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
 }
 
 // The seismic case appends its block with the seismic requirements (1.0, 1.1, 600,
@@ -131,26 +127,27 @@ TEST_F(ResultFiles, NormalAndSeismicCases) {
   bearing_check_result.lower_q1[1] = 95.5;
   write_both(1);
   EXPECT_EQ(read_bytes("VXQCHK.DAT"),
-            crlf({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
-                  "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
-                  "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
-                  "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
-                  "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000",
-                  "1", "0.000", "", "   1.000,   2.000", "   0.000, -10.000",
-                  "   1.105,   1.000,   1.600,   1.100", "   1.020,   1.000,   1.300,   1.100",
-                  "  87.500, 600.000",
-                  "0, 500.100,  90.250,   0.000,   0.000,   0.000,   0.000",
-                  "2,   0.000,   0.000,  80.000,  95.500,   0.000,   0.000"}));
+            host_text({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
+                       "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
+                       "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
+                       "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+                       "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000",
+                       "1", "0.000", "", "   1.000,   2.000", "   0.000, -10.000",
+                       "   1.105,   1.000,   1.600,   1.100", "   1.020,   1.000,   1.300,   1.100",
+                       "  87.500, 600.000",
+                       "0, 500.100,  90.250,   0.000,   0.000,   0.000,   0.000",
+                       "2,   0.000,   0.000,  80.000,  95.500,   0.000,   0.000"}));
   EXPECT_EQ(read_bytes("VXQHSK.DAT"),
-            crlf({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   2,   2,   8,   3,   5,   9,   7,   3,TEST01",
-                  "0,0,0.000,",
-                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
-                  "0,1,0.000,",
-                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
-                  "1,0,0.000,",
-                  "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45",
-                  "1,1,0.000,",
-                  "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45"}));
+            host_text({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
+                       "   1,   2,   2,   8,   3,   5,   9,   7,   3,TEST01",
+                       "0,0,0.000,",
+                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+                       "0,1,0.000,",
+                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+                       "1,0,0.000,",
+                       "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45",
+                       "1,1,0.000,",
+                       "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45"}));
 }
 
 // The wave-trough case of tide 2 (trough_case 1): case digit 3, the tide's level and
@@ -172,15 +169,15 @@ TEST_F(ResultFiles, WaveTroughCaseOfTideTwo) {
   write_both(1);
   const std::string chk = read_bytes("VXQCHK.DAT");
   const std::string trough_block =
-      crlf({"3", "  -0.300", "L.W.L", "   1.000,   2.000", "   0.000, -10.000",
-            "   1.301,   1.200,   1.900,   1.200", "   1.210,   1.200,   1.500,   1.200",
-            "  56.250, 500.000",
-            "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
-            "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"});
+      host_text({"3", "  -0.300", "L.W.L", "   1.000,   2.000", "   0.000, -10.000",
+                 "   1.301,   1.200,   1.900,   1.200", "   1.210,   1.200,   1.500,   1.200",
+                 "  56.250, 500.000",
+                 "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+                 "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"});
   ASSERT_GE(chk.size(), trough_block.size());
   EXPECT_EQ(chk.substr(chk.size() - trough_block.size()), trough_block) << chk;
   const std::string hsk = read_bytes("VXQHSK.DAT");
-  const std::string trough_lines = crlf(
+  const std::string trough_lines = host_text(
       {"3,0,-0.300,L.W.L", "450.000,60.000,12.000,12.000,5.000,-1.000,56.250,18.750,1.000,0,0,0,45",
        "3,1,-0.300,L.W.L",
        "450.000,60.000,12.000,12.000,5.000,-1.000,56.250,18.750,1.000,0,0,0,45"});
@@ -198,9 +195,10 @@ TEST_F(ResultFiles, NoBearingSection) {
   EXPECT_EQ(chk.substr(0, chk.find("\r\n")), "   2,   0,   1,TEST01");
   EXPECT_EQ(chk.substr(chk.size() - 19), "  62.500, 500.000\r\n");
   EXPECT_EQ(read_bytes("VXQHSK.DAT"),
-            crlf({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   1,   1,   8,   3,   5,   9,   7,   3,TEST01",
-                  "0,0,0.000,",
-                  "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
+            host_text({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
+                       "   1,   1,   1,   8,   3,   5,   9,   7,   3,TEST01",
+                       "0,0,0.000,",
+                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
 }
 
 // Every ground type's row, and none for a section of type 0 or 6.
@@ -220,9 +218,9 @@ TEST_F(ResultFiles, OneBearingLinePerSectionByGroundType) {
   write_both(0);
   const std::string chk = read_bytes("VXQCHK.DAT");
   const std::string tail =
-      crlf({"  62.500, 500.000", "4,   0.000,   0.000,   0.000,   0.000, 201.000,  11.000",
-            "1, 103.000,  13.000, 203.000,  23.000,   0.000,   0.000",
-            "3, 104.000,  14.000,   0.000,   0.000, 204.000,  24.000"});
+      host_text({"  62.500, 500.000", "4,   0.000,   0.000,   0.000,   0.000, 201.000,  11.000",
+                 "1, 103.000,  13.000, 203.000,  23.000,   0.000,   0.000",
+                 "3, 104.000,  14.000,   0.000,   0.000, 204.000,  24.000"});
   ASSERT_GE(chk.size(), tail.size());
   EXPECT_EQ(chk.substr(chk.size() - tail.size()), tail) << chk;
 }
@@ -237,9 +235,10 @@ TEST_F(ResultFiles, DesignStandardThreeGivesTheEccentricities) {
   stability_results[1].eccentricity = -0.75;
   write_both(0);
   const std::string head =
-      crlf({"   2,   2,   2,TEST01", "0", "0.000", "", "   1.000,   2.000", "   0.000, -10.000",
-            "   1.523,   1.200,   0.500,   0.250", "   1.250,   1.200,   2.000,   0.750",
-            "  62.500, 500.000"});
+      host_text({"   2,   2,   2,TEST01", "0", "0.000", "", "   1.000,   2.000",
+                 "   0.000, -10.000",
+                 "   1.523,   1.200,   0.500,   0.250", "   1.250,   1.200,   2.000,   0.750",
+                 "  62.500, 500.000"});
   EXPECT_EQ(read_bytes("VXQCHK.DAT").substr(0, head.size()), head);
   EXPECT_NE(read_bytes("VXQHSK.DAT").find("\r\n   2,   1,   2,"), std::string::npos);
 }
@@ -284,19 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-std::vector<std::string> file_lines(const std::string& name) {
-  std::vector<std::string> lines;
-  const std::string text = read_bytes(name);
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 // A value printed with "%8.3f": eight columns, three decimals.
 ::testing::AssertionResult is_fixed_width_value(const std::string& text) {
   if (text.size() == 8 && text[4] == '.' && text.find_first_not_of(" -0123456789.") == std::string::npos) {
@@ -317,7 +303,7 @@ TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
   auto result = testing_support::run_program(WALLCALC_EXE);
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
 
-  const std::vector<std::string> chk = file_lines("VXQCHK.DAT");
+  const std::vector<std::string> chk = testing_support::read_lines("VXQCHK.DAT");
   // Head, then per case: 3 head lines, 2 points, 2 stability lines, toe line, 1 section.
   ASSERT_EQ(chk.size(), 1u + 3u * 9u);
   EXPECT_EQ(chk[0], "   2,   1,   0,EXAMPLE1");
@@ -350,7 +336,7 @@ TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
     EXPECT_EQ(sandy.substr(19), ",   0.000,   0.000,   0.000,   0.000") << sandy;
   }
 
-  const std::vector<std::string> hsk = file_lines("VXQHSK.DAT");
+  const std::vector<std::string> hsk = testing_support::read_lines("VXQHSK.DAT");
   ASSERT_EQ(hsk.size(), 2u + 3u * 2u);
   EXPECT_EQ(hsk[0], "Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ");
   // Standard 1 - 1, three cases, one section, the run's own date and time, the name.

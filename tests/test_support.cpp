@@ -31,13 +31,16 @@ ScratchDirectory::~ScratchDirectory() {
   fs::remove_all(path_, ec);
 }
 
+std::string host_text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
 void write_host_file(const std::string& name, const std::vector<std::string>& lines,
                      bool last_line_feed) {
-  std::string bytes;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    bytes += lines[i];
-    if (i + 1 < lines.size() || last_line_feed) bytes += "\r\n";
-  }
+  std::string bytes = host_text(lines);
+  if (!last_line_feed && !lines.empty()) bytes.resize(bytes.size() - 2);
   write_bytes(name, bytes);
 }
 
@@ -51,6 +54,22 @@ std::string read_bytes(const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::vector<std::string> read_lines(const std::string& name) {
+  std::string text = read_bytes(name);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
 }
 
 bool file_exists(const std::string& name) { return fs::exists(name); }

@@ -22,6 +22,8 @@ class ScratchDirectory {
   std::string previous_;
 };
 
+// The lines as a host file holds them: CR LF after every line.
+std::string host_text(const std::vector<std::string>& lines);
 // Writes the lines (CP932, as the tests are compiled like the programs) with CR LF
 // after every line; with last_line_feed false the last line has none.
 void write_host_file(const std::string& name, const std::vector<std::string>& lines,
@@ -29,6 +31,9 @@ void write_host_file(const std::string& name, const std::vector<std::string>& li
 // Writes bytes as they stand.
 void write_bytes(const std::string& name, const std::string& bytes);
 std::string read_bytes(const std::string& name);
+// The lines of a CP932 text file written with CR LF, without their line ends; a last
+// line without its line end counts as a line.
+std::vector<std::string> read_lines(const std::string& name);
 bool file_exists(const std::string& name);
 
 // Copies every file of the bundled example working directory here.

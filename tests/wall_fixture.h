@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "tests/earth_pressure_fixture.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/work_arrays.h"
@@ -51,13 +52,12 @@ inline void set_check_point(int i, double x, double y, double top_x, double top_
   c.wall_point_y[1] = y;
 }
 
-// A present strip from x_from to x_to with the normal and seismic intensities.
+// A present strip from x_from to x_to with the normal and seismic intensities: the
+// strip of the earth pressure tests, flagged as prepare_case would flag it, since the
+// stages tested here run without it.
 inline void set_strip(int k, double x_from, double x_to, double q_normal, double q_seismic) {
-  datalib::SurchargeStrip& s = datalib::design.strips[k];
-  s.x_from = x_from;
-  s.x_to = x_to;
-  s.q = {q_normal, q_seismic};
-  s.present = 1;
+  testing_support::set_strip(k, x_from, x_to, q_normal, q_seismic);
+  datalib::design.strips[k].present = 1;
 }
 
 // The one-block wall of the stability tests: a block 5 m wide from -10 to +3 (gamma

@@ -78,11 +78,24 @@ void begin_page(ReportDocument& document, GeneratedPage& page, int i, bool with_
   page.print("    %c点 < %7.3fm 面 >\n", 'A' + i, point(i).y);
 }
 
-// With no end to show, nothing acts on the wall back: the earth pressure of the check
-// point is 0, not whatever an earlier case left in the slots.
+// A component page sums its rows into the slots from 0; with no end to show nothing
+// acts on the wall back, and the slots stay 0, not whatever an earlier case left.
 void clear_earth_pressure_slots(int i, int force_slot, int moment_slot) {
   plane_force_summaries[i][force_slot] = 0.0;
   plane_force_summaries[i][moment_slot] = 0.0;
+}
+
+// A row of a component page with its factor column, and the total row with the
+// frame's bottom: the vertical page and the horizontal one without horizontal
+// coefficients share these columns.
+void write_component_row(GeneratedPage& page, int number, double resultant, double factor,
+                         double force, double arm, double moment) {
+  page.print("   │%4d│%9.3f │%9.3f │%9.3f │  %9.3f │%11.3f │\n", number, resultant, factor,
+             force, arm, moment);
+}
+void write_component_total(GeneratedPage& page, double force, double moment) {
+  page.print("   │合計│          │          │%9.3f │            │%11.3f │\n", force, moment);
+  page.line("   └──┴─────┴─────┴─────┴──────┴──────┘");
 }
 
 }  // namespace
@@ -230,17 +243,13 @@ int write_resultant_page(int i, ReportDocument& document) {
 // P_H = cos(psi + delta) Pa (Pa itself when the coefficients are horizontal), at the
 // height of the triangle's resultant above the check plane.
 int write_horizontal_component_page(int i, ReportDocument& document) {
+  clear_earth_pressure_slots(i, kSumHorizontalEarthPressure, kSumHorizontalEarthPressureMoment);
   const std::vector<LayerRows> rows = layers_with_intensity(i);
-  if (rows.empty()) {
-    clear_earth_pressure_slots(i, kSumHorizontalEarthPressure, kSumHorizontalEarthPressureMoment);
-    return -1;
-  }
+  if (rows.empty()) return -1;
   const datalib::CheckPoint& p = point(i);
   const EarthPressureTable& t = earth_pressure_tables[i];
   PlaneForceSummary& slots = plane_force_summaries[i];
   const bool horizontal = switches.horizontal_pressure_option != 0;
-  slots[kSumHorizontalEarthPressure] = 0.0;
-  slots[kSumHorizontalEarthPressureMoment] = 0.0;
   GeneratedPage page(point_page_name("M_DAH", i));
   begin_page(document, page, i);
   const char* separator = nullptr;
@@ -272,8 +281,7 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
       slots[kSumHorizontalEarthPressure] += force;
       slots[kSumHorizontalEarthPressureMoment] += moment;
       if (!horizontal) {
-        page.print("   │%4d│%9.3f │%9.3f │%9.3f │  %9.3f │%11.3f │\n", ++number, resultant, c,
-                   force, arm, moment);
+        write_component_row(page, ++number, resultant, c, force, arm, moment);
       } else {
         page.print("   │%4d│%9.3f │  %9.3f │%11.3f │\n", ++number, force, arm, moment);
       }
@@ -281,9 +289,8 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
     page.line(separator);
   }
   if (!horizontal) {
-    page.print("   │合計│          │          │%9.3f │            │%11.3f │\n",
-               slots[kSumHorizontalEarthPressure], slots[kSumHorizontalEarthPressureMoment]);
-    page.line("   └──┴─────┴─────┴─────┴──────┴──────┘");
+    write_component_total(page, slots[kSumHorizontalEarthPressure],
+                          slots[kSumHorizontalEarthPressureMoment]);
   } else {
     page.print("   │合計│%9.3f │            │%11.3f │\n", slots[kSumHorizontalEarthPressure],
                slots[kSumHorizontalEarthPressureMoment]);
@@ -298,17 +305,13 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
 // negative factor drops the end, and its row says so across the last three columns;
 // the separators close or open those columns around such rows.
 int write_vertical_component_page(int i, ReportDocument& document) {
+  clear_earth_pressure_slots(i, kSumVerticalEarthPressure, kSumVerticalEarthPressureMoment);
   const std::vector<LayerRows> rows = layers_with_intensity(i);
-  if (rows.empty()) {
-    clear_earth_pressure_slots(i, kSumVerticalEarthPressure, kSumVerticalEarthPressureMoment);
-    return -1;
-  }
+  if (rows.empty()) return -1;
   const datalib::CheckPoint& p = point(i);
   const EarthPressureTable& t = earth_pressure_tables[i];
   PlaneForceSummary& slots = plane_force_summaries[i];
   const bool horizontal = switches.horizontal_pressure_option != 0;
-  slots[kSumVerticalEarthPressure] = 0.0;
-  slots[kSumVerticalEarthPressureMoment] = 0.0;
 
   std::vector<double> factors;
   std::vector<bool> ignored;
@@ -343,8 +346,7 @@ int write_vertical_component_page(int i, ReportDocument& document) {
       const double moment = round3(force * arm);
       slots[kSumVerticalEarthPressure] += force;
       slots[kSumVerticalEarthPressureMoment] += moment;
-      page.print("   │%4d│%9.3f │%9.3f │%9.3f │  %9.3f │%11.3f │\n", ++number, resultant, s,
-                 force, arm, moment);
+      write_component_row(page, ++number, resultant, s, force, arm, moment);
     }
     const bool last_ignored = ignored[r];
     const bool next_ignored = r + 1 < rows.size() && ignored[r + 1];
@@ -358,9 +360,8 @@ int write_vertical_component_page(int i, ReportDocument& document) {
       page.line("   ├──┼─────┼─────┼─────┼──────┼──────┤");
     }
   }
-  page.print("   │合計│          │          │%9.3f │            │%11.3f │\n",
-             slots[kSumVerticalEarthPressure], slots[kSumVerticalEarthPressureMoment]);
-  page.line("   └──┴─────┴─────┴─────┴──────┴──────┘");
+  write_component_total(page, slots[kSumVerticalEarthPressure],
+                        slots[kSumVerticalEarthPressureMoment]);
   page.close();
   return 0;
 }

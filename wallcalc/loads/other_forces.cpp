@@ -215,6 +215,17 @@ int compute_wall_surcharge(int point) {
   return 0;
 }
 
+void add_wall_surcharge_to_totals(int point) {
+  PlaneForceSummary& g = plane_force_summaries[point];
+  const SurchargeItems& items = surcharge_items[point];
+  for (int k = 0; k < items.item_count; ++k) {
+    g[kSumVerticalForce] += items.vertical_load[k];
+    g[kSumHorizontalForce] += items.horizontal_load[k];
+    g[kSumResistingMoment] += items.vertical_moment[k];
+    g[kSumOverturningMoment] += items.horizontal_moment[k];
+  }
+}
+
 int total_plane_forces(int point) {
   PlaneForceSummary& g = plane_force_summaries[point];
   if (run.trough_phase == 0) {
@@ -236,15 +247,7 @@ int total_plane_forces(int point) {
     g[kSumHorizontalForce] += g[kDynamicWaterForce];
     g[kSumOverturningMoment] += g[kDynamicWaterMoment];
   }
-  if (wall_surcharge_in_stability()) {
-    const SurchargeItems& items = surcharge_items[point];
-    for (int k = 0; k < items.item_count; ++k) {
-      g[kSumVerticalForce] += items.vertical_load[k];
-      g[kSumHorizontalForce] += items.horizontal_load[k];
-      g[kSumResistingMoment] += items.vertical_moment[k];
-      g[kSumOverturningMoment] += items.horizontal_moment[k];
-    }
-  }
+  if (wall_surcharge_in_stability()) add_wall_surcharge_to_totals(point);
 
   // Every force of the case acts on every check point; V and H stay as given.
   const datalib::CheckPoint& c = design.check_points[point];

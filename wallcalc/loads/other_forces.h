@@ -36,6 +36,9 @@ int build_surcharge_segments();
 int wall_width_at_plane(int point);
 // 0, or -1 when the wall surcharge is not considered (no items).
 int compute_wall_surcharge(int point);
+// Adds the surcharge items on the wall of the check point (its loads and moments) to
+// the plane's totals V, H, M_R and M_D.
+void add_wall_surcharge_to_totals(int point);
 int total_plane_forces(int point);
 int compute_stability_quantities(int point);
 int write_other_forces_report();

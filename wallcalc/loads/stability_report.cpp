@@ -188,26 +188,26 @@ void write_sliding_and_eccentricity(GeneratedPage& page, int point) {
   page.line("        ｄ：検討点から合力の作用点までの距離        (m)");
 }
 
-int write_stability_table_page(int point, ReportDocument& document, int base_page) {
+// The page of the check point with its plane line and force table; an ordinary page
+// (base_page 0) goes on with the checks, the wall base's surcharge page ends there.
+int write_stability_page_with(int point, ReportDocument& document, int base_page,
+                              void (*write_checks)(GeneratedPage& page, int point)) {
   GeneratedPage page(point_page_name(base_page == 0 ? "M_ANT" : "M_ANZ", point));
   document.form(page.name());
   page.line();
   page.line();
   write_plane_line(page, point, base_page);
   write_force_table(page, point, base_page);
-  if (base_page == 0) write_safety_factor_table(page, point);
+  if (base_page == 0) write_checks(page, point);
   return 0;
 }
 
+int write_stability_table_page(int point, ReportDocument& document, int base_page) {
+  return write_stability_page_with(point, document, base_page, write_safety_factor_table);
+}
+
 int write_stability_formula_page(int point, ReportDocument& document, int base_page) {
-  GeneratedPage page(point_page_name(base_page == 0 ? "M_ANT" : "M_ANZ", point));
-  document.form(page.name());
-  page.line();
-  page.line();
-  write_plane_line(page, point, base_page);
-  write_force_table(page, point, base_page);
-  if (base_page == 0) write_sliding_and_eccentricity(page, point);
-  return 0;
+  return write_stability_page_with(point, document, base_page, write_sliding_and_eccentricity);
 }
 
 int write_stability_page(int point, ReportDocument& document, int base_page) {
@@ -215,19 +215,6 @@ int write_stability_page(int point, ReportDocument& document, int base_page) {
     return write_stability_table_page(point, document, base_page);
   }
   return write_stability_formula_page(point, document, base_page);
-}
-
-// The surcharge on the wall counts for the bearing capacity of the wall base: its
-// items join the totals that the bearing stage and the result files read.
-void add_surcharge_to_wall_base(int base) {
-  PlaneForceSummary& g = plane_force_summaries[base];
-  const SurchargeItems& items = surcharge_items[base];
-  for (int k = 0; k < items.item_count; ++k) {
-    g[kSumVerticalForce] += items.vertical_load[k];
-    g[kSumHorizontalForce] += items.horizontal_load[k];
-    g[kSumResistingMoment] += items.vertical_moment[k];
-    g[kSumOverturningMoment] += items.horizontal_moment[k];
-  }
 }
 
 }  // namespace
@@ -241,8 +228,10 @@ int write_stability_report() {
   const int count = design.conditions.check_point_count;
   for (int i = 0; i < count; ++i) write_stability_page(i, document, 0);
   if (wall_surcharge_for_bearing_only() && count > 0) {
-    // The stability quantities stay those without the surcharge.
-    add_surcharge_to_wall_base(count - 1);
+    // The surcharge on the wall counts for the bearing capacity of the wall base: its
+    // items join the totals that the bearing stage and the result files read, while
+    // the stability quantities stay those without the surcharge.
+    add_wall_surcharge_to_totals(count - 1);
     write_stability_page(count - 1, document, 1);
   }
   // The document ends without "$E".
