@@ -8,6 +8,7 @@
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
 #include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/switch_files.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/work_arrays.h"
 
@@ -19,6 +20,7 @@ using Outline = std::vector<std::pair<double, double>>;
 inline void reset_wall() {
   datalib::reset_design_data();
   wallcalc::reset_run_state();
+  wallcalc::reset_switch_settings();
   wallcalc::run.case_titles = {"〈常  時〉", "〈地震時〉"};
   for (datalib::WallBlock& b : datalib::design.blocks) b.block_type = -1;
 }
