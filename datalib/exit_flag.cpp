@@ -21,4 +21,6 @@ void fail_with_error(std::string_view text) {
   exit_with_flag(-1);
 }
 
+void exit_without_flag() { std::exit(1); }
+
 }  // namespace datalib

@@ -13,4 +13,8 @@ namespace datalib {
 // text (CP932), then the flag "-1" and exit code 1.
 [[noreturn]] void fail_with_error(std::string_view text);
 
+// The end of a run whose warning was answered No: the user chose to stop, which is
+// not an error, so mode.flg is left as it is. Exit code 1; open files are flushed.
+[[noreturn]] void exit_without_flag();
+
 }  // namespace datalib

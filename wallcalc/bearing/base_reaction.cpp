@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -58,7 +59,7 @@ void ask_about_resultant_behind_base(double d, double b) {
                 "等分布として計算する場合は[いいえ]を選択し、オプション設定を変更して再計算して下さい。\n"
                 "  X=%1.3f , B=%1.3f",
                 d, b);
-  if (!platform::message_box_yes_no("Waring", text)) std::exit(1);
+  if (!platform::message_box_yes_no("Waring", text)) datalib::exit_without_flag();
 }
 
 // The reaction values of the shape. False when the shape would divide by a width or a

@@ -59,12 +59,9 @@ bool thin_layer(const datalib::CheckPoint& p, int j) {
   return std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) < kThinLayer;
 }
 
-// No in a warning ends the process on the spot: the user chose to stop, which is not
-// an error, so no exit flag is written.
+// No in a warning ends the process on the spot.
 void ask_to_continue(std::string_view text) {
-  if (platform::message_box_yes_no("waring", text)) return;
-  std::fflush(nullptr);
-  std::exit(1);
+  if (!platform::message_box_yes_no("waring", text)) datalib::exit_without_flag();
 }
 
 // The intensity of the first present strip that covers the top of the wall back.
