@@ -365,3 +365,52 @@ TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Check point A of the example worked by hand: the superstructure B (x 1 to 11, y +2 to
+// +3, γ = γsat = 23) on the plane +2.0 (μ 0.5, lever arms from x = 1). R.W.L. 0.6 (1.8 in
+// the H.W.L. wave-trough case) lies below the plane: no buoyancy, no residual water
+// pressure, and the one backfill layer (+3 to +2, φ 30, δ 15, ψ = β = 0, γt 18) is dry.
+// The surcharge strip (x 11 to 999, 20 / 10 kN/m²) starts at the wall back x0 = 11 and
+// runs to 999: the wedge surcharge is uniform, w = q, and no surcharge lies on the wall.
+//
+// Earth pressure (ws = w, Σγh 0 at the top and 18 x 1.0 = 18 at the bottom, h = 1.0):
+//   normal: Ka = cos²30 / (cos15 (1 + √(sin45 sin30 / cos15))²) = 0.30142 -> 0.3014
+//     pa = 20 x 0.3014 = 6.028 and 38 x 0.3014 = 11.453; Pa = ½ pa h = 3.014, 5.726
+//   seismic: k = kh = 0.15 (dry), θ = atan 0.15 = 8.53°, w = 10;
+//     Ka = cos²(30-8.53) / (cos8.53 cos(23.53) (1 + √(sin45 sin(21.47) / cos23.53))²)
+//        = 0.40733 -> 0.4073; pa = 10 x 0.4073 = 4.073, 28 x 0.4073 = 11.404;
+//     Pa = 2.0365 -> 2.036 (tie to even), 5.702
+//   components: cos15 -> 0.966, sin15 -> 0.259; arms about the plane 3 - 1/3 - 2 = 0.667
+//   and 3 - 2/3 - 2 = 0.333; vertical arm 11 - 1 = 10.
+//     normal  P_H 0.966 x 3.014 = 2.912, 0.966 x 5.726 = 5.531 -> ΣP_H 8.443
+//             M_PH 2.912 x 0.667 = 1.942, 5.531 x 0.333 = 1.842 -> 3.784
+//             P_V 0.259 x 3.014 = 0.781, 0.259 x 5.726 = 1.483 -> ΣP_V 2.264, M_PV 22.640
+//     seismic P_H 1.967, 5.508 -> 7.475; M_PH 1.312, 1.834 -> 3.146
+//             P_V 0.527, 1.477 -> 2.004; M_PV 20.040
+// Weight: one rectangle 10 x 1 x 23 = 230, centroid (6, 2.5): arm 5, M 1150; seismic
+// inertia 0.15 x 230 = 34.5 at 2.5 - 2 = 0.5, M 17.25.
+// Towing force (normal case only): H 50 at y 3.0, arm 1.0, M 50.
+//   normal:  ΣV = 2.264 + 230 = 232.264, ΣH = 8.443 + 50 = 58.443
+//            ΣM_R = 22.64 + 1150 = 1172.64, ΣM_D = 3.784 + 50 = 53.784
+//            sliding 0.5 x 232.264 / 58.443 = 1.98710 -> 1.987 (down)
+//            overturning 1172.64 / 53.784 = 21.8028 -> 21.802
+//   seismic: ΣV = 232.004, ΣH = 7.475 + 34.5 = 41.975, ΣM_R = 1170.04, ΣM_D = 20.396
+//            sliding 2.76360 -> 2.763, overturning 57.3662 -> 57.366
+//   trough (no other forces in that case): ΣV = 232.264, ΣH = 8.443, ΣM_R = 1172.64,
+//            ΣM_D = 3.784; sliding 13.7548 -> 13.754, overturning 309.894 -> 309.894
+TEST(ResultFilesProcess, ExampleCheckPointAStabilityByHand) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const std::vector<std::string> chk = file_lines("VXQCHK.DAT");
+  ASSERT_EQ(chk.size(), 28u);
+  EXPECT_EQ(chk[1 + 5], "   1.987,   1.200,  21.802,   1.200");
+  EXPECT_EQ(chk[10 + 5], "   2.763,   1.000,  57.366,   1.100");
+  EXPECT_EQ(chk[19 + 5], "  13.754,   1.200, 309.894,   1.200");
+}
+
+}  // namespace
