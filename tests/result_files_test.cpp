@@ -413,4 +413,29 @@ TEST(ResultFilesProcess, ExampleCheckPointAStabilityByHand) {
   EXPECT_EQ(chk[19 + 5], "  13.754,   1.200, 309.894,   1.200");
 }
 
+// The wall base (plane -10.0) in the normal case, its horizontal total and base width by
+// hand. R.W.L. 0.6 splits the wall back x 11 into +3/+2 (h 1.0, γh 18), +2/+0.6 (h 1.4,
+// γh 25.2) and +0.6/-10 (h 10.6, submerged γ' 10: γh 106); Ka 0.3014, w 20 throughout.
+//   pa (Σγh + 20) x 0.3014: 6.028 | 11.453 ; 11.453 | 19.048 ; 19.048 | 50.997
+//   Pa = ½ pa h: 3.014, 5.726 ; 8.017, 13.334 ; 100.954, 270.284
+//   P_H = 0.966 Pa: 2.912 + 5.531 + 7.744 + 12.881 + 97.522 + 261.094 = 387.684
+// Residual water, front level L.W.L. 0.0 above the plane: p_w = 10.1 x 0.6 = 6.06,
+//   P1 = ½ x 0.6 x 6.06 = 1.818, P2 = 10 x 6.06 = 60.6
+// Towing force 50.  ΣH = 387.684 + 1.818 + 60.6 + 50 = 500.102.
+// B: the caisson's outline at -10 runs from its front footing toe x 0 to the back
+// footing toe 1 + 10 + 1 = 12.
+TEST(ResultFilesProcess, ExampleWallBaseHorizontalForceByHand) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const std::vector<std::string> hsk = file_lines("VXQHSK.DAT");
+  ASSERT_GE(hsk.size(), 4u);
+  // V, H, B, ...: the second and third values of the normal case's line.
+  const std::string& line = hsk[3];
+  const size_t h_at = line.find(',') + 1;
+  EXPECT_EQ(line.substr(h_at, 15), "500.102,12.000,") << line;
+}
+
 }  // namespace
