@@ -296,7 +296,7 @@ namespace {
 // factors, allowances and fixed values are the example's inputs (sliding 1.20 / 1.00,
 // overturning 1.20 / 1.10, toe pressure 500 / 600, F 1.00 / 1.00); the check points are
 // (1, 2) and the wall base (0, -10). The values the load stages work out are checked
-// here only for their form.
+// here for their form; the tests below check them against hand values.
 TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
@@ -348,6 +348,80 @@ TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
     const std::string& values = hsk[3 + 2 * c];
     EXPECT_EQ(values.substr(values.size() - 15), ",1.000,0,0,0,45") << values;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Check point A of the example worked by hand: the superstructure B (x 1 to 11, y +2 to
+// +3, γ = γsat = 23) on the plane +2.0 (μ 0.5, lever arms from x = 1). R.W.L. 0.6 (1.8 in
+// the H.W.L. wave-trough case) lies below the plane: no buoyancy, no residual water
+// pressure, and the one backfill layer (+3 to +2, φ 30, δ 15, ψ = β = 0, γt 18) is dry.
+// The surcharge strip (x 11 to 999, 20 / 10 kN/m²) starts at the wall back x0 = 11 and
+// runs to 999: the wedge surcharge is uniform, w = q, and no surcharge lies on the wall.
+//
+// Earth pressure (ws = w, Σγh 0 at the top and 18 x 1.0 = 18 at the bottom, h = 1.0):
+//   normal: Ka = cos²30 / (cos15 (1 + √(sin45 sin30 / cos15))²) = 0.30142 -> 0.3014
+//     pa = 20 x 0.3014 = 6.028 and 38 x 0.3014 = 11.453; Pa = ½ pa h = 3.014, 5.726
+//   seismic: k = kh = 0.15 (dry), θ = atan 0.15 = 8.53°, w = 10;
+//     Ka = cos²(30-8.53) / (cos8.53 cos(23.53) (1 + √(sin45 sin(21.47) / cos23.53))²)
+//        = 0.40733 -> 0.4073; pa = 10 x 0.4073 = 4.073, 28 x 0.4073 = 11.404;
+//     Pa = 2.0365 -> 2.036 (tie to even), 5.702
+//   components: cos15 -> 0.966, sin15 -> 0.259; arms about the plane 3 - 1/3 - 2 = 0.667
+//   and 3 - 2/3 - 2 = 0.333; vertical arm 11 - 1 = 10.
+//     normal  P_H 0.966 x 3.014 = 2.912, 0.966 x 5.726 = 5.531 -> ΣP_H 8.443
+//             M_PH 2.912 x 0.667 = 1.942, 5.531 x 0.333 = 1.842 -> 3.784
+//             P_V 0.259 x 3.014 = 0.781, 0.259 x 5.726 = 1.483 -> ΣP_V 2.264, M_PV 22.640
+//     seismic P_H 1.967, 5.508 -> 7.475; M_PH 1.312, 1.834 -> 3.146
+//             P_V 0.527, 1.477 -> 2.004; M_PV 20.040
+// Weight: one rectangle 10 x 1 x 23 = 230, centroid (6, 2.5): arm 5, M 1150; seismic
+// inertia 0.15 x 230 = 34.5 at 2.5 - 2 = 0.5, M 17.25.
+// Towing force (normal case only): H 50 at y 3.0, arm 1.0, M 50.
+//   normal:  ΣV = 2.264 + 230 = 232.264, ΣH = 8.443 + 50 = 58.443
+//            ΣM_R = 22.64 + 1150 = 1172.64, ΣM_D = 3.784 + 50 = 53.784
+//            sliding 0.5 x 232.264 / 58.443 = 1.98710 -> 1.987 (down)
+//            overturning 1172.64 / 53.784 = 21.8028 -> 21.802
+//   seismic: ΣV = 232.004, ΣH = 7.475 + 34.5 = 41.975, ΣM_R = 1170.04, ΣM_D = 20.396
+//            sliding 2.76360 -> 2.763, overturning 57.3662 -> 57.366
+//   trough (no other forces in that case): ΣV = 232.264, ΣH = 8.443, ΣM_R = 1172.64,
+//            ΣM_D = 3.784; sliding 13.7548 -> 13.754, overturning 309.894 -> 309.894
+TEST(ResultFilesProcess, ExampleCheckPointAStabilityByHand) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const std::vector<std::string> chk = testing_support::read_lines("VXQCHK.DAT");
+  ASSERT_EQ(chk.size(), 28u);
+  EXPECT_EQ(chk[1 + 5], "   1.987,   1.200,  21.802,   1.200");
+  EXPECT_EQ(chk[10 + 5], "   2.763,   1.000,  57.366,   1.100");
+  EXPECT_EQ(chk[19 + 5], "  13.754,   1.200, 309.894,   1.200");
+}
+
+// The wall base (plane -10.0) in the normal case, its horizontal total and base width by
+// hand. R.W.L. 0.6 splits the wall back x 11 into +3/+2 (h 1.0, γh 18), +2/+0.6 (h 1.4,
+// γh 25.2) and +0.6/-10 (h 10.6, submerged γ' 10: γh 106); Ka 0.3014, w 20 throughout.
+//   pa (Σγh + 20) x 0.3014: 6.028 | 11.453 ; 11.453 | 19.048 ; 19.048 | 50.997
+//   Pa = ½ pa h: 3.014, 5.726 ; 8.017, 13.334 ; 100.954, 270.284
+//   P_H = 0.966 Pa: 2.912 + 5.531 + 7.744 + 12.881 + 97.522 + 261.094 = 387.684
+// Residual water, front level L.W.L. 0.0 above the plane: p_w = 10.1 x 0.6 = 6.06,
+//   P1 = ½ x 0.6 x 6.06 = 1.818, P2 = 10 x 6.06 = 60.6
+// Towing force 50.  ΣH = 387.684 + 1.818 + 60.6 + 50 = 500.102.
+// B: the caisson's outline at -10 runs from its front footing toe x 0 to the back
+// footing toe 1 + 10 + 1 = 12.
+TEST(ResultFilesProcess, ExampleWallBaseHorizontalForceByHand) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const std::vector<std::string> hsk = testing_support::read_lines("VXQHSK.DAT");
+  ASSERT_GE(hsk.size(), 4u);
+  // V, H, B, ...: the second and third values of the normal case's line.
+  const std::string& line = hsk[3];
+  const size_t h_at = line.find(',') + 1;
+  EXPECT_EQ(line.substr(h_at, 15), "500.102,12.000,") << line;
 }
 
 }  // namespace
