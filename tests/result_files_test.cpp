@@ -425,3 +425,59 @@ TEST(ResultFilesProcess, ExampleWallBaseHorizontalForceByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rest of the wall base (plane -10.0, x 0, μ 0.6) in the normal case by hand; ΣH
+// 500.102 and B 12 as in the test above. Moments about the front toe x 0.
+// Earth pressure, vertical components: sin15 -> 0.259, every arm 11 - 0 = 11.
+//   P_V = 0.259 Pa: 0.781 + 1.483 + 2.076 + 3.454 + 26.147 + 70.004 = 103.945
+//   M_PV = 11 P_V:  8.591 + 16.313 + 22.836 + 37.994 + 287.617 + 770.044 = 1143.395
+//   M_PH = P_H x arm (arms 12.667, 12.333 ; 11.533, 11.067 ; 7.067, 3.533):
+//     36.886 + 68.214 + 89.312 + 142.554 + 689.188 + 922.445 = 1948.599
+// Residual water: M = 1.818 x (0.2 + 10) + 60.6 x 5 = 18.544 + 303 = 321.544.
+// Towing force: 50 at y 3.0, arm 13, M 650.
+// Caisson A (x0 0, y0 -10, L 15, γ 24.5): Bi = 10 - 0.8 - 0.2 = 9, Li = 15 - 0.8 - 0.4
+// = 13.8, Hw = 11.4; cells and partition symmetric about x 6, so every row is at x 6.
+//   members V: slab 10x15x0.6 = 90; side walls 2x0.4x15x11.4 = 136.8; partition
+//   0.2x15x11.4 = 34.2; cross walls 2x9x0.4x11.4 = 82.08 and 2x9x0.2x11.4 = 41.04;
+//   haunches 24x0.2²x11.4/2 = 5.472, 6x8.2x0.2²/2 = 0.984, 4x12.6x0.2²/2 = 1.008,
+//   24x0.2³/3 = 0.064; footings 2x1x15x0.6 = 18 -> ΣV 409.648, W = 24.5 x = 10036.376
+//   lid (one kind 4.5 x 4.6, 6 cells, γ 23): 6x4.5x4.6x0.5 = 62.1 less 24x0.2²x0.5/2
+//   = 0.24 -> W 1428.3 - 5.52 = 1422.78
+//   sand (γ 20): 6x4.5x4.6x10.9 = 1353.78 less 0.984, 1.008, 5.232, 0.064
+//   -> W 27075.6 - 19.68 - 20.16 - 104.64 - 1.28 = 26929.84
+//   ΣW = 38388.996 (ΣV 1818 = 10x15x12 + 18, the whole box), per metre 2559.266, x̄ 6
+// Superstructure B: γ = γsat, one rectangle 10 x 1 x 23 = 230 at x 6.
+//   slot 6 = 2559.266 + 230 = 2789.266, slot 7 = 15355.596 + 1380 = 16735.596
+// Buoyancy (R.W.L. 0.6, zone 1, h = 10.6, γw 10.1): body 10 x 10.6 x 10.1 = 1070.6,
+//   footings 2 x 1 x 0.6 x 10.1 = 12.12 -> 1082.72 at x 6, M 6496.32; B lies dry.
+// ΣV = 103.945 + 2789.266 - 1082.72 = 1810.491
+// ΣM_R = 1143.395 + 16735.596 - 6496.32 = 11382.671
+// ΣM_D = 1948.599 + 321.544 + 650 = 2920.143
+//   sliding 0.6 x 1810.491 / 500.102 = 2.17214 -> 2.172; overturning 3.89798 -> 3.897
+// Base reaction: d = 8462.528 / 1810.491 = 4.67416 -> 4.674, e = 6 - 4.674 = 1.326
+//   (0 < e <= 2: trapezoid, b' = B, x = d); V/B = 150.874
+//   q1 = (1 + 6 x 1.326 / 12) x 150.874 = 250.90388 -> 250.904 (up), q2 = 50.84462 -> 50.845
+// Bearing, sandy section (DS1 2, DS2 1, mound and cover submerged):
+//   θ = atan(500.102 / 1810.491) = 15.44° -> 15.4; tan45.4° + tan14.6° = 1.274542
+//   B' = 1.274542 x 2 + 12 = 14.549; q1' = 12 / 14.549 x 250.904 + 11 x 2 = 228.94536 -> 228.946
+//   capacity = (0.5 x 10 x 14.549 x 20 + 11 x 2 x 25) / 2.5 + 10 x 1 = 811.960
+TEST(ResultFilesProcess, ExampleWallBaseNormalCaseByHand) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const std::vector<std::string> chk = testing_support::read_lines("VXQCHK.DAT");
+  ASSERT_GE(chk.size(), 10u);
+  EXPECT_EQ(chk[1 + 6], "   2.172,   1.200,   3.897,   1.200");
+  EXPECT_EQ(chk[1 + 7], " 250.904, 500.000");
+  EXPECT_EQ(chk[1 + 8], "0, 811.960, 228.946,   0.000,   0.000,   0.000,   0.000");
+
+  const std::vector<std::string> hsk = testing_support::read_lines("VXQHSK.DAT");
+  ASSERT_GE(hsk.size(), 4u);
+  EXPECT_EQ(hsk[3], "1810.491,500.102,12.000,12.000,4.674,1.326,250.904,50.845,1.000,0,0,0,45");
+}
+
+}  // namespace
