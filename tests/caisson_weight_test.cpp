@@ -136,13 +136,8 @@ void set_footing_caisson(int block) {
   b.spans_x[0] = 3.0;
   b.spans_x[1] = 4.0;
   b.spans_y[0] = b.spans_y[1] = 2.5;
-  b.layer_count = 2;
-  b.layer_name[0] = "蓋コンクリート";
-  b.layer_thickness[0] = 0.5;
-  b.layer_weight_below[0] = 23;
-  b.layer_name[1] = "中詰砂";
-  b.layer_thickness[1] = 6.0;
-  b.layer_weight_below[1] = 20;
+  weight_fixtures::add_filling_layer(block, "蓋コンクリート", 0.5, 23, 0, 0);
+  weight_fixtures::add_filling_layer(block, "中詰砂", 6.0, 20, 0, 0);
 }
 
 struct Row {

@@ -22,38 +22,12 @@ using wallcalc::block_weight_results;
 using weight_fixtures::crlf;
 using weight_fixtures::text_of;
 
-// "セルラー" at the origin (0, 0), no footing (sub-type 5): H 6, B 5, ts 0.3, tp 0.2,
-// L 4, ls 0.3, no partition along (ny 1), hv 0.2; two cells across of 2.1, one along of
-// 3.4; γ 24, γ' 14. Layers "上層" 2 m (γsat 20, γt 18, γ' 10) over "下層" 4 m (γsat 21,
-// γt 19, γ' 11). Cell centres 0.3 + 1.05 = 1.35 and 0.3 + 2.1 + 0.2 + 1.05 = 3.65, the
-// partition at 0.3 + 2.1 + 0.1 = 2.5: every x is 2.5.
+// The cellular box of the fixtures with the layers "上層" 2 m (γsat 20, γt 18, γ' 10) over
+// "下層" 4 m (γsat 21, γt 19, γ' 11).
 void set_cellular_block(int block) {
-  datalib::WallBlock& b = design.blocks[block];
-  b = datalib::WallBlock{};
-  b.block_type = datalib::kCellularBlock;
-  b.sub_type = 5;
-  b.name = "セルラー";
-  b.unit_weight = 24;
-  b.submerged_unit_weight = 14;
-  b.count_x = 2;
-  b.count_y = 1;
-  b.wh = {6, 0, 0, 0};
-  b.wb = {5, 0, 0.3, 0.2};
-  b.wl = {4, 0.3, 0, 0};
-  b.ws = {0.2, 0, 0, 0};
-  b.spans_x[0] = b.spans_x[1] = 2.1;
-  b.spans_y[0] = 3.4;
-  b.layer_count = 2;
-  b.layer_name[0] = "上層";
-  b.layer_thickness[0] = 2;
-  b.layer_weight_below[0] = 20;
-  b.layer_weight_above[0] = 18;
-  b.layer_weight_submerged[0] = 10;
-  b.layer_name[1] = "下層";
-  b.layer_thickness[1] = 4;
-  b.layer_weight_below[1] = 21;
-  b.layer_weight_above[1] = 19;
-  b.layer_weight_submerged[1] = 11;
+  weight_fixtures::set_cellular_box(block);
+  weight_fixtures::add_filling_layer(block, "上層", 2, 20, 18, 10);
+  weight_fixtures::add_filling_layer(block, "下層", 4, 21, 19, 11);
 }
 
 int cellular_tables(int block, PieceTableMode mode) {

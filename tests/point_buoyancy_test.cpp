@@ -131,26 +131,8 @@ TEST(PointBuoyancy, CellularBlockThroughTheWholeStage) {
   // cells of 2.1 x 3.4, one layer 6 m: below R.W.L. 4.5 the whole box 5 x 4 x 4.5 = 90 m3
   // weighs with 10 (γ - γ' of the concrete and γsat - γ' of the filling): 900 kN, at
   // x 2.5; per metre 900 / 4 = 225, arm 2.5, moment 562.5.
-  datalib::WallBlock& b = design.blocks[3];
-  b.block_type = datalib::kCellularBlock;
-  b.sub_type = 5;
-  b.name = "セルラー";
-  b.unit_weight = 24;
-  b.submerged_unit_weight = 14;
-  b.count_x = 2;
-  b.count_y = 1;
-  b.wh = {6, 0, 0, 0};
-  b.wb = {5, 0, 0.3, 0.2};
-  b.wl = {4, 0.3, 0, 0};
-  b.ws = {0.2, 0, 0, 0};
-  b.spans_x[0] = b.spans_x[1] = 2.1;
-  b.spans_y[0] = 3.4;
-  b.layer_count = 1;
-  b.layer_name[0] = "中詰";
-  b.layer_thickness[0] = 6;
-  b.layer_weight_below[0] = 20;
-  b.layer_weight_above[0] = 18;
-  b.layer_weight_submerged[0] = 10;
+  weight_fixtures::set_cellular_box(3);
+  weight_fixtures::add_filling_layer(3, "中詰", 6, 20, 18, 10);
   weight_fixtures::relate_block(3);
   wallcalc::compute_wall_weight_stage();
   EXPECT_NE(text_of("M_FKV0A.PFM")

@@ -12,6 +12,26 @@ namespace weight_fixtures {
 
 using datalib::design;
 
+namespace {
+
+// The block in the slot cleared and given its type, name, origin and unit weights.
+datalib::WallBlock& start_block(int block, int block_type, const std::string& name, double x0,
+                                double y0, double gamma, double gamma_submerged,
+                                double gamma_saturated) {
+  datalib::WallBlock& b = design.blocks[block];
+  b = datalib::WallBlock{};
+  b.block_type = block_type;
+  b.name = name;
+  b.origin_x = x0;
+  b.origin_y = y0;
+  b.unit_weight = gamma;
+  b.submerged_unit_weight = gamma_submerged;
+  b.saturated_unit_weight = gamma_saturated;
+  return b;
+}
+
+}  // namespace
+
 void reset_weight_state(double residual_water_level, int check_point_count) {
   datalib::reset_design_data();
   wallcalc::reset_run_state();
@@ -36,15 +56,8 @@ void relate_block(int block, int point, int flag) {
 
 void set_polygon_block(int block, const std::string& name, const Outline& outline, double gamma,
                        double gamma_submerged, double gamma_saturated, double x0, double y0) {
-  datalib::WallBlock& b = design.blocks[block];
-  b = datalib::WallBlock{};
-  b.block_type = datalib::kPolygonBlock;
-  b.name = name;
-  b.origin_x = x0;
-  b.origin_y = y0;
-  b.unit_weight = gamma;
-  b.submerged_unit_weight = gamma_submerged;
-  b.saturated_unit_weight = gamma_saturated;
+  datalib::WallBlock& b = start_block(block, datalib::kPolygonBlock, name, x0, y0, gamma,
+                                      gamma_submerged, gamma_saturated);
   b.vertex_count = static_cast<std::int16_t>(outline.size());
   for (size_t k = 0; k < outline.size(); ++k) {
     b.vertex_x[k] = outline[k].first;
@@ -55,15 +68,8 @@ void set_polygon_block(int block, const std::string& name, const Outline& outlin
 void set_rectangle_block(int block, const std::string& name, double x0, double y0, double width,
                          double height, double gamma, double gamma_submerged,
                          double gamma_saturated) {
-  datalib::WallBlock& b = design.blocks[block];
-  b = datalib::WallBlock{};
-  b.block_type = datalib::kRectangularBlock;
-  b.name = name;
-  b.origin_x = x0;
-  b.origin_y = y0;
-  b.unit_weight = gamma;
-  b.submerged_unit_weight = gamma_submerged;
-  b.saturated_unit_weight = gamma_saturated;
+  datalib::WallBlock& b = start_block(block, datalib::kRectangularBlock, name, x0, y0, gamma,
+                                      gamma_submerged, gamma_saturated);
   b.vertex_x[0] = width;
   b.vertex_y[0] = height;
   // The corners, absolute, clockwise from the bottom left.
@@ -75,15 +81,20 @@ void set_rectangle_block(int block, const std::string& name, double x0, double y
   }
 }
 
-void set_two_by_two_caisson(int block) {
+void add_filling_layer(int block, const std::string& name, double thickness,
+                       double gamma_saturated, double gamma_wet, double gamma_submerged) {
   datalib::WallBlock& b = design.blocks[block];
-  b = datalib::WallBlock{};
-  b.block_type = datalib::kCaissonBlock;
+  const int k = b.layer_count++;
+  b.layer_name[k] = name;
+  b.layer_thickness[k] = thickness;
+  b.layer_weight_below[k] = gamma_saturated;
+  b.layer_weight_above[k] = gamma_wet;
+  b.layer_weight_submerged[k] = gamma_submerged;
+}
+
+void set_two_by_two_caisson(int block) {
+  datalib::WallBlock& b = start_block(block, datalib::kCaissonBlock, "ケーソン", 0, 0, 24, 14, 24);
   b.sub_type = 5;
-  b.name = "ケーソン";
-  b.unit_weight = 24;
-  b.submerged_unit_weight = 14;
-  b.saturated_unit_weight = 24;
   b.count_x = 2;
   b.count_y = 2;
   b.wh = {10, 0.5, 0, 0};
@@ -91,12 +102,20 @@ void set_two_by_two_caisson(int block) {
   b.wl = {10, 0.4, 0.2, 0};
   b.spans_x[0] = b.spans_x[1] = 4.5;
   b.spans_y[0] = b.spans_y[1] = 4.5;
-  b.layer_count = 1;
-  b.layer_name[0] = "中詰砂";
-  b.layer_thickness[0] = 9.5;
-  b.layer_weight_below[0] = 20;
-  b.layer_weight_above[0] = 18;
-  b.layer_weight_submerged[0] = 10;
+  add_filling_layer(block, "中詰砂", 9.5, 20, 18, 10);
+}
+
+void set_cellular_box(int block) {
+  datalib::WallBlock& b = start_block(block, datalib::kCellularBlock, "セルラー", 0, 0, 24, 14, 0);
+  b.sub_type = 5;
+  b.count_x = 2;
+  b.count_y = 1;
+  b.wh = {6, 0, 0, 0};
+  b.wb = {5, 0, 0.3, 0.2};
+  b.wl = {4, 0.3, 0, 0};
+  b.ws = {0.2, 0, 0, 0};
+  b.spans_x[0] = b.spans_x[1] = 2.1;
+  b.spans_y[0] = 3.4;
 }
 
 std::string text_of(const std::string& name) {

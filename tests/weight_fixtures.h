@@ -28,10 +28,22 @@ void set_rectangle_block(int block, const std::string& name, double x0, double y
                          double width, double height, double gamma, double gamma_submerged,
                          double gamma_saturated);
 
+// Appends a filling layer below the layers the block has: its name, thickness (m),
+// γsat below the residual water level, γt above it, and γ'.
+void add_filling_layer(int block, const std::string& name, double thickness,
+                       double gamma_saturated, double gamma_wet, double gamma_submerged);
+
 // The 2 x 2 caisson "ケーソン" at the origin (0, 0): sub-type 5 (no footing), no
 // haunches, Bc = L = Ht = 10, tb 0.5, ts = ls 0.4, tp = lp 0.2, spans 4.5 both ways,
 // γ 24, γ' 14, one filling layer "中詰砂" 9.5 m with γsat 20 (γt 18, γ' 10).
 void set_two_by_two_caisson(int block);
+
+// The cellular box "セルラー" at the origin (0, 0), no footing (sub-type 5), without
+// filling layers: H 6, B 5, ts 0.3, tp 0.2, L 4, ls 0.3, no partition along (ny 1),
+// hv 0.2; two cells across of 2.1, one along of 3.4; γ 24, γ' 14. Cell centres
+// 0.3 + 1.05 = 1.35 and 0.3 + 2.1 + 0.2 + 1.05 = 3.65, the partition at
+// 0.3 + 2.1 + 0.1 = 2.5: every x is 2.5.
+void set_cellular_box(int block);
 
 // A file's bytes with CR LF turned into LF (the tests that compare bytes exactly use
 // crlf() on the expected text instead).

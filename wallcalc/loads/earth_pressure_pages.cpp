@@ -38,6 +38,9 @@ bool counting_layer(int i, int j) {
   return std::fabs(point(i).wall_point_y[j] - point(i).wall_point_y[j + 1]) >= kThinLayer;
 }
 double wall_friction(int i, int j) { return point(i).soil.delta[j][run.load_case]; }
+// With the horizontal pressure option the intensities use K cos(δ + ψ): the
+// horizontal component is the resultant itself and the vertical one takes tan(ψ + δ).
+bool horizontal_coefficients() { return switches.horizontal_pressure_option != 0; }
 
 std::vector<int> counting_layers(int i) {
   std::vector<int> layers;
@@ -165,7 +168,7 @@ int write_pressure_intensity_page(int i, ReportDocument& document) {
   if (layers.empty()) return -1;
   const datalib::CheckPoint& p = point(i);
   EarthPressureTable& t = earth_pressure_tables[i];
-  const bool horizontal = switches.horizontal_pressure_option != 0;
+  const bool horizontal = horizontal_coefficients();
   GeneratedPage page(point_page_name("M_DKK", i));
   begin_page(document, page, i, true);
   page.line("   ┌────┬───┬────┬────┬───┬─────┬───┬────┐");
@@ -249,7 +252,7 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
   const datalib::CheckPoint& p = point(i);
   const EarthPressureTable& t = earth_pressure_tables[i];
   PlaneForceSummary& slots = plane_force_summaries[i];
-  const bool horizontal = switches.horizontal_pressure_option != 0;
+  const bool horizontal = horizontal_coefficients();
   GeneratedPage page(point_page_name("M_DAH", i));
   begin_page(document, page, i);
   const char* separator = nullptr;
@@ -311,7 +314,7 @@ int write_vertical_component_page(int i, ReportDocument& document) {
   const datalib::CheckPoint& p = point(i);
   const EarthPressureTable& t = earth_pressure_tables[i];
   PlaneForceSummary& slots = plane_force_summaries[i];
-  const bool horizontal = switches.horizontal_pressure_option != 0;
+  const bool horizontal = horizontal_coefficients();
 
   std::vector<double> factors;
   std::vector<bool> ignored;

@@ -49,11 +49,7 @@ int write_given_weight_block(int block, ReportDocument& document, PieceTableMode
   row.moment_x = round3(row.weight * row.x);
   row.y = round3(b.given_centroid_y);
   row.moment_y = round3(row.weight * row.y);
-  part.total_weight = row.weight;
-  part.centroid_x = row.x;
-  part.centroid_y = row.y;
-  part.moment_x = row.moment_x;
-  part.moment_y = row.moment_y;
+  set_part_from_single_row(part, row);
 
   const char* prefix = mode == PieceTableMode::kWeight ? "BKSH_" : "FKSH_";
   write_piece_table_page(document, block_page_name(prefix, block), b.name,

@@ -49,12 +49,10 @@ struct BuoyancyRow {
 
 int write_polygon_buoyancy(int block, ReportDocument& document) {
   std::vector<datalib::PolygonPiece> pieces;
-  std::vector<datalib::DivisionLine> lines;
+  std::vector<int> submerged;
   // The lower pass also when γ equals γsat: the buoyancy acts all the same.
-  const datalib::OutlinePoints lower =
-      datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower);
-  if (!lower.x.empty()) datalib::divide_block_polygon(lower.x, lower.y, pieces, lines);
-  const std::vector<int> submerged(pieces.size(), 1);
+  add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower), 1,
+                     pieces, submerged);
   return write_piece_table_fields(block, pieces, submerged, PieceTableMode::kBuoyancy, document);
 }
 
@@ -142,11 +140,7 @@ int write_rect_buoyancy_table(int block, ReportDocument& document) {
   row.y = round3(submerged * 0.5 + base);
   row.moment_x = round3(row.weight * row.x);
   row.moment_y = round3(row.weight * row.y);
-  part.total_weight = row.weight;
-  part.centroid_x = row.x;
-  part.centroid_y = row.y;
-  part.moment_x = row.moment_x;
-  part.moment_y = row.moment_y;
+  set_part_from_single_row(part, row);
   write_piece_table_page(document, block_page_name("FKNI_", block), b.name,
                          piece_unit_weight_label(PieceTableMode::kBuoyancy), {&row, 1}, part);
   return 0;

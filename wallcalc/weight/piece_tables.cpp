@@ -34,6 +34,24 @@ void set_part_centroid(WeightPart& part) {
   part.centroid_y = round3(part.moment_y / part.total_weight);
 }
 
+void set_part_from_single_row(WeightPart& part, const PieceTableRow& row) {
+  part.total_weight = row.weight;
+  part.centroid_x = row.x;
+  part.centroid_y = row.y;
+  part.moment_x = row.moment_x;
+  part.moment_y = row.moment_y;
+}
+
+void add_outline_pieces(const datalib::OutlinePoints& outline, int submerged,
+                        std::vector<datalib::PolygonPiece>& pieces, std::vector<int>& flags) {
+  if (outline.x.empty()) return;
+  std::vector<datalib::PolygonPiece> divided;
+  std::vector<datalib::DivisionLine> lines;
+  datalib::divide_block_polygon(outline.x, outline.y, divided, lines);
+  pieces.insert(pieces.end(), divided.begin(), divided.end());
+  flags.insert(flags.end(), divided.size(), submerged);
+}
+
 int write_piece_table_fields(int block, std::span<const datalib::PolygonPiece> pieces,
                              std::span<const int> submerged_flag, PieceTableMode mode,
                              ReportDocument& document) {

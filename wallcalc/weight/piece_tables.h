@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datalib/polygon_division.h"
+#include "datalib/residual_water_split.h"
 #include "wallcalc/driver/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
@@ -15,6 +17,11 @@ namespace wallcalc {
 // The unit weight labels of the tables: " γ   " for the weight, "γ-γ'" for the
 // buoyancy (six bytes each).
 std::string_view piece_unit_weight_label(PieceTableMode mode);
+
+// Divides one outline (nothing when it has no point) and appends its pieces to the
+// piece list, each with the submerged flag.
+void add_outline_pieces(const datalib::OutlinePoints& outline, int submerged,
+                        std::vector<datalib::PolygonPiece>& pieces, std::vector<int>& flags);
 
 // Writes the piece table of a polygon block into the stage document as field lines of
 // the host's table forms, and stores its totals in the part of the mode. In weight
@@ -38,6 +45,9 @@ struct PieceTableRow {
   double moment_x = 0.0;
   double moment_y = 0.0;
 };
+
+// The totals of a table of one row: ΣW, x̄, ȳ, ΣW·x and ΣW·y are the row's own.
+void set_part_from_single_row(WeightPart& part, const PieceTableRow& row);
 
 // PieceTablePage: names the page in the document ("$0  name") and writes it, the
 // rows numbered from 1 and the totals line from the part.

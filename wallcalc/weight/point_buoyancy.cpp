@@ -7,12 +7,10 @@
 #include "wallcalc/weight/point_buoyancy.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/vertical_load.h"
@@ -28,13 +26,6 @@ bool buoyancy_covers_whole_length(int block_type) {
   return block_type == datalib::kCellularBlock || block_type == datalib::kLBlock;
 }
 
-std::string buoyancy_page_name(int point) {
-  char name[32];
-  const int digit = run.trough_phase == 0 ? 0 : run.trough_case + 2;
-  std::snprintf(name, sizeof name, "M_FKV%1d%c.PFM", digit, 'A' + point);
-  return name;
-}
-
 }  // namespace
 
 int write_plane_buoyancy_chapter(ReportDocument& document) {
@@ -46,7 +37,7 @@ int write_plane_buoyancy_chapter(ReportDocument& document) {
 int write_plane_buoyancy_page(int point, ReportDocument& document) {
   const datalib::CheckPoint& p = design.check_points[point];
   PlaneForceSummary& sums = plane_force_summaries[point];
-  const std::string name = buoyancy_page_name(point);
+  const std::string name = weight_point_page_name("M_FKV", point);
   document.form(name);
   GeneratedPage page(name);
   sums[kBuoyancy] = 0.0;

@@ -22,16 +22,22 @@ using datalib::design;
 
 double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
-// The pages of a check point carry the digit 0 outside the wave-trough phase (the
-// seismic inertia pages too) and trough_case + 2 in it.
-std::string vertical_page_name(const char* prefix, int point) {
+// Names the page in the document and writes the head of its body: an empty line and the
+// title with the check point's letter and plane.
+void begin_point_page(ReportDocument& document, GeneratedPage& page, int point) {
+  document.form(page.name());
+  page.line();
+  page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, design.check_points[point].y);
+}
+
+}  // namespace
+
+std::string weight_point_page_name(const char* prefix, int point) {
   char name[32];
   const int digit = run.trough_phase == 0 ? 0 : run.trough_case + 2;
   std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, digit, 'A' + point);
   return name;
 }
-
-}  // namespace
 
 bool weighs_whole_length(int block_type) {
   return block_type == datalib::kCaissonBlock || block_type == datalib::kCellularBlock ||
@@ -63,14 +69,10 @@ int write_point_seismic_chapter(ReportDocument& document) {
 int sum_point_weight_forces(int point, ReportDocument& document) {
   const datalib::CheckPoint& p = design.check_points[point];
   PlaneForceSummary& sums = plane_force_summaries[point];
-  const std::string name = vertical_page_name("M_BKV", point);
-  document.form(name);
   sums[kSumWallWeight] = 0.0;
   sums[kSumWallWeightMoment] = 0.0;
-
-  GeneratedPage page(name);
-  page.line();
-  page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, p.y);
+  GeneratedPage page(weight_point_page_name("M_BKV", point));
+  begin_point_page(document, page, point);
   page.line("   ┌─┬────────┬────────────────┬────┬─────┐");
   page.line("   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │");
   page.line("   │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │");
@@ -104,14 +106,10 @@ int sum_point_inertia_forces(int point, ReportDocument& document) {
   const datalib::CheckPoint& p = design.check_points[point];
   PlaneForceSummary& sums = plane_force_summaries[point];
   const double kh = design.conditions.seismic_coefficients[datalib::kInertiaSeismicCoefficient];
-  const std::string name = vertical_page_name("M_BKH", point);
-  document.form(name);
   sums[kSumSeismicInertia] = 0.0;
   sums[kSumSeismicInertiaMoment] = 0.0;
-
-  GeneratedPage page(name);
-  page.line();
-  page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, p.y);
+  GeneratedPage page(weight_point_page_name("M_BKH", point));
+  begin_point_page(document, page, point);
   page.line("   ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
   page.line("   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
   page.line("   ├─┼────────┼─────┼───┼─────┼────┼──────┤");

@@ -3,6 +3,8 @@
 // horizontal inertia force of the same blocks with its moment.
 #pragma once
 
+#include <string>
+
 #include "wallcalc/driver/report_document.h"
 
 namespace wallcalc {
@@ -22,6 +24,11 @@ int write_point_seismic_chapter(ReportDocument& document);
 
 int sum_point_weight_forces(int point, ReportDocument& document);
 int sum_point_inertia_forces(int point, ReportDocument& document);
+
+// The name of a check point's page in the weight document: the prefix, the digit 0
+// outside the wave-trough phase (in the seismic case too, unlike point_page_name) and
+// trough_case + 2 in it, the letter 'A' + point, ".PFM".
+std::string weight_point_page_name(const char* prefix, int point);
 
 // A block belongs to the wall checked at a point when its type is not negative and the
 // point's related flag for it is not 0 (1 or 2).

@@ -48,17 +48,6 @@ using datalib::design;
   datalib::fail_with_error(text);
 }
 
-// Appends the pieces of one outline, each with the submerged flag.
-void add_pieces(const datalib::OutlinePoints& outline, int submerged,
-                std::vector<datalib::PolygonPiece>& pieces, std::vector<int>& flags) {
-  if (outline.x.empty()) return;
-  std::vector<datalib::PolygonPiece> divided;
-  std::vector<datalib::DivisionLine> lines;
-  datalib::divide_block_polygon(outline.x, outline.y, divided, lines);
-  pieces.insert(pieces.end(), divided.begin(), divided.end());
-  flags.insert(flags.end(), divided.size(), submerged);
-}
-
 // Whether a check point in use flags the block, with 1 or 2.
 bool block_in_any_point_sum(int block) {
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
@@ -103,11 +92,11 @@ int write_polygon_block_weight(int block, ReportDocument& document) {
   std::vector<datalib::PolygonPiece> pieces;
   std::vector<int> submerged;
   if (b.unit_weight == b.saturated_unit_weight) {
-    add_pieces(datalib::polygon_block_outline(block), 0, pieces, submerged);
+    add_outline_pieces(datalib::polygon_block_outline(block), 0, pieces, submerged);
   } else {
-    add_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kUpper), 0,
+    add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kUpper), 0,
                pieces, submerged);
-    add_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower), 1,
+    add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower), 1,
                pieces, submerged);
   }
   write_piece_table_fields(block, pieces, submerged, PieceTableMode::kWeight, document);
