@@ -11,4 +11,10 @@ inline constexpr int kRoundUp = 2;       // away from zero
 // must be positive.
 double round_to_unit(double value, double unit, int mode);
 
+// The rounding of nearly every result before it is stored or printed: to 0.001,
+// to nearest.
+inline double round_to_thousandth(double value) {
+  return round_to_unit(value, 0.001, kRoundNearest);
+}
+
 }  // namespace datalib

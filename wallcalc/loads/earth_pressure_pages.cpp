@@ -30,7 +30,6 @@ constexpr double kToRadians = 3.141592653589793 / 180.0;
 // An intensity smaller than this shows no triangle.
 constexpr double kCountingIntensity = 0.0001;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 const datalib::CheckPoint& point(int i) { return design.check_points[i]; }
 int layer_count(int i) { return point(i).wall_point_count - 1; }
@@ -195,14 +194,14 @@ int write_pressure_intensity_page(int i, ReportDocument& document) {
       }
       double overburden = 0.0;
       for (int m = 0; m < n; ++m) overburden += t.layer_weight[m];
-      const double surcharge = round3(t.wedge_surcharge[j][e] * std::cos(psi) / std::cos(psi - beta));
+      const double surcharge = datalib::round_to_thousandth(t.wedge_surcharge[j][e] * std::cos(psi) / std::cos(psi - beta));
       double coefficient = t.active_coefficient[j][e];
       if (horizontal) {
         coefficient = datalib::round_to_unit(
             coefficient * std::cos(psi + wall_friction(i, j) * kToRadians), 0.0001,
             datalib::kRoundNearest);
       }
-      const double intensity = round3((overburden + surcharge) * coefficient);
+      const double intensity = datalib::round_to_thousandth((overburden + surcharge) * coefficient);
       t.intensity[j][e] = intensity;
       page.print("   │%8.3f│%6.3f│%8.3f│%8.3f│%6.1f│%9.3f │%6.4f│%8.3f│\n", p.wall_point_y[n],
                  shown_thickness, shown_weight, overburden, t.wall_back_angle[j], surcharge,
@@ -231,7 +230,7 @@ int write_resultant_page(int i, ReportDocument& document) {
   for (const LayerRows& layer : rows) {
     const int j = layer.layer;
     for (int e : layer.ends) {
-      const double resultant = round3(0.5 * t.intensity[j][e] * t.layer_thickness[j]);
+      const double resultant = datalib::round_to_thousandth(0.5 * t.intensity[j][e] * t.layer_thickness[j]);
       t.resultant[j][e] = resultant;
       page.print("   │%4d│   1/2   x%9.3f   x%9.3f  │%9.3f │\n", ++number, t.intensity[j][e],
                  t.layer_thickness[j], resultant);
@@ -275,12 +274,12 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
     const double height = top - p.wall_point_y[j + 1];
     for (int e : layer.ends) {
       const double resultant = t.resultant[j][e];
-      const double arm = round3(top - height * (e + 1) / 3.0 - p.y);
+      const double arm = datalib::round_to_thousandth(top - height * (e + 1) / 3.0 - p.y);
       const double c =
           horizontal ? 1.0
-                     : round3(std::cos((t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
-      const double force = round3(c * resultant);
-      const double moment = round3(force * arm);
+                     : datalib::round_to_thousandth(std::cos((t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
+      const double force = datalib::round_to_thousandth(c * resultant);
+      const double moment = datalib::round_to_thousandth(force * arm);
       slots[kSumHorizontalEarthPressure] += force;
       slots[kSumHorizontalEarthPressureMoment] += moment;
       if (!horizontal) {
@@ -320,7 +319,7 @@ int write_vertical_component_page(int i, ReportDocument& document) {
   std::vector<bool> ignored;
   for (const LayerRows& layer : rows) {
     const double angle = (t.wall_back_angle[layer.layer] + wall_friction(i, layer.layer)) * kToRadians;
-    const double s = round3(horizontal ? std::tan(angle) : std::sin(angle));
+    const double s = datalib::round_to_thousandth(horizontal ? std::tan(angle) : std::sin(angle));
     factors.push_back(s);
     ignored.push_back(s < 0.0 && switches.negative_vertical_option != 0);
   }
@@ -343,10 +342,10 @@ int write_vertical_component_page(int i, ReportDocument& document) {
                    resultant, s);
         continue;
       }
-      const double force = round3(s * resultant);
-      const double arm = round3(p.wall_point_x[j] +
+      const double force = datalib::round_to_thousandth(s * resultant);
+      const double arm = datalib::round_to_thousandth(p.wall_point_x[j] +
                                 (p.wall_point_x[j + 1] - p.wall_point_x[j]) * (e + 1) / 3.0 - p.x);
-      const double moment = round3(force * arm);
+      const double moment = datalib::round_to_thousandth(force * arm);
       slots[kSumVerticalEarthPressure] += force;
       slots[kSumVerticalEarthPressureMoment] += moment;
       write_component_row(page, ++number, resultant, s, force, arm, moment);

@@ -20,7 +20,6 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 // The low water level outside the wave-trough phase; in it the tide, or the low
 // water level when the tide sets the residual level from it.
@@ -72,7 +71,7 @@ int write_residual_water_page(int i, ReportDocument& document) {
   const double water = design.conditions.water_unit_weight;
   if (run.trough_phase != 0 && design.wave.residual_water_switch[run.trough_case] != 0) {
     page.line(title(i) + "    残留水圧は考慮しない");
-  } else if (round3(level - front) <= 0.0) {
+  } else if (datalib::round_to_thousandth(level - front) <= 0.0) {
     page.line(title(i));
     page.line("   水位差が0.0のため、この検討面で残留水圧は作用しない");
     page.print("     R.W.L = %+7.3f    前面水位 = %+7.3f\n", level, front);
@@ -81,10 +80,10 @@ int write_residual_water_page(int i, ReportDocument& document) {
     page.line("   この検討面で残留水圧は作用しない");
   } else if (front <= bottom) {
     const double h = level - bottom;
-    const double pressure = round3(water * h);
-    const double force = round3(0.5 * h * pressure);
-    const double arm = round3(h / 3.0 + (bottom - p.y));
-    const double moment = round3(force * arm);
+    const double pressure = datalib::round_to_thousandth(water * h);
+    const double force = datalib::round_to_thousandth(0.5 * h * pressure);
+    const double arm = datalib::round_to_thousandth(h / 3.0 + (bottom - p.y));
+    const double moment = datalib::round_to_thousandth(force * arm);
     slots[kResidualWaterPressure] = force;
     slots[kResidualWaterPressureMoment] = moment;
     page.line(title(i));
@@ -95,13 +94,13 @@ int write_residual_water_page(int i, ReportDocument& document) {
   } else {
     const double h1 = level - front;
     const double h2 = front - bottom;
-    const double pressure = round3(water * h1);
-    const double triangle = round3(0.5 * h1 * pressure);
-    const double rectangle = round3(h2 * pressure);
-    const double triangle_arm = round3(h1 / 3.0 + h2 + (bottom - p.y));
-    const double rectangle_arm = round3(0.5 * h2 + (bottom - p.y));
-    const double triangle_moment = round3(triangle * triangle_arm);
-    const double rectangle_moment = round3(rectangle * rectangle_arm);
+    const double pressure = datalib::round_to_thousandth(water * h1);
+    const double triangle = datalib::round_to_thousandth(0.5 * h1 * pressure);
+    const double rectangle = datalib::round_to_thousandth(h2 * pressure);
+    const double triangle_arm = datalib::round_to_thousandth(h1 / 3.0 + h2 + (bottom - p.y));
+    const double rectangle_arm = datalib::round_to_thousandth(0.5 * h2 + (bottom - p.y));
+    const double triangle_moment = datalib::round_to_thousandth(triangle * triangle_arm);
+    const double rectangle_moment = datalib::round_to_thousandth(rectangle * rectangle_arm);
     slots[kResidualWaterPressure] = triangle + rectangle;
     slots[kResidualWaterPressureMoment] = triangle_moment + rectangle_moment;
     page.line(title(i));

@@ -15,16 +15,15 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 }  // namespace
 
 int write_given_weight_block(int block, ReportDocument& document, PieceTableMode mode) {
   datalib::WallBlock& b = design.blocks[block];
   const double box = b.box_width * b.box_height * b.box_length;
-  b.unit_weight = round3(b.given_weight / box);
+  b.unit_weight = datalib::round_to_thousandth(b.given_weight / box);
   b.submerged_unit_weight =
-      round3((b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
+      datalib::round_to_thousandth((b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
 
   const double water = design.conditions.water_levels[datalib::kResidualWaterLevel];
   const double bottom = b.origin_y;
@@ -44,11 +43,11 @@ int write_given_weight_block(int block, ReportDocument& document, PieceTableMode
     row.unit_weight = b.unit_weight - b.submerged_unit_weight;
     if (water <= top) row.dimension_2 = water - bottom;
   }
-  row.weight = round3(row.dimension_1 * row.dimension_2 * row.unit_weight);
-  row.x = round3(b.given_centroid_x);
-  row.moment_x = round3(row.weight * row.x);
-  row.y = round3(b.given_centroid_y);
-  row.moment_y = round3(row.weight * row.y);
+  row.weight = datalib::round_to_thousandth(row.dimension_1 * row.dimension_2 * row.unit_weight);
+  row.x = datalib::round_to_thousandth(b.given_centroid_x);
+  row.moment_x = datalib::round_to_thousandth(row.weight * row.x);
+  row.y = datalib::round_to_thousandth(b.given_centroid_y);
+  row.moment_y = datalib::round_to_thousandth(row.weight * row.y);
   set_part_from_single_row(part, row);
 
   const char* prefix = mode == PieceTableMode::kWeight ? "BKSH_" : "FKSH_";

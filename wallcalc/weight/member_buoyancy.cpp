@@ -23,7 +23,6 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 double residual_water_level() { return design.conditions.water_levels[datalib::kResidualWaterLevel]; }
 
@@ -135,11 +134,11 @@ int write_rect_buoyancy_table(int block, ReportDocument& document) {
   row.dimension_1 = width;
   row.dimension_2 = submerged;
   row.unit_weight = b.saturated_unit_weight - b.submerged_unit_weight;
-  row.weight = round3(width * submerged * row.unit_weight);
-  row.x = round3(width * 0.5 + b.origin_x);
-  row.y = round3(submerged * 0.5 + base);
-  row.moment_x = round3(row.weight * row.x);
-  row.moment_y = round3(row.weight * row.y);
+  row.weight = datalib::round_to_thousandth(width * submerged * row.unit_weight);
+  row.x = datalib::round_to_thousandth(width * 0.5 + b.origin_x);
+  row.y = datalib::round_to_thousandth(submerged * 0.5 + base);
+  row.moment_x = datalib::round_to_thousandth(row.weight * row.x);
+  row.moment_y = datalib::round_to_thousandth(row.weight * row.y);
   set_part_from_single_row(part, row);
   write_piece_table_page(document, block_page_name("FKNI_", block), b.name,
                          piece_unit_weight_label(PieceTableMode::kBuoyancy), {&row, 1}, part);
@@ -183,11 +182,11 @@ int write_caisson_buoyancy_tables(int block, ReportDocument& document) {
   part.moment_x = 0.0;
   part.moment_y = 0.0;
   for (BuoyancyRow& row : rows) {
-    row.x = round3(row.x + b.origin_x);
-    row.y = round3(row.y + b.origin_y);
-    row.weight = round3(row.a * row.b * water_weight / row.divisor * row.count);
-    row.moment_x = round3(row.weight * row.x);
-    row.moment_y = round3(row.weight * row.y);
+    row.x = datalib::round_to_thousandth(row.x + b.origin_x);
+    row.y = datalib::round_to_thousandth(row.y + b.origin_y);
+    row.weight = datalib::round_to_thousandth(row.a * row.b * water_weight / row.divisor * row.count);
+    row.moment_x = datalib::round_to_thousandth(row.weight * row.x);
+    row.moment_y = datalib::round_to_thousandth(row.weight * row.y);
     part.total_weight += row.weight;
     part.moment_x += row.moment_x;
     part.moment_y += row.moment_y;

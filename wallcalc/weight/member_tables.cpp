@@ -13,7 +13,6 @@
 namespace wallcalc {
 namespace {
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -63,17 +62,17 @@ void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, 
       row.moment_x = group_moment_x;
       row.moment_y = group_moment_y;
       const bool weighs = std::abs(group_weight) >= 0.0001;
-      row.x = weighs ? round3(group_moment_x / group_weight) : 0.0;
-      row.y = weighs ? round3(group_moment_y / group_weight) : 0.0;
+      row.x = weighs ? datalib::round_to_thousandth(group_moment_x / group_weight) : 0.0;
+      row.y = weighs ? datalib::round_to_thousandth(group_moment_y / group_weight) : 0.0;
       group_volume = group_weight = group_moment_x = group_moment_y = 0.0;
       continue;
     }
-    row.volume = round3(row.b * row.l * row.h / row.divisor * row.count);
-    row.weight = round3(row.volume * row.unit_weight);
-    row.x = round3(row.x + x0);
-    row.y = round3(row.y + y0);
-    row.moment_x = round3(row.weight * row.x);
-    row.moment_y = round3(row.weight * row.y);
+    row.volume = datalib::round_to_thousandth(row.b * row.l * row.h / row.divisor * row.count);
+    row.weight = datalib::round_to_thousandth(row.volume * row.unit_weight);
+    row.x = datalib::round_to_thousandth(row.x + x0);
+    row.y = datalib::round_to_thousandth(row.y + y0);
+    row.moment_x = datalib::round_to_thousandth(row.weight * row.x);
+    row.moment_y = datalib::round_to_thousandth(row.weight * row.y);
     group_volume += row.volume;
     group_weight += row.weight;
     group_moment_x += row.moment_x;

@@ -16,7 +16,6 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 }  // namespace
 
@@ -25,13 +24,13 @@ std::string_view piece_unit_weight_label(PieceTableMode mode) {
 }
 
 void set_part_centroid(WeightPart& part) {
-  if (round3(part.total_weight) == 0.0) {
+  if (datalib::round_to_thousandth(part.total_weight) == 0.0) {
     part.centroid_x = 0.0;
     part.centroid_y = 0.0;
     return;
   }
-  part.centroid_x = round3(part.moment_x / part.total_weight);
-  part.centroid_y = round3(part.moment_y / part.total_weight);
+  part.centroid_x = datalib::round_to_thousandth(part.moment_x / part.total_weight);
+  part.centroid_y = datalib::round_to_thousandth(part.moment_y / part.total_weight);
 }
 
 void set_part_from_single_row(WeightPart& part, const PieceTableRow& row) {
@@ -86,13 +85,13 @@ int write_piece_table_fields(int block, std::span<const datalib::PolygonPiece> p
       unit_weight = submerged_flag[i] == 0 ? b.unit_weight : b.saturated_unit_weight;
     }
     const bool triangle = piece.kind == datalib::kTrianglePiece;
-    const double base = round3(piece.base);
-    const double height = round3(piece.height);
-    const double weight = round3(base * height * (triangle ? 0.5 : 1.0) * unit_weight);
-    const double x = round3(piece.centroid_x);
-    const double moment_x = round3(weight * x);
-    const double y = round3(piece.centroid_y);
-    const double moment_y = round3(weight * y);
+    const double base = datalib::round_to_thousandth(piece.base);
+    const double height = datalib::round_to_thousandth(piece.height);
+    const double weight = datalib::round_to_thousandth(base * height * (triangle ? 0.5 : 1.0) * unit_weight);
+    const double x = datalib::round_to_thousandth(piece.centroid_x);
+    const double moment_x = datalib::round_to_thousandth(weight * x);
+    const double y = datalib::round_to_thousandth(piece.centroid_y);
+    const double moment_y = datalib::round_to_thousandth(weight * y);
     part.total_weight += weight;
     part.moment_x += moment_x;
     part.moment_y += moment_y;

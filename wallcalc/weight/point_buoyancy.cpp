@@ -20,7 +20,6 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 bool buoyancy_covers_whole_length(int block_type) {
   return block_type == datalib::kCellularBlock || block_type == datalib::kLBlock;
@@ -64,9 +63,9 @@ int write_plane_buoyancy_page(int point, ReportDocument& document) {
     if (std::abs(buoyancy.total_weight) < 0.0001) continue;
     const datalib::WallBlock& b = design.blocks[j];
     const bool whole_length = buoyancy_covers_whole_length(b.block_type);
-    const double arm = round3(buoyancy.centroid_x - p.x);
-    const double wv = round3(whole_length ? buoyancy.total_weight / b.wl[0] : buoyancy.total_weight);
-    const double moment = round3(wv * arm);
+    const double arm = datalib::round_to_thousandth(buoyancy.centroid_x - p.x);
+    const double wv = datalib::round_to_thousandth(whole_length ? buoyancy.total_weight / b.wl[0] : buoyancy.total_weight);
+    const double moment = datalib::round_to_thousandth(wv * arm);
     if (whole_length) {
       page.print("   │ %c│%-16s│%10.3f / %6.3f %10.3f│%8.3f│%10.3f│\n", block_letter(j),
                  b.name.c_str(), buoyancy.total_weight, b.wl[0], wv, arm, moment);

@@ -18,7 +18,6 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 struct RectangleRow {
   double height;
@@ -56,19 +55,19 @@ int write_rect_block_table(int block, ReportDocument& document) {
     row.dimension_1 = width;
     row.dimension_2 = r.height;
     row.unit_weight = r.unit_weight;
-    row.weight = round3(width * r.height * r.unit_weight);
-    row.x = round3(b.origin_x + width / 2);
-    row.moment_x = round3(row.weight * row.x);
-    row.y = round3(r.centroid_y);
-    row.moment_y = round3(row.weight * row.y);
+    row.weight = datalib::round_to_thousandth(width * r.height * r.unit_weight);
+    row.x = datalib::round_to_thousandth(b.origin_x + width / 2);
+    row.moment_x = datalib::round_to_thousandth(row.weight * row.x);
+    row.y = datalib::round_to_thousandth(r.centroid_y);
+    row.moment_y = datalib::round_to_thousandth(row.weight * row.y);
     part.total_weight += row.weight;
     part.moment_x += row.moment_x;
     part.moment_y += row.moment_y;
     rows.push_back(row);
   }
   if (part.total_weight != 0.0) {
-    part.centroid_x = round3(part.moment_x / part.total_weight);
-    part.centroid_y = round3(part.moment_y / part.total_weight);
+    part.centroid_x = datalib::round_to_thousandth(part.moment_x / part.total_weight);
+    part.centroid_y = datalib::round_to_thousandth(part.moment_y / part.total_weight);
   } else {
     part.centroid_x = 0.0;
     part.centroid_y = 0.0;

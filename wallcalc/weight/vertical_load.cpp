@@ -20,7 +20,6 @@ namespace {
 
 using datalib::design;
 
-double round3(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
 
 // Names the page in the document and writes the head of its body: an empty line and the
 // title with the check point's letter and plane.
@@ -46,8 +45,8 @@ bool weighs_whole_length(int block_type) {
 
 double weight_per_metre(int block, double total_weight) {
   const datalib::WallBlock& b = design.blocks[block];
-  if (weighs_whole_length(b.block_type)) return round3(total_weight / b.wl[0]);
-  return round3(total_weight);
+  if (weighs_whole_length(b.block_type)) return datalib::round_to_thousandth(total_weight / b.wl[0]);
+  return datalib::round_to_thousandth(total_weight);
 }
 
 bool block_belongs_to_point(int block, int point) {
@@ -82,8 +81,8 @@ int sum_point_weight_forces(int point, ReportDocument& document) {
     const datalib::WallBlock& b = design.blocks[j];
     const WeightPart& weight = block_weight_results[j].part[kWeightPart];
     const double w = weight_per_metre(j, weight.total_weight);
-    const double arm = round3(weight.centroid_x - p.x);
-    const double moment = round3(w * arm);
+    const double arm = datalib::round_to_thousandth(weight.centroid_x - p.x);
+    const double moment = datalib::round_to_thousandth(w * arm);
     if (weighs_whole_length(b.block_type)) {
       page.print("   │ %c│%-16s│%12.3f / %6.3f %10.3f│%8.3f│%10.3f│\n", block_letter(j),
                  b.name.c_str(), weight.total_weight, b.wl[0], w, arm, moment);
@@ -118,9 +117,9 @@ int sum_point_inertia_forces(int point, ReportDocument& document) {
     const datalib::WallBlock& b = design.blocks[j];
     const WeightPart& weight = block_weight_results[j].part[kWeightPart];
     const double w = weight_per_metre(j, weight.total_weight);
-    const double wh = round3(w * kh);
-    const double arm = round3(weight.centroid_y - p.y);
-    const double moment = round3(wh * arm);
+    const double wh = datalib::round_to_thousandth(w * kh);
+    const double arm = datalib::round_to_thousandth(weight.centroid_y - p.y);
+    const double moment = datalib::round_to_thousandth(wh * arm);
     page.print("   │ %c│%-16s│%10.3f│ %5.3f│  %8.3f│%8.3f│  %10.3f│\n", block_letter(j),
                b.name.c_str(), w, kh, wh, arm, moment);
     sums[kSumSeismicInertia] += wh;
