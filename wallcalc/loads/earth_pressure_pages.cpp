@@ -30,7 +30,6 @@ constexpr double kToRadians = 3.141592653589793 / 180.0;
 // An intensity smaller than this shows no triangle.
 constexpr double kCountingIntensity = 0.0001;
 
-
 const datalib::CheckPoint& point(int i) { return design.check_points[i]; }
 int layer_count(int i) { return point(i).wall_point_count - 1; }
 bool counting_layer(int i, int j) {
@@ -194,7 +193,8 @@ int write_pressure_intensity_page(int i, ReportDocument& document) {
       }
       double overburden = 0.0;
       for (int m = 0; m < n; ++m) overburden += t.layer_weight[m];
-      const double surcharge = datalib::round_to_thousandth(t.wedge_surcharge[j][e] * std::cos(psi) / std::cos(psi - beta));
+      const double surcharge = datalib::round_to_thousandth(t.wedge_surcharge[j][e] *
+                                                            std::cos(psi) / std::cos(psi - beta));
       double coefficient = t.active_coefficient[j][e];
       if (horizontal) {
         coefficient = datalib::round_to_unit(
@@ -230,7 +230,8 @@ int write_resultant_page(int i, ReportDocument& document) {
   for (const LayerRows& layer : rows) {
     const int j = layer.layer;
     for (int e : layer.ends) {
-      const double resultant = datalib::round_to_thousandth(0.5 * t.intensity[j][e] * t.layer_thickness[j]);
+      const double resultant =
+          datalib::round_to_thousandth(0.5 * t.intensity[j][e] * t.layer_thickness[j]);
       t.resultant[j][e] = resultant;
       page.print("   │%4d│   1/2   x%9.3f   x%9.3f  │%9.3f │\n", ++number, t.intensity[j][e],
                  t.layer_thickness[j], resultant);
@@ -275,9 +276,9 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
     for (int e : layer.ends) {
       const double resultant = t.resultant[j][e];
       const double arm = datalib::round_to_thousandth(top - height * (e + 1) / 3.0 - p.y);
-      const double c =
-          horizontal ? 1.0
-                     : datalib::round_to_thousandth(std::cos((t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
+      const double c = horizontal ? 1.0
+                                  : datalib::round_to_thousandth(std::cos(
+                                        (t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
       const double force = datalib::round_to_thousandth(c * resultant);
       const double moment = datalib::round_to_thousandth(force * arm);
       slots[kSumHorizontalEarthPressure] += force;
@@ -343,8 +344,8 @@ int write_vertical_component_page(int i, ReportDocument& document) {
         continue;
       }
       const double force = datalib::round_to_thousandth(s * resultant);
-      const double arm = datalib::round_to_thousandth(p.wall_point_x[j] +
-                                (p.wall_point_x[j + 1] - p.wall_point_x[j]) * (e + 1) / 3.0 - p.x);
+      const double arm = datalib::round_to_thousandth(
+          p.wall_point_x[j] + (p.wall_point_x[j + 1] - p.wall_point_x[j]) * (e + 1) / 3.0 - p.x);
       const double moment = datalib::round_to_thousandth(force * arm);
       slots[kSumVerticalEarthPressure] += force;
       slots[kSumVerticalEarthPressureMoment] += moment;

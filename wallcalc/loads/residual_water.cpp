@@ -20,7 +20,6 @@ namespace {
 
 using datalib::design;
 
-
 // The low water level outside the wave-trough phase; in it the tide, or the low
 // water level when the tide sets the residual level from it.
 double front_water_level() {

@@ -15,15 +15,14 @@ namespace {
 
 using datalib::design;
 
-
 }  // namespace
 
 int write_given_weight_block(int block, ReportDocument& document, PieceTableMode mode) {
   datalib::WallBlock& b = design.blocks[block];
   const double box = b.box_width * b.box_height * b.box_length;
   b.unit_weight = datalib::round_to_thousandth(b.given_weight / box);
-  b.submerged_unit_weight =
-      datalib::round_to_thousandth((b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
+  b.submerged_unit_weight = datalib::round_to_thousandth(
+      (b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
 
   const double water = design.conditions.water_levels[datalib::kResidualWaterLevel];
   const double bottom = b.origin_y;

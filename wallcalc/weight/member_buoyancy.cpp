@@ -23,7 +23,6 @@ namespace {
 
 using datalib::design;
 
-
 double residual_water_level() { return design.conditions.water_levels[datalib::kResidualWaterLevel]; }
 
 int footing_count(int sub_type) {
@@ -184,7 +183,8 @@ int write_caisson_buoyancy_tables(int block, ReportDocument& document) {
   for (BuoyancyRow& row : rows) {
     row.x = datalib::round_to_thousandth(row.x + b.origin_x);
     row.y = datalib::round_to_thousandth(row.y + b.origin_y);
-    row.weight = datalib::round_to_thousandth(row.a * row.b * water_weight / row.divisor * row.count);
+    row.weight =
+        datalib::round_to_thousandth(row.a * row.b * water_weight / row.divisor * row.count);
     row.moment_x = datalib::round_to_thousandth(row.weight * row.x);
     row.moment_y = datalib::round_to_thousandth(row.weight * row.y);
     part.total_weight += row.weight;

@@ -13,7 +13,6 @@
 namespace wallcalc {
 namespace {
 
-
 bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // A rule follows a printed row of a group end or a subtotal unless it is the last row.

@@ -16,7 +16,6 @@ namespace {
 
 using datalib::design;
 
-
 }  // namespace
 
 std::string_view piece_unit_weight_label(PieceTableMode mode) {
@@ -87,7 +86,8 @@ int write_piece_table_fields(int block, std::span<const datalib::PolygonPiece> p
     const bool triangle = piece.kind == datalib::kTrianglePiece;
     const double base = datalib::round_to_thousandth(piece.base);
     const double height = datalib::round_to_thousandth(piece.height);
-    const double weight = datalib::round_to_thousandth(base * height * (triangle ? 0.5 : 1.0) * unit_weight);
+    const double weight =
+        datalib::round_to_thousandth(base * height * (triangle ? 0.5 : 1.0) * unit_weight);
     const double x = datalib::round_to_thousandth(piece.centroid_x);
     const double moment_x = datalib::round_to_thousandth(weight * x);
     const double y = datalib::round_to_thousandth(piece.centroid_y);

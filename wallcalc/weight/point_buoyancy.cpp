@@ -20,7 +20,6 @@ namespace {
 
 using datalib::design;
 
-
 bool buoyancy_covers_whole_length(int block_type) {
   return block_type == datalib::kCellularBlock || block_type == datalib::kLBlock;
 }
@@ -64,7 +63,8 @@ int write_plane_buoyancy_page(int point, ReportDocument& document) {
     const datalib::WallBlock& b = design.blocks[j];
     const bool whole_length = buoyancy_covers_whole_length(b.block_type);
     const double arm = datalib::round_to_thousandth(buoyancy.centroid_x - p.x);
-    const double wv = datalib::round_to_thousandth(whole_length ? buoyancy.total_weight / b.wl[0] : buoyancy.total_weight);
+    const double wv = datalib::round_to_thousandth(whole_length ? buoyancy.total_weight / b.wl[0]
+                                                                : buoyancy.total_weight);
     const double moment = datalib::round_to_thousandth(wv * arm);
     if (whole_length) {
       page.print("   │ %c│%-16s│%10.3f / %6.3f %10.3f│%8.3f│%10.3f│\n", block_letter(j),

@@ -18,7 +18,6 @@ namespace {
 
 using datalib::design;
 
-
 struct RectangleRow {
   double height;
   double unit_weight;

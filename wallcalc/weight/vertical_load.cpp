@@ -20,7 +20,6 @@ namespace {
 
 using datalib::design;
 
-
 // Names the page in the document and writes the head of its body: an empty line and the
 // title with the check point's letter and plane.
 void begin_point_page(ReportDocument& document, GeneratedPage& page, int point) {
@@ -45,7 +44,8 @@ bool weighs_whole_length(int block_type) {
 
 double weight_per_metre(int block, double total_weight) {
   const datalib::WallBlock& b = design.blocks[block];
-  if (weighs_whole_length(b.block_type)) return datalib::round_to_thousandth(total_weight / b.wl[0]);
+  if (weighs_whole_length(b.block_type))
+    return datalib::round_to_thousandth(total_weight / b.wl[0]);
   return datalib::round_to_thousandth(total_weight);
 }
 
