@@ -245,6 +245,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "02   500.000\r\n03  14.000\r\n04  12.000\r\n05  -8.000\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The heel triangle sets B - d before it would divide by it, so a case without a
+// reaction leaves its own heel distance (the result files read it as x), never the
+// value of an earlier case.
+TEST(HeelDistanceWithoutReaction, IsThatOfTheCase) {
+  struct Case {
+    double resisting;
+    double heel;  // 12 - resisting / 500
+  };
+  for (const Case& c : {Case{6000.0, 0.0}, Case{7000.0, -2.0}}) {
+    testing_support::ScratchDirectory dir;
+    testing_support::reset_bearing_state();
+    wallcalc::switches.reverse_eccentricity_option = 2;
+    base_reaction.heel_distance = 5.0;  // left by an earlier case
+    testing_support::set_wall_base({.resisting = c.resisting});
+    EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
+    EXPECT_EQ(base_reaction.reaction_distribution, wallcalc::kHeelTriangle);
+    EXPECT_DOUBLE_EQ(base_reaction.heel_distance, c.heel) << "M_R " << c.resisting;
+  }
+}
+
 const char* const kBehindBaseQuestion =
     "Waring: 偏心位置が底面幅より後に位置します。\n"
     "このまま偏心方向を逆にして計算する場合[はい]を、\n"

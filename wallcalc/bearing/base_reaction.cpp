@@ -89,8 +89,9 @@ bool compute_reaction_values(BaseReaction& r, double v) {
       r.reaction_width = round_width(b);
       return true;
     default:  // kHeelTriangle
-      if (b - r.d <= 0.0) return false;
+      // Set also when there is no reaction: it is this case's heel distance.
       r.heel_distance = round_width(b - r.d);
+      if (b - r.d <= 0.0) return false;
       r.q1 = round_pressure((v / (b - r.d)) * kTwoThirds);
       r.q2 = 0.0;
       r.reaction_width = round_width(3.0 * (b - r.d));
