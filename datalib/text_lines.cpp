@@ -5,7 +5,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 namespace datalib {
 
@@ -71,12 +74,28 @@ size_t decimal_length(std::string_view text) {
   return i;
 }
 
+// A decimal number past the range of its type is still a number: it takes the value
+// that the C library's conversion gives it (0 or the nearest subnormal below the
+// range, infinity above), and the line goes on after it.
+template <class T>
+T convert_out_of_range(const std::string& token) {
+  if constexpr (std::is_same_v<T, float>) {
+    return std::strtof(token.c_str(), nullptr);
+  } else {
+    return std::strtod(token.c_str(), nullptr);
+  }
+}
+
 template <class T>
 bool parse_decimal(std::string_view text, size_t length, T& value) {
   const char* begin = text.data();
   const char* end = text.data() + length;
   if (*begin == '+') ++begin;
   auto result = std::from_chars(begin, end, value);
+  if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
+    value = convert_out_of_range<T>(std::string(begin, end));
+    return true;
+  }
   return result.ec == std::errc() && result.ptr == end;
 }
 

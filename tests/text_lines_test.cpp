@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -49,7 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"1.5,2", 2, {1.5, 2, -1}},              // a short line
                       ScanCase{"", 0, {-1, -1, -1}},
                       ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
-                      ScanCase{"7,8,9,10", 3, {7, 8, 9}}));  // the rest is not looked at
+                      ScanCase{"7,8,9,10", 3, {7, 8, 9}},  // the rest is not looked at
+                      // Past the range of a double: still a number, and the line goes on
+                      // (1e-400 is below half the smallest subnormal, so 0).
+                      ScanCase{"1e-400,2.5,3", 3, {0.0, 2.5, 3}},
+                      ScanCase{"1,1e400,3", 3, {1, HUGE_VAL, 3}}));
+
+TEST(ScanFloats, TakeANumberPastTheRangeOfAFloatAndGoOn) {
+  // The single-precision outlines: 1e-46 lies below half the smallest float subnormal
+  // (1.4e-45 / 2), so it gives 0; 4e38 lies above the largest float (3.4e38).
+  float a = -1, b = -1, c = -1;
+  EXPECT_EQ(scan_line("1e-46,4e38,0.5", a, b, c), 3);
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(b, HUGE_VALF);
+  EXPECT_EQ(c, 0.5f);
+}
 
 TEST(ScanIntegers, TakeTheLeadingIntegerOfAValue) {
   int a = -1, b = -1;
