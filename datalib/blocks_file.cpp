@@ -61,8 +61,8 @@ struct SlotReader {
     }
   }
 
-  void count_in_range(std::string_view what, int value, int high) {
-    check_range(where(what), value, 0, high);
+  void count_in_range(std::string_view what, int value, int high, int low = 0) {
+    check_range(where(what), value, low, high);
   }
 };
 
@@ -91,8 +91,10 @@ void read_polygon_layout(SlotReader& r, WallBlock& b) {
   if (b.block_type >= 0) r.count_in_range("頂点数", b.vertex_count, kMaxVertices);
 }
 
-// Lines 11 to 32, the same for caissons, cellular blocks and L-shaped blocks.
-void read_member_head(SlotReader& r, WallBlock& b) {
+// Lines 11 to 32, the same for caissons, cellular blocks and L-shaped blocks. A caisson
+// or cellular block has at least one cell each way: with none, its partitions would be
+// counted -1 times in the weight.
+void read_member_head(SlotReader& r, WallBlock& b, int fewest_cells) {
   r.int16_line("セル数(横断方向)", b.count_x);
   r.int16_line("セル数(法線方向)", b.count_y);
   for (auto* group : {&b.wh, &b.wb, &b.wl, &b.ws}) scan_into(r.in.next_line(), *group, 0, 4);
@@ -105,14 +107,14 @@ void read_member_head(SlotReader& r, WallBlock& b) {
     scan_into(r.in.next_line(), *values, 0, kMaxFillLayers);
   }
   r.int16_line("外形点数", b.outline_count);
-  r.count_in_range("セル数(横断方向)", b.count_x, kMaxCells);
-  r.count_in_range("セル数(法線方向)", b.count_y, kMaxCells);
+  r.count_in_range("セル数(横断方向)", b.count_x, kMaxCells, fewest_cells);
+  r.count_in_range("セル数(法線方向)", b.count_y, kMaxCells, fewest_cells);
   r.count_in_range("中詰め層数", b.layer_count, kMaxFillLayers);
 }
 
 // Caissons and cellular blocks: the outline is single precision in the file.
 void read_member_layout(SlotReader& r, WallBlock& b) {
-  read_member_head(r, b);
+  read_member_head(r, b, 1);
   r.rows_of_ten<float>(b.outline_x, kMaxMemberOutline);
   r.rows_of_ten<float>(b.outline_y, kMaxMemberOutline);
   r.int16_line("外形総点数", b.outline_total);
@@ -122,7 +124,7 @@ void read_member_layout(SlotReader& r, WallBlock& b) {
 
 // L-shaped blocks: 74 outline points in double precision.
 void read_lblock_layout(SlotReader& r, WallBlock& b) {
-  read_member_head(r, b);
+  read_member_head(r, b, 0);
   r.rows_of_ten<double>(b.outline_x, kMaxLBlockOutline);
   r.rows_of_ten<double>(b.outline_y, kMaxLBlockOutline);
   std::int16_t unused = 0;

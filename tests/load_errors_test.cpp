@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"CellsAcross", "vxqblk.cal", 13, "9",
                     "error: ブロックデータファイル (VXQBLK.CAL) のブロックA のセル数(横断方向) (9) "
-                    "が範囲外です。\n0～8 の値を指定してください。\n"},
+                    "が範囲外です。\n1～8 の値を指定してください。\n"},
         RefusedCase{"VertexCountPastInt16", "vxqblk.cal", 76, "40000",
                     "error: ブロックデータファイル (VXQBLK.CAL) のブロックB の頂点数 (40000) "
                     "が範囲外です。\n-32768～32767 の値を指定してください。\n"},

@@ -39,7 +39,8 @@ Lines slot_lines(int type) {
       add({"0,0,0"});
       return head;
     case 2: case 3: case 5: {
-      add({"0", "0", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", eight, eight, "0"});
+      // One cell each way: a caisson or cellular block has at least one.
+      add({"1", "1", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", eight, eight, "0"});
       add(Lines(8, ""));
       add({eight, eight, eight, eight, "0"});
       int row_count = type == 5 ? 8 : 15;
@@ -286,8 +287,12 @@ const RefusedCase kRefusedCases[] = {
     {"VertexCount119", [] { return blocks_file({marker_slot(), slot(0, {{11, "119"}})}); },
      "VXQBLK\\.CAL.*B.*\\(119\\).*0.*118"},
     {"NegativeVertexCount", [] { return blocks_file({slot(1, {{11, "-1"}})}); }, "\\(-1\\)"},
-    {"CellsAcross9", [] { return blocks_file({slot(3, {{11, "9"}})}); }, "A.*\\(9\\).*0.*8"},
+    {"CellsAcross9", [] { return blocks_file({slot(3, {{11, "9"}})}); }, "A.*\\(9\\).*1.*8"},
     {"CellsAlong9", [] { return blocks_file({slot(2, {{12, "9"}})}); }, "\\(9\\)"},
+    {"CaissonWithoutCellsAcross", [] { return blocks_file({slot(2, {{11, "0"}, {12, "2"}})}); },
+     "A.*\\(0\\).*1.*8"},
+    {"CellularBlockWithoutCellsAlong",
+     [] { return blocks_file({slot(3, {{11, "2"}, {12, "0"}})}); }, "\\(0\\).*1.*8"},
     {"Layers9", [] { return blocks_file({slot(5, {{19, "9"}})}); }, "\\(9\\)"},
     {"CaissonOutline149", [] { return blocks_file({slot(2, {{32, "149"}})}); }, "\\(149\\).*148"},
     {"CaissonOutlineTotal149", [] { return blocks_file({slot(3, {{63, "149"}})}); }, "\\(149\\)"},
