@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,87 @@ TEST(DividePolygonProperty, PiecesAddUpToTheOutlineAreaAndCentroid) {
     ASSERT_NEAR(my / sum, cy, 1e-6) << shape;
   }
   EXPECT_GE(divided, 500);
+}
+
+// Random unions of unit cells on a 6 x 6 grid whose boundary is one simple loop:
+// notches, pockets and arms on every side, so that slices are obstructed and points
+// on a slice's side are passed as harmless. The boundary of each cell runs clockwise
+// (up the left side, along the top, down the right side), and so does the loop of the
+// union; moving its vertices up or down by up to 0.2 m slopes the level edges and
+// keeps the loop simple, since level edges of different rows stay 0.6 m apart.
+std::vector<Pt> random_cell_union(std::mt19937& rng) {
+  std::set<std::pair<int, int>> cells{{2, 2}};
+  const size_t target = 2 + rng() % 12;
+  const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+  while (cells.size() < target) {
+    auto it = cells.begin();
+    std::advance(it, rng() % cells.size());
+    const int d = static_cast<int>(rng() % 4);
+    const int nx = it->first + dx[d], ny = it->second + dy[d];
+    if (nx >= 0 && ny >= 0 && nx < 6 && ny < 6) cells.insert({nx, ny});
+  }
+  auto in = [&](int x, int y) { return cells.count({x, y}) > 0; };
+  std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> next;
+  size_t edges = 0;
+  auto edge = [&](int x1, int y1, int x2, int y2) {
+    next[{x1, y1}].push_back({x2, y2});
+    ++edges;
+  };
+  for (auto [x, y] : cells) {
+    if (!in(x - 1, y)) edge(x, y, x, y + 1);
+    if (!in(x, y + 1)) edge(x, y + 1, x + 1, y + 1);
+    if (!in(x + 1, y)) edge(x + 1, y + 1, x + 1, y);
+    if (!in(x, y - 1)) edge(x + 1, y, x, y);
+  }
+  for (const auto& [from, to] : next) {
+    if (to.size() != 1) return {};  // cells touching at a corner only
+  }
+  std::vector<Pt> outline;
+  const auto start = next.begin()->first;
+  auto at = start;
+  do {
+    outline.push_back({at.first * 1.0, at.second + 0.1 * (static_cast<int>(rng() % 5) - 2)});
+    at = next[at][0];
+  } while (at != start);
+  if (outline.size() != edges) return {};  // a hole: a second loop
+  return outline;
+}
+
+TEST(DividePolygonProperty, NotchedOutlinesKeepTheirAreaAndCentroid) {
+  std::mt19937 rng(4136);
+  int divided = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::vector<Pt> outline = random_cell_union(rng);
+    if (outline.size() < 3) continue;
+    ++divided;
+    double twice_area = 0, cx = 0, cy = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Pt& a = outline[i];
+      const Pt& b = outline[(i + 1) % outline.size()];
+      double cross = a.x * b.y - b.x * a.y;
+      twice_area += cross;
+      cx += (a.x + b.x) * cross;
+      cy += (a.y + b.y) * cross;
+    }
+    cx /= 3 * twice_area;
+    cy /= 3 * twice_area;
+    std::vector<PolygonPiece> pieces;
+    std::vector<DivisionLine> lines;
+    divide(outline, pieces, lines);
+    double sum = 0, mx = 0, my = 0;
+    for (const PolygonPiece& p : pieces) {
+      double a = p.kind == datalib::kTrianglePiece ? p.base * p.height / 2 : p.base * p.height;
+      sum += a;
+      mx += a * p.centroid_x;
+      my += a * p.centroid_y;
+    }
+    std::string shape;
+    for (const Pt& p : outline) shape += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    ASSERT_NEAR(sum, -twice_area / 2, 1e-6) << shape;
+    ASSERT_NEAR(mx / sum, cx, 1e-6) << shape;
+    ASSERT_NEAR(my / sum, cy, 1e-6) << shape;
+  }
+  EXPECT_GE(divided, 1000);
 }
 
 struct FailingCase {
