@@ -1,6 +1,6 @@
 // The earth pressure stage: the backfill given to every layer, the split of the wall
 // back at the residual water level with the layer values it derives, the bottom
-// layer table of the wall base, and the head of the earth pressure document.
+// layer table of the wall base, and the earth pressure document.
 #include "wallcalc/loads/earth_pressure.h"
 
 #include <gtest/gtest.h>
@@ -306,5 +306,60 @@ INSTANTIATE_TEST_SUITE_P(
                       "$1  VXQ_DKS2.PFM    VXQ_DKS2.PZK", "00  4.引き波時(L.W.L -0.250m)安定計算",
                       "01  4-1"}}),
     [](const testing::TestParamInfo<DocumentCase>& info) { return std::string(info.param.name); });
+
+// The whole document of each case of the example, in the stage order: the chapter form,
+// for each of its two check points A and B the coefficient page, then the intensity,
+// resultant, horizontal and vertical component and residual water pages, each family
+// under its form, and "$E". The case digit of the pages is 0 normal, 1 seismic and 2
+// for the first tide (H.W.L, level 1.80); the chapters are 2, 3 and 4.
+std::vector<std::string> pages_after_chapter_form(char digit) {
+  std::string d(1, digit);
+  return {"$0  M_DKS" + d + "A.PFM",
+          "$0  M_DKS" + d + "B.PFM",
+          "$1  VXQ_DKK.PFM     VXQ_DKK.PZK",
+          "$0  M_DKK" + d + "A.PFM     VXQ_DKK0.PZK",
+          "$0  M_DKK" + d + "B.PFM     VXQ_DKK0.PZK",
+          "$1  VXQ_DAT.PFM",
+          "$0  M_DAT" + d + "A.PFM",
+          "$0  M_DAT" + d + "B.PFM",
+          "$1  VXQ_DAH.PFM",
+          "$0  M_DAH" + d + "A.PFM",
+          "$0  M_DAH" + d + "B.PFM",
+          "$1  VXQ_DAV.PFM",
+          "$0  M_DAV" + d + "A.PFM",
+          "$0  M_DAV" + d + "B.PFM",
+          "$1  VXQ_ZSU.PFM",
+          "$0  M_ZAN" + d + "A.PFM",
+          "$0  M_ZAN" + d + "B.PFM",
+          "$E"};
+}
+
+TEST(EarthPressureDocumentProcess, ExampleDocumentsListEveryPageInStageOrder) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0);
+  auto document = [](std::vector<std::string> head, char digit) {
+    std::vector<std::string> pages = pages_after_chapter_form(digit);
+    head.insert(head.end(), pages.begin(), pages.end());
+    return head;
+  };
+  // Line 2, the run's own date and time, is checked by the document writer's tests.
+  auto without_header = [](std::vector<std::string> lines) {
+    if (lines.size() > 1) lines.erase(lines.begin() + 1);
+    return lines;
+  };
+  EXPECT_EQ(without_header(testing_support::read_lines("VXQ02DAT.PDT")),
+            document({"土圧及び残留水圧　　　〈常  時〉", "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK"}, '0'));
+  // The example's apparent seismic coefficient method is 2: the form SHI0.
+  EXPECT_EQ(without_header(testing_support::read_lines("VXQ12DAT.PDT")),
+            document({"土圧及び残留水圧　　　〈地震時〉", "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK",
+                      "00  3.地震時安定計算", "01  3-1", "$0  VXQ_SHI0.PFM"},
+                     '1'));
+  EXPECT_EQ(without_header(testing_support::read_lines("VXQ22DAT.PDT")),
+            document({"土圧及び残留水圧　　[引波時 H.W.L]", "$1  VXQ_DKS2.PFM    VXQ_DKS2.PZK",
+                      "00  4.引き波時(H.W.L +1.800m)安定計算", "01  4-1"},
+                     '2'));
+}
 
 }  // namespace
