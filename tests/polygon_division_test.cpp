@@ -262,6 +262,38 @@ std::vector<Pt> random_outline(std::mt19937& rng) {
   return outline;
 }
 
+// Divides the outline and checks that its pieces keep the outline's area and
+// centroid (shoelace; the outline runs clockwise, so the signed area is negative).
+void expect_division_keeps_area_and_centroid(const std::vector<Pt>& outline) {
+  double twice_area = 0, cx = 0, cy = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Pt& a = outline[i];
+    const Pt& b = outline[(i + 1) % outline.size()];
+    double cross = a.x * b.y - b.x * a.y;
+    twice_area += cross;
+    cx += (a.x + b.x) * cross;
+    cy += (a.y + b.y) * cross;
+  }
+  cx /= 3 * twice_area;
+  cy /= 3 * twice_area;
+
+  std::vector<PolygonPiece> pieces;
+  std::vector<DivisionLine> lines;
+  divide(outline, pieces, lines);
+  double sum = 0, mx = 0, my = 0;
+  for (const PolygonPiece& p : pieces) {
+    double a = p.kind == datalib::kTrianglePiece ? p.base * p.height / 2 : p.base * p.height;
+    sum += a;
+    mx += a * p.centroid_x;
+    my += a * p.centroid_y;
+  }
+  std::string shape;
+  for (const Pt& p : outline) shape += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  ASSERT_NEAR(sum, -twice_area / 2, 1e-6) << shape;
+  ASSERT_NEAR(mx / sum, cx, 1e-6) << shape;
+  ASSERT_NEAR(my / sum, cy, 1e-6) << shape;
+}
+
 TEST(DividePolygonProperty, PiecesAddUpToTheOutlineAreaAndCentroid) {
   std::mt19937 rng(20240611);
   int divided = 0;
@@ -269,35 +301,8 @@ TEST(DividePolygonProperty, PiecesAddUpToTheOutlineAreaAndCentroid) {
     std::vector<Pt> outline = random_outline(rng);
     if (outline.size() < 3) continue;
     ++divided;
-    // Shoelace; the outline runs clockwise, so the signed area is negative.
-    double twice_area = 0, cx = 0, cy = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-      const Pt& a = outline[i];
-      const Pt& b = outline[(i + 1) % outline.size()];
-      double cross = a.x * b.y - b.x * a.y;
-      twice_area += cross;
-      cx += (a.x + b.x) * cross;
-      cy += (a.y + b.y) * cross;
-    }
-    double area = -twice_area / 2;
-    cx /= 3 * twice_area;
-    cy /= 3 * twice_area;
-
-    std::vector<PolygonPiece> pieces;
-    std::vector<DivisionLine> lines;
-    divide(outline, pieces, lines);
-    double sum = 0, mx = 0, my = 0;
-    for (const PolygonPiece& p : pieces) {
-      double a = p.kind == datalib::kTrianglePiece ? p.base * p.height / 2 : p.base * p.height;
-      sum += a;
-      mx += a * p.centroid_x;
-      my += a * p.centroid_y;
-    }
-    std::string shape;
-    for (const Pt& p : outline) shape += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-    ASSERT_NEAR(sum, area, 1e-6) << shape;
-    ASSERT_NEAR(mx / sum, cx, 1e-6) << shape;
-    ASSERT_NEAR(my / sum, cy, 1e-6) << shape;
+    expect_division_keeps_area_and_centroid(outline);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GE(divided, 500);
 }
@@ -353,32 +358,8 @@ TEST(DividePolygonProperty, NotchedOutlinesKeepTheirAreaAndCentroid) {
     std::vector<Pt> outline = random_cell_union(rng);
     if (outline.size() < 3) continue;
     ++divided;
-    double twice_area = 0, cx = 0, cy = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-      const Pt& a = outline[i];
-      const Pt& b = outline[(i + 1) % outline.size()];
-      double cross = a.x * b.y - b.x * a.y;
-      twice_area += cross;
-      cx += (a.x + b.x) * cross;
-      cy += (a.y + b.y) * cross;
-    }
-    cx /= 3 * twice_area;
-    cy /= 3 * twice_area;
-    std::vector<PolygonPiece> pieces;
-    std::vector<DivisionLine> lines;
-    divide(outline, pieces, lines);
-    double sum = 0, mx = 0, my = 0;
-    for (const PolygonPiece& p : pieces) {
-      double a = p.kind == datalib::kTrianglePiece ? p.base * p.height / 2 : p.base * p.height;
-      sum += a;
-      mx += a * p.centroid_x;
-      my += a * p.centroid_y;
-    }
-    std::string shape;
-    for (const Pt& p : outline) shape += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-    ASSERT_NEAR(sum, -twice_area / 2, 1e-6) << shape;
-    ASSERT_NEAR(mx / sum, cx, 1e-6) << shape;
-    ASSERT_NEAR(my / sum, cy, 1e-6) << shape;
+    expect_division_keeps_area_and_centroid(outline);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GE(divided, 1000);
 }
