@@ -36,10 +36,11 @@ constexpr double kStabilityShareOfDraught = 0.05;
 constexpr double kBallastStepsPerMetre = 100.0;
 // A height of whole centimetres "reaches" one given in metres up to this.
 constexpr double kHeightTolerance = 1e-9;
-// Member and layer names fill the 16 bytes of their column.
+// The name column of the pages holds 16 bytes; a longer layer name is cut to it.
 constexpr size_t kNameBytes = 16;
 
-// A quotient whose divisor is 0 is taken as 0: a table of no volume has no centroid.
+// A quotient whose divisor is 0 is taken as 0: a table of no volume has no centroid,
+// and a caisson that displaces nothing gets no I / V to stand on.
 double quotient(double numerator, double denominator) {
   return denominator != 0.0 ? numerator / denominator : 0.0;
 }
@@ -97,41 +98,6 @@ std::string floating_page_name(const char* prefix, int block) {
   return name;
 }
 
-// The two sides as the forms print them, B first when B >= L; with a label field the
-// form names their order ("Ｂ･Ｌ" or "Ｌ･Ｂ") first.
-void write_sides(ReportDocument& document, int first_field, double width, double length,
-                 int label_field = -1) {
-  const bool width_first = width >= length;
-  if (label_field >= 0) document.field(label_field, width_first ? "Ｂ･Ｌ" : "Ｌ･Ｂ");
-  document.field_printf(first_field, "%6.3f", width_first ? width : length);
-  document.field_printf(first_field + 1, "%6.3f", width_first ? length : width);
-}
-
-// The footing fields of the draught forms: the widths and heights of the footing and
-// its haunch (a10, c10, a11, c11), and further on their lengths (b10, b11), the three
-// displaced volumes with their centroids and moments, their sums and KB.
-void write_footing_dimensions(ReportDocument& document, int first_field,
-                              const CaissonMemberRow& footing, const CaissonMemberRow& haunch) {
-  document.field_printf(first_field, "%5.2f", footing.b);
-  document.field_printf(first_field + 1, "%5.2f", footing.h);
-  document.field_printf(first_field + 2, "%5.2f", haunch.b);
-  document.field_printf(first_field + 3, "%5.2f", haunch.h);
-}
-void write_displacement(ReportDocument& document, int first_field, const CaissonMemberRow& footing,
-                        const CaissonMemberRow& haunch, const FootingDisplacement& shown,
-                        const Draught& draught) {
-  document.field_printf(first_field, "%6.3f", footing.l);
-  document.field_printf(first_field + 1, "%6.3f", haunch.l);
-  for (int k = 0; k < 3; ++k) {
-    document.field_printf(first_field + 2 + 3 * k, "%8.3f", shown.volume[k]);
-    document.field_printf(first_field + 3 + 3 * k, "%8.3f", shown.centroid[k]);
-    document.field_printf(first_field + 4 + 3 * k, "%10.3f", shown.moment[k]);
-  }
-  document.field_printf(first_field + 11, "%8.3f", shown.total_volume);
-  document.field_printf(first_field + 12, "%10.3f", shown.total_moment);
-  document.field_printf(first_field + 13, "%6.3f", draught.buoyancy_centre);
-}
-
 // The metacentric form: I, V, G (or KG), KB, GM against the criterion c.
 void write_metacentric_form(ReportDocument& document, const Draught& draught, double gravity,
                             double metacentric, double criterion) {
@@ -159,7 +125,6 @@ struct FloatingState {
 
 // The caisson with its members, as the check sees it.
 struct FloatingCaisson {
-  const datalib::WallBlock& block;
   std::vector<CaissonMemberRow> members;
   bool with_footing = false;
   double width = 0.0;   // B
@@ -179,6 +144,58 @@ struct FloatingCaisson {
     return s;
   }
 };
+
+// The draught fields that the forms of the empty and of the ballasted caisson share,
+// from the given field on. Without footing: B, L, γw, d, KB, the two sides, I, V. With
+// footing: the widths and heights of the footing and its haunch (a10, c10, a11, c11),
+// L, γw, B, d, their lengths (b10, b11), the three displaced volumes with their
+// centroids and moments, their sums, KB, the two sides, I. The sides come B first when
+// B >= L; the forms of the empty caisson name that order in a field before them.
+void write_draught_fields(ReportDocument& document, int field, const FloatingCaisson& caisson,
+                          const FloatingState& state, bool names_side_order) {
+  const double water = design.conditions.water_unit_weight;
+  const Draught& d = state.draught;
+  const bool width_first = caisson.width >= caisson.length;
+  auto sides = [&] {
+    if (names_side_order) document.field(field++, width_first ? "Ｂ･Ｌ" : "Ｌ･Ｂ");
+    document.field_printf(field++, "%6.3f", width_first ? caisson.width : caisson.length);
+    document.field_printf(field++, "%6.3f", width_first ? caisson.length : caisson.width);
+  };
+  if (!caisson.with_footing) {
+    document.field_printf(field++, "%6.3f", caisson.width);
+    document.field_printf(field++, "%6.3f", caisson.length);
+    document.field_printf(field++, "%6.3f", water);
+    document.field_printf(field++, "%6.3f", d.draught);
+    document.field_printf(field++, "%6.3f", d.buoyancy_centre);
+    sides();
+    document.field_printf(field++, "%8.3f", d.inertia);
+    document.field_printf(field++, "%8.3f", d.volume);
+    return;
+  }
+  const CaissonMemberRow& footing = caisson.footing();
+  const CaissonMemberRow& haunch = caisson.footing_haunch();
+  const FootingDisplacement& v = state.displacement;
+  document.field_printf(field++, "%5.2f", footing.b);
+  document.field_printf(field++, "%5.2f", footing.h);
+  document.field_printf(field++, "%5.2f", haunch.b);
+  document.field_printf(field++, "%5.2f", haunch.h);
+  document.field_printf(field++, "%6.3f", caisson.length);
+  document.field_printf(field++, "%6.3f", water);
+  document.field_printf(field++, "%6.3f", caisson.width);
+  document.field_printf(field++, "%6.3f", d.draught);
+  document.field_printf(field++, "%6.3f", footing.l);
+  document.field_printf(field++, "%6.3f", haunch.l);
+  for (int k = 0; k < 3; ++k) {
+    document.field_printf(field++, "%8.3f", v.volume[k]);
+    document.field_printf(field++, "%8.3f", v.centroid[k]);
+    document.field_printf(field++, "%10.3f", v.moment[k]);
+  }
+  document.field_printf(field++, "%8.3f", v.total_volume);
+  document.field_printf(field++, "%10.3f", v.total_moment);
+  document.field_printf(field++, "%6.3f", d.buoyancy_centre);
+  sides();
+  document.field_printf(field++, "%8.3f", d.inertia);
+}
 
 // The rows of a ballast of height h in every cell: the cells less the haunches inside
 // them. Below the haunch size hv the ballast meets the haunches only with legs h, and
@@ -259,10 +276,9 @@ Draught compute_draught_with_footing(double weight, double width, double length,
 
 int compute_floating_stability(int block, ReportDocument& document) {
   const datalib::WallBlock& b = design.blocks[block];
-  FloatingCaisson caisson{b, build_caisson_members(block).rows, has_footing(b.sub_type), b.wb[0],
+  FloatingCaisson caisson{build_caisson_members(block).rows, has_footing(b.sub_type), b.wb[0],
                           b.wl[0]};
   const double concrete = b.unit_weight;
-  const double water = design.conditions.water_unit_weight;
   // The lowest filling layer is the ballast; without layers there is none to add.
   const int layer = b.layer_count - 1;
   const double ballast_weight = layer >= 0 ? b.layer_weight_above[layer] : 0.0;
@@ -282,38 +298,13 @@ int compute_floating_stability(int block, ReportDocument& document) {
   const double gravity = round_to_thousandth(quotient(members.moment, members.volume));
 
   const FloatingState empty = caisson.float_with(weight, gravity);
-  if (caisson.with_footing) {
-    document.form("VXQ_KFU2.PFM");
-    document.field_printf(0, "%8.3f", members.volume);
-    document.field_printf(1, "%6.3f", concrete);
-    document.field_printf(2, "%9.3f", weight);
-    document.field_printf(3, "%8.3f", members.moment);
-    document.field_printf(4, "%6.3f", gravity);
-    write_footing_dimensions(document, 5, caisson.footing(), caisson.footing_haunch());
-    document.field_printf(9, "%6.3f", caisson.length);
-    document.field_printf(10, "%6.3f", water);
-    document.field_printf(11, "%6.3f", caisson.width);
-    document.field_printf(12, "%6.3f", empty.draught.draught);
-    write_displacement(document, 13, caisson.footing(), caisson.footing_haunch(),
-                       empty.displacement, empty.draught);
-    write_sides(document, 28, caisson.width, caisson.length, 27);
-    document.field_printf(30, "%8.3f", empty.draught.inertia);
-  } else {
-    document.form("VXQ_KFU1.PFM");
-    document.field_printf(0, "%8.3f", members.volume);
-    document.field_printf(1, "%6.3f", concrete);
-    document.field_printf(2, "%9.3f", weight);
-    document.field_printf(3, "%8.3f", members.moment);
-    document.field_printf(4, "%6.3f", gravity);
-    document.field_printf(5, "%6.3f", caisson.width);
-    document.field_printf(6, "%6.3f", caisson.length);
-    document.field_printf(7, "%6.3f", water);
-    document.field_printf(8, "%6.3f", empty.draught.draught);
-    document.field_printf(9, "%6.3f", empty.draught.buoyancy_centre);
-    write_sides(document, 11, caisson.width, caisson.length, 10);
-    document.field_printf(13, "%8.3f", empty.draught.inertia);
-    document.field_printf(14, "%8.3f", empty.draught.volume);
-  }
+  document.form(caisson.with_footing ? "VXQ_KFU2.PFM" : "VXQ_KFU1.PFM");
+  document.field_printf(0, "%8.3f", members.volume);
+  document.field_printf(1, "%6.3f", concrete);
+  document.field_printf(2, "%9.3f", weight);
+  document.field_printf(3, "%8.3f", members.moment);
+  document.field_printf(4, "%6.3f", gravity);
+  write_draught_fields(document, 5, caisson, empty, true);
   write_metacentric_form(document, empty.draught, gravity, empty.metacentric, empty.criterion);
 
   floating_stability_result = {empty.draught.draught, 0.0, ballast_weight};
@@ -368,26 +359,7 @@ int compute_floating_stability(int block, ReportDocument& document) {
   document.field_printf(4, "%8.3f", members.volume);
   document.field_printf(5, "%9.3f", ballast_moment);
   document.field_printf(6, "%6.3f", gravity_ballasted);
-  if (caisson.with_footing) {
-    write_footing_dimensions(document, 7, caisson.footing(), caisson.footing_haunch());
-    document.field_printf(11, "%6.3f", caisson.length);
-    document.field_printf(12, "%6.3f", water);
-    document.field_printf(13, "%6.3f", caisson.width);
-    document.field_printf(14, "%6.3f", state.draught.draught);
-    write_displacement(document, 15, caisson.footing(), caisson.footing_haunch(),
-                       state.displacement, state.draught);
-    write_sides(document, 29, caisson.width, caisson.length);
-    document.field_printf(31, "%8.3f", state.draught.inertia);
-  } else {
-    document.field_printf(7, "%6.3f", caisson.width);
-    document.field_printf(8, "%6.3f", caisson.length);
-    document.field_printf(9, "%6.3f", water);
-    document.field_printf(10, "%6.3f", state.draught.draught);
-    document.field_printf(11, "%6.3f", state.draught.buoyancy_centre);
-    write_sides(document, 12, caisson.width, caisson.length);
-    document.field_printf(14, "%8.3f", state.draught.inertia);
-    document.field_printf(15, "%8.3f", state.draught.volume);
-  }
+  write_draught_fields(document, 7, caisson, state, false);
   write_metacentric_form(document, state.draught, gravity_ballasted, state.metacentric,
                          state.criterion);
   floating_stability_result = {state.draught.draught, h, ballast_weight};
