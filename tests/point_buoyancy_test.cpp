@@ -49,8 +49,10 @@ TEST(PointBuoyancy, TwoByTwoCaissonUnderEightMetresOfWater) {
                  "   └──────────┴───────────────┴────┴─────┘\n"));
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kBuoyancy], 800.0);
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kBuoyancyMoment], 4000.0);
-  // The whole normal case document, chapter by chapter.
-  EXPECT_EQ(text_of("VXQ03BLK.PDT"),
+  // The normal case document, chapter by chapter, up to the floating stability of the
+  // caisson (floating_stability_test.cpp), which closes it.
+  const std::string document = text_of("VXQ03BLK.PDT");
+  EXPECT_EQ(document.substr(0, document.find("$1  VXQ_KFU0.PFM\n")),
             "壁体重量及び浮力　　　〈常  時〉\n"
             "   8   3   5   9   7   3        WEIGHT\n"
             "$1  VXQ_BWT.PFM\n"

@@ -7,6 +7,7 @@
 #include "wallcalc/driver/switch_files.h"
 #include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
+#include "wallcalc/weight/floating_stability.h"
 
 namespace weight_fixtures {
 
@@ -37,6 +38,7 @@ void reset_weight_state(double residual_water_level, int check_point_count) {
   wallcalc::reset_run_state();
   wallcalc::reset_switch_settings();
   wallcalc::reset_block_weight_results();
+  wallcalc::reset_floating_stability_result();
   for (auto& b : design.blocks) b.block_type = -1;
   design.conditions.data_name = "WEIGHT";
   design.conditions.run_date_time = {8, 3, 5, 9, 7, 3};

@@ -20,6 +20,7 @@
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/caisson_weight.h"
 #include "wallcalc/weight/cellular_blocks.h"
+#include "wallcalc/weight/floating_stability.h"
 #include "wallcalc/weight/given_weight_blocks.h"
 #include "wallcalc/weight/member_buoyancy.h"
 #include "wallcalc/weight/piece_tables.h"
@@ -45,6 +46,17 @@ using datalib::design;
   text += " (";
   text += value;
   text += ") が正ではありません。\n正の値を指定してください。";
+  datalib::fail_with_error(text);
+}
+
+void reject_nonpositive_water_unit_weight() {
+  const double water = design.conditions.water_unit_weight;
+  if (water > 0.0) return;
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "条件設定ファイル (VXQJKN.CAL) の水の単位体積重量 γw (%.3f) が正ではありません。\n"
+                "ケーソンの浮遊時の安定の計算に使うため、正の値を指定してください。",
+                water);
   datalib::fail_with_error(text);
 }
 
@@ -77,6 +89,15 @@ void check_weight_dimensions() {
       reject_dimension(block, "ブロック長 L", value);
     }
     if (!block_participates(block)) continue;
+    // The floating check of a caisson divides by its waterplane B·L and by γw.
+    if (b.block_type == datalib::kCaissonBlock) {
+      if (!(b.wb[0] > 0.0)) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.3f", b.wb[0]);
+        reject_dimension(block, "ブロック幅 B", value);
+      }
+      reject_nonpositive_water_unit_weight();
+    }
     if (b.block_type == datalib::kGivenWeightBlock) {
       if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
       char value[96];
@@ -146,8 +167,7 @@ int compute_wall_weight_stage() {
     write_point_vertical_chapter(document);
     write_member_buoyancy_chapter(document);
     write_plane_buoyancy_chapter(document);
-    // Outside the wave-trough phase the floating stability chapter of caissons follows
-    // here once it is built.
+    if (run.trough_phase == 0) write_floating_stability_chapter(document);
   }
   document.close();
   return 0;
