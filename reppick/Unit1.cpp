@@ -58,6 +58,7 @@ platform::TextReader open_selection_file() {
 }  // namespace
 
 void CreateForm1() {
+  StartupDirectory.clear();
   form1_instance = std::make_unique<TForm1>();
   Form1 = form1_instance.get();
 }

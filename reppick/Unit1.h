@@ -55,7 +55,8 @@ class TForm1 : public TObject {
   [[noreturn]] void WriteSelectionAndEnd();
 };
 
-// The one instance, made by CreateForm1 (again, in the tests).
+// The one instance, made by CreateForm1 (again, in the tests: it also forgets the
+// start-up directory, which FormCreate sets).
 extern TForm1* Form1;
 void CreateForm1();
 
