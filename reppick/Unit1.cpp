@@ -50,9 +50,13 @@ std::string remove_line_feed(const char* line) {
   return text;
 }
 
+// A selection file that is no file (a directory of that name) is skipped as one
+// that cannot be read.
 platform::TextReader open_selection_file() {
-  return platform::open_text_file(
-      platform::find_input_file_in(StartupDirectory, kSelectionFileName));
+  std::string path = platform::find_input_file_in(StartupDirectory, kSelectionFileName);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return platform::TextReader();
+  return platform::open_text_file(path);
 }
 
 }  // namespace

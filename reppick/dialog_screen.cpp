@@ -74,11 +74,18 @@ std::wstring to_wide(std::string_view utf8) {
   return wide;
 }
 
+int wide_width(const std::wstring& wide) {
+  int width = 0;
+  for (wchar_t c : wide) width += std::max(0, wcwidth(c));
+  return width;
+}
+
+int text_width(std::string_view utf8) { return wide_width(to_wide(utf8)); }
+
 // Draws text in at most width columns from (row, column), padded with blanks to
 // width when pad is set; returns the columns used.
-int put_text(int row, int column, int width, std::string_view utf8, attr_t attributes,
+int put_wide(int row, int column, int width, const std::wstring& wide, attr_t attributes,
              short pair = 0, bool pad = true) {
-  std::wstring wide = to_wide(utf8);
   std::wstring shown;
   int used = 0;
   for (wchar_t c : wide) {
@@ -97,10 +104,9 @@ int put_text(int row, int column, int width, std::string_view utf8, attr_t attri
   return used;
 }
 
-int text_width(std::string_view utf8) {
-  int width = 0;
-  for (wchar_t c : to_wide(utf8)) width += std::max(0, wcwidth(c));
-  return width;
+int put_text(int row, int column, int width, std::string_view utf8, attr_t attributes,
+             short pair = 0, bool pad = true) {
+  return put_wide(row, column, width, to_wide(utf8), attributes, pair, pad);
 }
 
 void draw_frame(int top, int left, int bottom, int right, bool focused) {
@@ -225,43 +231,33 @@ void draw_dialog(DialogState& state) {
 }
 
 // Lines of at most width columns.
-std::vector<std::string> wrap_text(const std::string& utf8, int width) {
-  std::vector<std::string> lines(1);
+std::vector<std::wstring> wrap_text(const std::wstring& text, int width) {
+  std::vector<std::wstring> lines(1);
   int used = 0;
-  std::mbstate_t state{};
-  size_t at = 0;
-  while (at < utf8.size()) {
-    wchar_t c = 0;
-    size_t length = std::mbrtowc(&c, utf8.data() + at, utf8.size() - at, &state);
-    if (length == static_cast<size_t>(-1) || length == static_cast<size_t>(-2) || length == 0) {
-      state = std::mbstate_t{};
-      length = 1;
-      c = L'\uFFFD';
-    }
-    int w = std::max(1, wcwidth(c));
+  for (wchar_t c : text) {
+    int w = std::max(0, wcwidth(c));
     if (used + w > width) {
       lines.emplace_back();
       used = 0;
     }
-    lines.back().append(utf8, at, length);
+    lines.back().push_back(c);
     used += w;
-    at += length;
   }
   return lines;
 }
 
-void draw_message_box(const std::string& caption, const std::vector<std::string>& lines) {
-  int width = std::max(8, text_width(caption) + 2);
-  for (const std::string& line : lines) width = std::max(width, text_width(line));
+void draw_message_box(const std::wstring& caption, const std::vector<std::wstring>& lines) {
+  int width = std::max(8, wide_width(caption) + 2);
+  for (const std::wstring& line : lines) width = std::max(width, wide_width(line));
   width += 4;
   int height = static_cast<int>(lines.size()) + 5;
   int top = std::max(0, (LINES - height) / 2);
   int left = std::max(0, (COLS - width) / 2);
   for (int r = 0; r < height; ++r) put_text(top + r, left, width, "", A_NORMAL);
   draw_frame(top, left, top + height - 1, left + width - 1, true);
-  put_text(top + 1, left + 1, width - 2, " " + caption, A_REVERSE);
+  put_wide(top + 1, left + 1, width - 2, L" " + caption, A_REVERSE);
   for (size_t i = 0; i < lines.size(); ++i) {
-    put_text(top + 2 + static_cast<int>(i), left + 2, width - 4, lines[i], A_NORMAL);
+    put_wide(top + 2 + static_cast<int>(i), left + 2, width - 4, lines[i], A_NORMAL);
   }
   put_text(top + height - 2, left + (width - 6) / 2, 6, "[ OK ]", A_REVERSE);
 }
@@ -309,8 +305,8 @@ Key dialog_key(wint_t code, bool function_key) {
 }
 
 // The next key; a resized terminal is redrawn in the meantime.
-Key read_key(DialogState& state, const std::string* caption = nullptr,
-             const std::vector<std::string>* lines = nullptr) {
+Key read_key(DialogState& state, const std::wstring* caption = nullptr,
+             const std::vector<std::wstring>* lines = nullptr) {
   while (true) {
     wint_t code = 0;
     int kind = get_wch(&code);
@@ -385,8 +381,9 @@ void end_screen() {
 
 void show_message_box(DialogState& state, std::string_view caption, std::string_view text) {
   shown_messages.emplace_back(caption, text);
-  std::string caption_text = platform::cp932_to_utf8(caption);
-  std::vector<std::string> lines = wrap_text(platform::cp932_to_utf8(text), kMessageTextWidth);
+  std::wstring caption_text = to_wide(platform::cp932_to_utf8(caption));
+  std::vector<std::wstring> lines =
+      wrap_text(to_wide(platform::cp932_to_utf8(text)), kMessageTextWidth);
   while (true) {
     draw_dialog(state);
     draw_message_box(caption_text, lines);

@@ -198,6 +198,14 @@ TEST_F(ReportPicker, SelectionFileFoundWithoutRegardToCase) {
   EXPECT_EQ(selected(), Lines{"VXQ05DAT"});
 }
 
+TEST_F(ReportPicker, SelectionFileThatCannotBeReadIsSkippedWithoutMessage) {
+  write_host_file("VXQ05DAT.PDT", {"安定計算"});
+  fs::create_directory("dirpath.inf");
+  EXPECT_NO_THROW(Form1->FormCreate(Form1));
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, scratch.path());
+  EXPECT_EQ(entries(), Lines{"VXQ05DAT  安定計算"});
+}
+
 TEST_F(ReportPicker, DirectoryThatCannotBeEnteredRaisesAndSkipsTheRest) {
   write_host_file("VXQ05DAT.PDT", {"安定計算"});
   write_host_file("dirpath.inf", {"/no/such/dir", "VXQ05DAT.PDT"});
