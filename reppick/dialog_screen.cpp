@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,9 @@ int text_width(std::string_view utf8) { return wide_width(to_wide(utf8)); }
 // width when pad is set; returns the columns used.
 int put_wide(int row, int column, int width, const std::wstring& wide, attr_t attributes,
              short pair = 0, bool pad = true) {
+  // A terminal smaller than the layout cuts the dialog off: nothing wraps around.
+  if (row < 0 || row >= LINES || column >= COLS) return 0;
+  width = std::min(width, COLS - column);
   std::wstring shown;
   int used = 0;
   for (wchar_t c : wide) {
@@ -401,6 +405,9 @@ void run_dialog(DialogState& state) {
     try {
       if (!handle_key(state, key)) return;
     } catch (const Exception& error) {
+      show_message_box(state, "error", error.what());
+    } catch (const std::exception& error) {
+      // Any other failure of a handler is reported the same way; the dialog goes on.
       show_message_box(state, "error", error.what());
     }
   }
