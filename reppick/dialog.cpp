@@ -141,8 +141,11 @@ void button_key(DialogState& state, Key key) {
 }  // namespace
 
 int directory_cursor_line(const DialogState& state) {
-  if (state.directory_cursor >= 0) return state.directory_cursor;
   std::vector<DirectoryItem> items = directory_items(Form1->DirectoryListBox1);
+  // The directory may have lost subdirectories since the cursor was moved.
+  if (state.directory_cursor >= 0) {
+    return clamp_line(state.directory_cursor, static_cast<int>(items.size()));
+  }
   int line = 0;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     if (items[i].open) line = i;

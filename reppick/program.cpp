@@ -4,7 +4,7 @@
 // Takes no arguments. Exit code 1 after OK or a double click (dirpath.inf rewritten),
 // 0 after Cancel or closing the dialog, and 0 without a terminal to show it on.
 #include <cstdio>
-#include <exception>
+#include <string>
 
 #include "platform/encoding.h"
 #include "reppick/Unit1.h"
