@@ -23,10 +23,10 @@ int TextReader::get_byte() {
   return c;
 }
 
-bool TextReader::read_line(LineBuffer& buffer) {
+bool TextReader::read_line(char* buffer, size_t size) {
   size_t length = 0;
   if (file_) {
-    while (length < kLineBufferSize - 1) {
+    while (length + 1 < size) {
       int c = get_byte();
       if (c == EOF) break;
       buffer[length++] = static_cast<char>(c);
@@ -67,11 +67,17 @@ void TextWriter::print(const char* format, ...) {
   va_end(args);
 }
 
-std::string find_input_file(std::string_view name) {
+std::string find_input_file(std::string_view name) { return find_input_file_in(".", name); }
+
+std::string find_input_file_in(std::string_view directory, std::string_view name) {
   namespace fs = std::filesystem;
   std::string wanted(name);
+  // The working directory's own files keep the bare name.
+  auto in_directory = [&](const std::string& file) {
+    return directory == "." ? file : (fs::path(directory) / file).string();
+  };
   std::error_code ec;
-  if (fs::exists(wanted, ec)) return wanted;
+  if (fs::exists(in_directory(wanted), ec)) return in_directory(wanted);
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -79,17 +85,21 @@ std::string find_input_file(std::string_view name) {
   };
   std::string key = lower(wanted);
   std::vector<std::string> matches;
-  for (const auto& entry : fs::directory_iterator(".", ec)) {
+  for (const auto& entry : fs::directory_iterator(fs::path(directory), ec)) {
     std::string entry_name = entry.path().filename().string();
     if (lower(entry_name) == key) matches.push_back(entry_name);
   }
-  if (matches.empty()) return wanted;
+  if (matches.empty()) return in_directory(wanted);
   std::sort(matches.begin(), matches.end());
-  return matches.front();
+  return in_directory(matches.front());
 }
 
 TextReader open_text_for_reading(std::string_view name) {
   return TextReader(FileHandle(std::fopen(find_input_file(name).c_str(), "rb")));
+}
+
+TextReader open_text_file(std::string_view path) {
+  return TextReader(FileHandle(std::fopen(std::string(path).c_str(), "rb")));
 }
 
 TextWriter create_text_file(std::string_view name) {

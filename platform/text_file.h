@@ -33,7 +33,9 @@ class TextReader {
   // and including the line feed, then a string end; a longer line is left for the
   // following reads. Returns false when no byte was left; the buffer then holds an
   // empty string.
-  bool read_line(LineBuffer& buffer);
+  bool read_line(LineBuffer& buffer) { return read_line(buffer.data(), buffer.size()); }
+  // The same for a buffer of size bytes (at most size - 1 bytes are read).
+  bool read_line(char* buffer, size_t size);
 
   // True once a read has met the end of the file: no line was left, or the line just
   // read had no line feed.
@@ -65,8 +67,14 @@ class TextWriter {
 // else the name itself.
 std::string find_input_file(std::string_view name);
 
+// The same search in another directory: the path of the file found there, directory
+// joined with the name.
+std::string find_input_file_in(std::string_view directory, std::string_view name);
+
 // Opens an input file of the working directory (found by find_input_file).
 TextReader open_text_for_reading(std::string_view name);
+// Opens a file for reading under exactly this path.
+TextReader open_text_file(std::string_view path);
 // Creates (truncates) an output file under exactly this name.
 TextWriter create_text_file(std::string_view name);
 // Opens an output file for appending.

@@ -1,0 +1,205 @@
+// The picker form and its event handlers.
+#include "reppick/Unit1.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace reppick {
+
+std::string StartupDirectory;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+std::unique_ptr<TForm1> form1_instance;
+
+// The lines of the selection file are read into buffers of this size.
+constexpr size_t kSelectionLineSize = 1024;
+// A remembered line selects the first entry whose first 8 bytes it matches.
+constexpr size_t kPreselectionKeyBytes = 8;
+constexpr size_t kTitleBytes = 40;
+
+std::string with_slash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// "*.PDT" without regard to case; names beginning with "." are hidden.
+bool is_report_document_name(std::string_view name) {
+  constexpr std::string_view kExtension = ".PDT";
+  return !name.starts_with(".") && name.size() > kExtension.size() &&
+         equal_ignoring_case(name.substr(name.size() - kExtension.size()), kExtension);
+}
+
+std::string remove_line_feed(const char* line) {
+  std::string text(line);
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// A selection file that is no file (a directory of that name) is skipped as one
+// that cannot be read.
+platform::TextReader open_selection_file() {
+  std::string path = platform::find_input_file_in(StartupDirectory, kSelectionFileName);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return platform::TextReader();
+  return platform::open_text_file(path);
+}
+
+}  // namespace
+
+void CreateForm1() {
+  StartupDirectory.clear();
+  form1_instance = std::make_unique<TForm1>();
+  Form1 = form1_instance.get();
+}
+
+TForm1::TForm1() {
+  Caption = "ファイルの選択";
+  Button1.Caption = "Ｏ　　　Ｋ";
+  Button1.Enabled = false;
+  Button2.Caption = "キャンセル";
+  Button3.Caption = "全  選  択";
+  Button4.Caption = "全　解　除";
+  Label1.Caption = "処理したいファイルを選択して下さい(SHIFT:範囲選択 CTRL:複数選択)";
+  std::error_code ec;
+  DirectoryListBox1.Directory = fs::current_path(ec).string();
+}
+
+std::string document_title(const std::string& path) {
+  platform::TextReader in = platform::open_text_file(path);
+  if (!in.is_open()) return std::string();
+  platform::LineBuffer line{};
+  in.read_line(line);
+  std::string title = remove_line_feed(line.data());
+  if (title.size() > kTitleBytes) title.resize(kTitleBytes);
+  return title;
+}
+
+std::string list_entry(std::string_view file_name, std::string_view title) {
+  std::string entry(file_name.substr(0, file_name.find('.')));
+  entry.resize(kEntryNameColumns, ' ');
+  if (!title.starts_with("PS")) entry += title;
+  return entry;
+}
+
+std::string entry_document_name(std::string_view entry) {
+  std::string_view name = entry.substr(0, entry.find(' '));
+  return std::string(name.substr(0, kEntryNameColumns));
+}
+
+void TForm1::FormCreate(TObject*) {
+  std::error_code ec;
+  StartupDirectory = with_slash(fs::current_path(ec).string());
+  {
+    platform::TextReader in = open_selection_file();
+    if (in.is_open()) {
+      char line[kSelectionLineSize] = {};
+      in.read_line(line, sizeof line);
+      in = platform::TextReader();
+      // One root, so the drive is always "/"; a directory that cannot be entered
+      // raises its error here and the rest of the start is skipped.
+      DirectoryListBox1.SetDirectory(remove_line_feed(line));
+    }
+  }
+  DriveComboBox1.DirList = &DirectoryListBox1;
+  DirectoryListBox1Change(this);
+  PreselectRememberedDocuments();
+  SetOkState();
+}
+
+// Lines 2 and following of the selection file; a last line without its line feed is
+// not used (the read that meets the end of the file ends the search).
+void TForm1::PreselectRememberedDocuments() {
+  platform::TextReader in = open_selection_file();
+  if (!in.is_open()) return;
+  char line[kSelectionLineSize] = {};
+  in.read_line(line, sizeof line);
+  while (true) {
+    in.read_line(line, sizeof line);
+    if (in.at_end()) break;
+    std::string_view key(line);
+    key = key.substr(0, kPreselectionKeyBytes);
+    for (ListItem& item : ListBox1.Items) {
+      std::string_view head = std::string_view(item.text).substr(0, kPreselectionKeyBytes);
+      if (equal_ignoring_case(head, key)) {
+        item.selected = true;
+        break;
+      }
+    }
+  }
+}
+
+void TForm1::DirectoryListBox1Change(TObject*) {
+  ListBox1.Clear();
+  std::string directory = with_slash(DirectoryListBox1.Directory);
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(directory, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    std::error_code type_error;
+    if (!is_report_document_name(name) || !it->is_regular_file(type_error)) continue;
+    ListBox1.Add(list_entry(name, document_title(directory + name)));
+  }
+  Button1.Enabled = false;
+  Label4.Caption.clear();
+}
+
+void TForm1::ListBox1Click(TObject*) {
+  std::string path = with_slash(DirectoryListBox1.Directory);
+  int first = ListBox1.FirstSelected();
+  if (first >= 0) path += entry_document_name(ListBox1.Items[first].text) + ".PDT";
+  Label4.Caption = path;
+  SetOkState();
+}
+
+void TForm1::ListBox1DblClick(TObject*) { WriteSelectionAndEnd(); }
+
+void TForm1::Button1Click(TObject*) { WriteSelectionAndEnd(); }
+
+// Exit code 1 tells the host that the selection file holds a choice, so a file that
+// cannot be created is reported and the dialog stays open.
+void TForm1::WriteSelectionAndEnd() {
+  platform::TextWriter out =
+      platform::create_text_file(StartupDirectory + std::string(kSelectionFileName));
+  if (!out.is_open()) throw Exception("選択ファイル (dirpath.inf) が作成できません。");
+  out.print("%s\n", DirectoryListBox1.Directory.c_str());
+  bool any = false;
+  for (const ListItem& item : ListBox1.Items) {
+    if (!item.selected) continue;
+    out.print("%s.PDT\n", entry_document_name(item.text).c_str());
+    any = true;
+  }
+  if (!any) out.print("\n");
+  out.close();
+  std::exit(1);
+}
+
+void TForm1::Button2Click(TObject*) { std::exit(0); }
+
+void TForm1::Button3Click(TObject*) {
+  for (ListItem& item : ListBox1.Items) item.selected = true;
+  SetOkState();
+}
+
+void TForm1::Button4Click(TObject*) {
+  for (ListItem& item : ListBox1.Items) item.selected = false;
+  Button1.Enabled = false;
+}
+
+void TForm1::SetOkState() { Button1.Enabled = ListBox1.FirstSelected() >= 0; }
+
+}  // namespace reppick

@@ -1,0 +1,341 @@
+// The picker form without a terminal: the list entries and their order, the
+// preselection from dirpath.inf, Label4, the OK state after each handler, and the
+// selection file written on OK or a double click (exit code 1) but not on Cancel (0).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reppick/Unit1.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using reppick::Form1;
+using Lines = std::vector<std::string>;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+using testing_support::write_host_file;
+
+struct Document {
+  std::string name;
+  std::string title;
+};
+
+class ReportPicker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reppick::CreateForm1();
+    fs::create_directory("docs");
+    docs = scratch.path() + "/docs";
+  }
+
+  // A report document: its title line, then a directive line.
+  void write_document(const Document& document) {
+    write_host_file("docs/" + document.name, {document.title, "$E"});
+  }
+  void write_documents(const std::vector<Document>& documents) {
+    for (const Document& d : documents) write_document(d);
+  }
+  // dirpath.inf naming the documents' directory, then the lines.
+  void write_selection(const Lines& lines, bool last_line_feed = true) {
+    Lines all = {docs};
+    all.insert(all.end(), lines.begin(), lines.end());
+    write_host_file("dirpath.inf", all, last_line_feed);
+  }
+
+  static Lines entries() {
+    Lines texts;
+    for (const reppick::ListItem& item : Form1->ListBox1.Items) texts.push_back(item.text);
+    return texts;
+  }
+  static Lines selected() {
+    Lines texts;
+    for (const reppick::ListItem& item : Form1->ListBox1.Items) {
+      if (item.selected) texts.push_back(reppick::entry_document_name(item.text));
+    }
+    return texts;
+  }
+  static void select(const std::string& name) {
+    for (reppick::ListItem& item : Form1->ListBox1.Items) {
+      if (reppick::entry_document_name(item.text) == name) item.selected = true;
+    }
+  }
+
+  testing_support::ScratchDirectory scratch;
+  std::string docs;
+};
+
+TEST(ReportPickerEntry, NamePaddedToTenColumnsThenTitleUnlessItBeginsWithPS) {
+  struct Case {
+    const char* file_name;
+    const char* title;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"VXQ02DAT.PDT", "土圧の計算", "VXQ02DAT  土圧の計算"},
+      {"AB.PDT", "t", "AB        t"},
+      {"A.B.PDT", "t", "A         t"},  // cut at the first "."
+      {"LONGNAME123.PDT", "x", "LONGNAME12x"},
+      {"VXQ00CHK.PDT", "PS入力データ", "VXQ00CHK  "},
+      {"VXQ00CHK.PDT", "ps", "VXQ00CHK  ps"},  // only capital "PS" drops the title
+      {"X.PDT", "", "X         "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reppick::list_entry(c.file_name, c.title), c.entry) << c.file_name;
+  }
+  EXPECT_EQ(reppick::entry_document_name("LONGNAME12x"), "LONGNAME12");
+  EXPECT_EQ(reppick::entry_document_name("AB        t"), "AB");
+}
+
+TEST_F(ReportPicker, ListsReportDocumentsOnlySortedWithTheirTitlesCut) {
+  // 25 two-byte characters (50 bytes): the title keeps the first 20.
+  std::string long_title = "あいうえおかきくけこさしすせそたちつてとなにぬねの";
+  write_documents({{"b.PDT", "b"},
+                   {"A.PDT", "same"},
+                   {"a.PDT", "same"},
+                   {"C.PDT", long_title},
+                   {"B2.pdt", "B2"},
+                   {"_.PDT", "under"},
+                   {".hidden.PDT", "hidden"},
+                   {"notes.txt", "text"},
+                   {"X.PDTX", "other"}});
+  fs::create_directory("docs/DIR.PDT");
+  write_selection({});
+  Form1->FormCreate(Form1);
+  // Without regard to case, then by bytes: '_' (0x5F) sorts before the letters
+  // taken as lower case, "A" before "a", and "b " before "b2".
+  EXPECT_EQ(entries(), (Lines{"_         under", "A         same", "a         same", "b         b",
+                              "B2        B2", "C         " + long_title.substr(0, 40)}));
+}
+
+TEST_F(ReportPicker, DocumentsOfTheStartDirectoryWithoutSelectionFile) {
+  write_host_file("VXQ05DAT.PDT", {"安定計算"});
+  Form1->FormCreate(Form1);
+  EXPECT_EQ(reppick::StartupDirectory, scratch.path() + "/");
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, scratch.path());
+  EXPECT_EQ(entries(), Lines{"VXQ05DAT  安定計算"});
+  EXPECT_FALSE(Form1->Button1.Enabled);
+}
+
+struct PreselectionCase {
+  const char* what;
+  std::vector<Document> documents;
+  Lines selection_lines;
+  bool last_line_feed;
+  Lines expected;
+};
+
+void PrintTo(const PreselectionCase& c, std::ostream* out) { *out << c.what; }
+
+class ReportPickerPreselection : public ReportPicker,
+                                 public ::testing::WithParamInterface<PreselectionCase> {};
+
+TEST_P(ReportPickerPreselection, SelectsTheRememberedDocuments) {
+  const PreselectionCase& c = GetParam();
+  write_documents(c.documents);
+  write_selection(c.selection_lines, c.last_line_feed);
+  Form1->FormCreate(Form1);
+  EXPECT_EQ(selected(), c.expected);
+  EXPECT_EQ(Form1->Button1.Enabled, !c.expected.empty());
+  EXPECT_EQ(Form1->Label4.Caption, "");
+}
+
+const std::vector<Document> kTwoReports = {{"VXQ02DAT.PDT", "土圧"}, {"VXQ05DAT.PDT", "安定"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ReportPickerPreselection,
+    ::testing::Values(
+        PreselectionCase{"file gone",
+                         kTwoReports,
+                         {"VXQ02DAT.PDT", "VXQ09DAT.PDT", "VXQ05DAT.PDT"},
+                         true,
+                         {"VXQ02DAT", "VXQ05DAT"}},
+        PreselectionCase{"last line without line feed",
+                         kTwoReports,
+                         {"VXQ02DAT.PDT", "VXQ05DAT.PDT"},
+                         false,
+                         {"VXQ02DAT"}},
+        // Both names begin with "REPORT12": the first in list order is taken.
+        PreselectionCase{"eight characters shared",
+                         {{"REPORT12A.PDT", "a"}, {"REPORT123.PDT", "b"}},
+                         {"REPORT12A.PDT"},
+                         true,
+                         {"REPORT123"}},
+        // The key "AB.PDT\n" (under 8 bytes, with its line feed) matches no entry.
+        PreselectionCase{"name under 8 characters", {{"AB.PDT", "a"}}, {"AB.PDT"}, true, {}},
+        PreselectionCase{"name over 10 characters",
+                         {{"LONGNAME123.PDT", "a"}},
+                         {"LONGNAME12.PDT"},
+                         true,
+                         {"LONGNAME12"}},
+        PreselectionCase{
+            "PS title", {{"VXQ00CHK.PDT", "PS一覧"}}, {"VXQ00CHK.PDT"}, true, {"VXQ00CHK"}},
+        PreselectionCase{"letter case",
+                         {{"VXQ02DAT.PDT", "a"}, {"vxq05dat.pdt", "b"}},
+                         {"vxq02dat.pdt", "VXQ05DAT.PDT"},
+                         true,
+                         {"VXQ02DAT", "vxq05dat"}},
+        PreselectionCase{"nothing chosen last time", kTwoReports, {""}, true, {}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+TEST_F(ReportPicker, SelectionFileFoundWithoutRegardToCase) {
+  write_documents(kTwoReports);
+  write_host_file("DIRPATH.INF", {docs, "VXQ05DAT.PDT"});
+  Form1->FormCreate(Form1);
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, docs);
+  EXPECT_EQ(selected(), Lines{"VXQ05DAT"});
+}
+
+TEST_F(ReportPicker, SelectionFileThatCannotBeReadIsSkippedWithoutMessage) {
+  write_host_file("VXQ05DAT.PDT", {"安定計算"});
+  fs::create_directory("dirpath.inf");
+  EXPECT_NO_THROW(Form1->FormCreate(Form1));
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, scratch.path());
+  EXPECT_EQ(entries(), Lines{"VXQ05DAT  安定計算"});
+}
+
+TEST_F(ReportPicker, DirectoryThatCannotBeEnteredRaisesAndSkipsTheRest) {
+  write_host_file("VXQ05DAT.PDT", {"安定計算"});
+  write_host_file("dirpath.inf", {"/no/such/dir", "VXQ05DAT.PDT"});
+  try {
+    Form1->FormCreate(Form1);
+    FAIL() << "no error raised";
+  } catch (const reppick::Exception& error) {
+    EXPECT_STREQ(error.what(), "ディレクトリ (/no/such/dir) が開けません。");
+  }
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, scratch.path());
+  EXPECT_TRUE(Form1->ListBox1.Items.empty());
+  EXPECT_FALSE(Form1->Button1.Enabled);
+}
+
+TEST_F(ReportPicker, DocumentThatCannotBeReadShowsItsNameAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  write_document({"VXQ02DAT.PDT", "土圧"});
+  fs::permissions("docs/VXQ02DAT.PDT", fs::perms::none);
+  write_selection({});
+  Form1->FormCreate(Form1);
+  EXPECT_EQ(entries(), Lines{"VXQ02DAT  "});
+}
+
+TEST_F(ReportPicker, HandlersSetLabel4AndTheOkState) {
+  write_documents({{"VXQ02DAT.PDT", "土圧"}, {"LONGNAME123.PDT", "長い名前"}});
+  write_selection({""});
+  Form1->FormCreate(Form1);
+  EXPECT_FALSE(Form1->Button1.Enabled);
+
+  Form1->ListBox1Click(&Form1->ListBox1);  // no selection: the directory alone
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/");
+  EXPECT_FALSE(Form1->Button1.Enabled);
+
+  select("VXQ02DAT");
+  select("LONGNAME12");
+  Form1->ListBox1Click(&Form1->ListBox1);  // the first selected in list order
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME12.PDT");
+  EXPECT_TRUE(Form1->Button1.Enabled);
+
+  Form1->Button4Click(&Form1->Button4);
+  EXPECT_EQ(selected(), Lines{});
+  EXPECT_FALSE(Form1->Button1.Enabled);
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME12.PDT");
+
+  Form1->Button3Click(&Form1->Button3);
+  EXPECT_EQ(selected(), (Lines{"LONGNAME12", "VXQ02DAT"}));
+  EXPECT_TRUE(Form1->Button1.Enabled);
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME12.PDT");
+
+  // A new directory: a new list without selection.
+  fs::create_directory(docs + "/empty");
+  Form1->DirectoryListBox1.SetDirectory(docs + "/empty");
+  Form1->DirectoryListBox1Change(&Form1->DirectoryListBox1);
+  EXPECT_TRUE(Form1->ListBox1.Items.empty());
+  EXPECT_FALSE(Form1->Button1.Enabled);
+  EXPECT_EQ(Form1->Label4.Caption, "");
+
+  Form1->Button3Click(&Form1->Button3);  // select all in an empty list
+  EXPECT_FALSE(Form1->Button1.Enabled);
+  Form1->Button4Click(&Form1->Button4);
+  EXPECT_FALSE(Form1->Button1.Enabled);
+}
+
+TEST_F(ReportPicker, OkWritesTheDirectoryAndTheChosenNamesAndEndsWithOne) {
+  write_documents({{"VXQ02DAT.PDT", "土圧"}, {"VXQ05DAT.PDT", "安定"}, {"LONGNAME123.PDT", "x"}});
+  write_selection({"VXQ05DAT.PDT", "VXQ02DAT.PDT"});
+  Form1->FormCreate(Form1);
+  select("LONGNAME12");
+  EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
+  // List order; a name over 10 characters keeps its first 10.
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"),
+            docs + "\r\nLONGNAME12.PDT\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+}
+
+TEST_F(ReportPicker, DoubleClickWritesOneEmptyLineWhenNothingIsChosen) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ02DAT.PDT"});
+  Form1->FormCreate(Form1);
+  Form1->Button4Click(&Form1->Button4);
+  EXPECT_EXIT(Form1->ListBox1DblClick(&Form1->ListBox1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), docs + "\r\n\r\n");
+}
+
+TEST_F(ReportPicker, SelectionFileStaysInTheStartDirectoryAfterBrowsing) {
+  fs::create_directory("docs/sub");
+  write_host_file("docs/sub/VXQ12DAT.PDT", {"地震時"});
+  write_selection({});
+  Form1->FormCreate(Form1);
+  Form1->DirectoryListBox1.SetDirectory("sub");  // relative to the directory shown
+  Form1->DirectoryListBox1Change(&Form1->DirectoryListBox1);
+  select("VXQ12DAT");
+  EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), docs + "/sub\r\nVXQ12DAT.PDT\r\n");
+  EXPECT_FALSE(fs::exists(docs + "/sub/dirpath.inf"));
+}
+
+TEST_F(ReportPicker, CancelEndsWithZeroAndLeavesTheSelectionFile) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ02DAT.PDT"});
+  std::string before = read_bytes("dirpath.inf");
+  Form1->FormCreate(Form1);
+  select("VXQ05DAT");
+  EXPECT_EXIT(Form1->Button2Click(&Form1->Button2), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), before);
+}
+
+// Exit code 1 would tell the host that a choice was written.
+TEST_F(ReportPicker, SelectionFileThatCannotBeCreatedRaisesAndTheDialogStays) {
+  write_documents(kTwoReports);
+  write_selection({});
+  Form1->FormCreate(Form1);
+  fs::remove(scratch.path() + "/dirpath.inf");
+  fs::create_directory(scratch.path() + "/dirpath.inf");
+  Form1->Button3Click(&Form1->Button3);
+  try {
+    Form1->Button1Click(&Form1->Button1);
+    FAIL() << "no error raised";
+  } catch (const reppick::Exception& error) {
+    EXPECT_STREQ(error.what(), "選択ファイル (dirpath.inf) が作成できません。");
+  }
+}
+
+TEST_F(ReportPicker, WithoutTerminalTellsSoAndEndsWithZero) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ02DAT.PDT"});
+  std::string before = read_bytes("dirpath.inf");
+  testing_support::ProcessResult run = testing_support::run_program(REPPICK_EXE);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "端末がないためファイルの選択ができません。\n");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), before);
+}
+
+}  // namespace
