@@ -120,6 +120,20 @@ TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
   EXPECT_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterMoment], 0.0);
   EXPECT_DOUBLE_EQ(plane_force_summaries[1][wallcalc::kDynamicWaterForce], 106.934);
   EXPECT_DOUBLE_EQ(plane_force_summaries[1][wallcalc::kDynamicWaterMoment], 470.51);
+
+  // The stability pages of the case show the row and add it to the totals; the wall
+  // carries no other load here.
+  wallcalc::run.section_number = 5;
+  wallcalc::compute_other_forces_stage();
+  wallcalc::write_stability_report();
+  const Lines page_a = read_lines("M_ANT1A.PFM");
+  const Lines page_b = read_lines("M_ANT1B.PFM");
+  ASSERT_GE(page_a.size(), 15u);
+  ASSERT_GE(page_b.size(), 15u);
+  EXPECT_EQ(page_a[12], "   │動 水 圧            │─────│     0.000│──────│       0.000│");
+  EXPECT_EQ(page_b[12], "   │動 水 圧            │─────│   106.934│──────│     470.510│");
+  EXPECT_EQ(page_b[14],
+            "   │合       計         │     0.000│   106.934│       0.000│     470.510│");
 }
 
 // L.W.L. +5.0 selected (index 1) above the wall top 3; the ground level given, -12:
@@ -220,6 +234,23 @@ TEST(DynamicWaterStage, GroundAboveTheWaterLevelGivesNoPressure) {
   }
 }
 
+// The example's seismic document after its title and header: kh 0.15, gw 10.1, the
+// given H, point A (+2.0) above the water, then the lines of the wall base B.
+Lines example_document_body(const char* h, const Lines& base_lines) {
+  Lines body{"$1  VXQ_DS0.PFM     VXQ_DS0.PZK",
+             "00  3-2",
+             "03   0.150",
+             "04  10.100",
+             std::string("05  ") + h,
+             "$0  VXQ_DS4.PFM",
+             "$0  VXQ_DS2.PFM",
+             "00  A点",
+             "01    2.000"};
+  append(body, base_lines);
+  body.push_back("$E");
+  return body;
+}
+
 // The example's ground level of the dynamic water given as +5.0, above H.W.L. 1.80:
 // H < 0, no point gets a pressure and no file holds a value that is not a number.
 TEST(DynamicWaterProcess, GroundAboveTheWaterWritesNoNonNumber) {
@@ -235,9 +266,7 @@ TEST(DynamicWaterProcess, GroundAboveTheWaterWritesNoNonNumber) {
   const Lines document = read_lines("VXQ12DSA.PDT");
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(Lines(document.begin() + 2, document.end()),
-            (Lines{"$1  VXQ_DS0.PFM     VXQ_DS0.PZK", "00  3-2", "03   0.150", "04  10.100",
-                   "05  -3.200", "$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
-                   "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", "$E"}));
+            example_document_body("-3.200", {"$0  VXQ_DS2.PFM", "00  B点", "01  -10.000"}));
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string text = testing_support::read_bytes(entry.path().string());
     for (const char* word : {"nan", "inf", "NAN", "INF"}) {
@@ -276,28 +305,11 @@ TEST(DynamicWaterProcess, LastWaterLevelIndexRuns) {
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
   const Lines document = read_lines("VXQ12DSA.PDT");
   ASSERT_GE(document.size(), 3u);
-  const Lines body(document.begin() + 2, document.end());
-  EXPECT_EQ(body, (Lines{"$1  VXQ_DS0.PFM     VXQ_DS0.PZK",
-                         "00  3-2",
-                         "03   0.150",
-                         "04  10.100",
-                         "05  10.000",
-                         "$0  VXQ_DS4.PFM",
-                         "$0  VXQ_DS2.PFM",
-                         "00  A点",
-                         "01    2.000",
-                         "$0  VXQ_DS1.PFM     VXQ_DS1.PZK",
-                         "00  B点",
-                         "01  -10.000",
-                         "02   0.150",
-                         "03  10.100",
-                         "04  10.000",
-                         "05  10.000",
-                         "06   13.256",
-                         "07   88.375",
-                         "08    4.000",
-                         "09   353.500",
-                         "$E"}));
+  EXPECT_EQ(Lines(document.begin() + 2, document.end()),
+            example_document_body(
+                "10.000", {"$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000",
+                           "02   0.150", "03  10.100", "04  10.000", "05  10.000", "06   13.256",
+                           "07   88.375", "08    4.000", "09   353.500"}));
 }
 
 }  // namespace
@@ -330,28 +342,11 @@ TEST(DynamicWaterProcess, ExampleSeismicCaseTakesTheWaterAtTheWallBase) {
   const Lines document = read_lines("VXQ12DSA.PDT");
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(document[0], kTitle);
-  const Lines body(document.begin() + 2, document.end());
-  EXPECT_EQ(body, (Lines{"$1  VXQ_DS0.PFM     VXQ_DS0.PZK",
-                         "00  3-2",
-                         "03   0.150",
-                         "04  10.100",
-                         "05  11.800",
-                         "$0  VXQ_DS4.PFM",
-                         "$0  VXQ_DS2.PFM",
-                         "00  A点",
-                         "01    2.000",
-                         "$0  VXQ_DS1.PFM     VXQ_DS1.PZK",
-                         "00  B点",
-                         "01  -10.000",
-                         "02   0.150",
-                         "03  10.100",
-                         "04  11.800",
-                         "05  11.800",
-                         "06   15.642",
-                         "07  123.053",
-                         "08    4.720",
-                         "09   580.810",
-                         "$E"}));
+  EXPECT_EQ(Lines(document.begin() + 2, document.end()),
+            example_document_body(
+                "11.800", {"$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000",
+                           "02   0.150", "03  10.100", "04  11.800", "05  11.800", "06   15.642",
+                           "07  123.053", "08    4.720", "09   580.810"}));
 
   const Lines page = read_lines("M_ANT1B.PFM");
   ASSERT_GE(page.size(), 15u);
