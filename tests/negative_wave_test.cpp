@@ -774,3 +774,22 @@ TEST(NegativeWaveProcess, ExampleTideAtTheWallBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A period so long that its deep-water length is past the range of a double: Newton's
+// method has no number to settle on, and the run ends naming the tide.
+TEST(PrepareTroughWaveDeath, LengthThatCannotBeWorkedOutEndsTheRun) {
+  testing_support::ScratchDirectory dir;
+  wall_fixture::reset_wall();
+  design.wave.tide_name = {"H.W.L", "L.W.L", "任意潮位", ""};
+  set_tide(0, 2.0, 1.0, -8.0, -8.0);
+  design.wave.wave_period[0] = 1e200;
+  wallcalc::run.trough_phase = 1;
+  EXPECT_EXIT(wallcalc::prepare_trough_wave(), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 潮位1 (H.W.L) の波長が周期 (1e+200) と水深 (10) から求められません。"));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
+}  // namespace

@@ -126,13 +126,12 @@ double pressure_at_plane(const TroughPressureProfile& p) {
   return p.segment_pressures[p.segments_above_plane - 1][1];
 }
 
-[[noreturn]] void reject_wave_length(double length) {
+[[noreturn]] void reject_wave_length() {
   char text[512];
   std::snprintf(text, sizeof text,
-                "潮位%d (%s) の波長が周期 (%g) と水深 (%g) から求められません (%g)。\n"
+                "潮位%d (%s) の波長が周期 (%g) と水深 (%g) から求められません。\n"
                 "周期と海底面の高さを確認してください。",
-                tide() + 1, trough_tide_name().c_str(), trough_wave.period, trough_wave.depth_h,
-                length);
+                tide() + 1, trough_tide_name().c_str(), trough_wave.period, trough_wave.depth_h);
   datalib::fail_with_error(text);
 }
 
@@ -164,7 +163,7 @@ int prepare_trough_wave() {
   double length = c.wave_length[k];
   if (c.wave_length_switch[k] == 0) {
     length = wave_length_from_period(v.period, v.depth_h);
-    if (!(std::isfinite(length) && length > 0.0)) reject_wave_length(length);
+    if (!(std::isfinite(length) && length > 0.0)) reject_wave_length();
   }
   v.length = round_to_thousandth(length);
   v.wave_height = c.design_wave_height[k];
