@@ -4,6 +4,7 @@
 // The layout is fixed by line position. Optional sections are told by the end of the
 // file: a section counts as absent when the read of its first line meets the end,
 // also when that line is there without its line feed.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -234,6 +235,49 @@ void check_bearing_safety_factors() {
   }
 }
 
+// The wave of a tide that runs must be one the trough formulas can take: water above
+// the sea bed, a wave height of at least 0, and a positive period (when the length is
+// worked out from it) or a positive length (when given). Tides that do not run are
+// not looked at.
+void check_wave_conditions() {
+  const WaveConditions& w = design.wave;
+  if (w.trough_check != 1) return;
+  for (int k = 0; k < 3; ++k) {
+    if (w.tide_checked[k] != 1) continue;
+    const char* field = nullptr;
+    double value = 0.0;
+    const char* wanted = nullptr;
+    const double depth = w.tide_level[k] - w.seabed_level_h[k];
+    if (!(std::isfinite(depth) && depth > 0.0)) {
+      field = "海底面の高さ(h)";
+      value = w.seabed_level_h[k];
+      wanted = "潮位より低い値を指定してください。";
+    } else if (!(std::isfinite(w.design_wave_height[k]) && w.design_wave_height[k] >= 0.0)) {
+      field = "設計波高";
+      value = w.design_wave_height[k];
+      wanted = "0 以上の値を指定してください。";
+    } else if (w.wave_length_switch[k] == 0 &&
+               !(std::isfinite(w.wave_period[k]) && w.wave_period[k] > 0.0)) {
+      field = "周期";
+      value = w.wave_period[k];
+      wanted = "波長を周期から求めるため、0 より大きい値を指定してください。";
+    } else if (w.wave_length_switch[k] != 0 &&
+               !(std::isfinite(w.wave_length[k]) && w.wave_length[k] > 0.0)) {
+      field = "波長";
+      value = w.wave_length[k];
+      wanted = "0 より大きい値を指定してください。";
+    } else {
+      continue;
+    }
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "条件設定ファイル (VXQJKN.CAL) の潮位%d (%s) の%s (%g) では"
+                  "引き波時の波圧が求められません。\n%s",
+                  k + 1, w.tide_name[k].c_str(), field, value, wanted);
+    fail_with_error(text);
+  }
+}
+
 }  // namespace
 
 int read_design_conditions() {
@@ -263,6 +307,7 @@ int read_design_conditions() {
   read_section_d(in);
   check_counts();
   check_bearing_safety_factors();
+  check_wave_conditions();
   return 0;
 }
 

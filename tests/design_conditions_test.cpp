@@ -33,6 +33,7 @@ Lines section_b() {
   b[16] = "1,0,0,0";           // B17 uplift_switch
   b[17] = "0,0,1,0";           // B18 residual_water_switch
   b[18] = "2.5,3.0,0,0";       // B19 design_wave_height
+  b[19] = "8.0,0,6.0,0";       // B20 wave_period of the checked tides 1 and 3
   b[23] = "1.5,-10,9.5,-10";   // B24 uplift toe points of check point 1
   return b;
 }

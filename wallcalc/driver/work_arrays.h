@@ -73,8 +73,23 @@ struct OtherForceTable {
   std::array<double, datalib::kMaxExternalForces> horizontal_moment{};
 };
 
-// Negative wave pressure profile at a check point; its fields come with its stage.
-struct TroughPressureProfile {};
+// The negative wave pressure on the front of the wall at a check point: a piecewise
+// linear diagram from the top down, ends [j][0] upper and [j][1] lower. The building
+// rules give at most two segments and the cut at the plane adds one.
+inline constexpr int kTroughSegments = 8;
+inline constexpr int kLinearSegment = 3;   // pressure varying linearly between the ends
+inline constexpr int kUniformSegment = 4;  // the same pressure at both ends
+struct TroughPressureProfile {
+  int segment_count = 0;
+  int segments_above_plane = 0;  // after the cut at the check plane
+  std::array<int, kTroughSegments> segment_kind{};
+  std::array<LayerEnds, kTroughSegments> segment_levels{};     // elevations (m)
+  std::array<LayerEnds, kTroughSegments> segment_pressures{};  // kN/m2
+  // Forces of the page (kN/m): a linear segment's triangles under its upper and its
+  // lower pressure, a uniform segment's rectangle in [j][0].
+  std::array<LayerEnds, kTroughSegments> segment_forces{};
+  double uplift_intensity = 0.0;  // of the negative uplift at the front toe (kN/m2)
+};
 
 // Forces (kN/m) and moments about the check point (kN m/m) that every load stage
 // leaves for the stability and bearing stages, by slot.

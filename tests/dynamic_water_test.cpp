@@ -1,0 +1,369 @@
+// The dynamic water pressure of the seismic case: Westergaard's pressure, resultant and
+// moment per check point, the document's field lines, slots 16 and 17 and their way
+// into the stability totals, and the water level index of DOATSU line 6.
+//
+// Expected values are worked by hand from p = 7/8 kh gw sqrt(H y) and
+// P = 7/12 kh gw sqrt(H) y^1.5, each rounded to 0.001 (ties to even), arm = 0.4 y and
+// M = P arm formed from the rounded P and arm.
+#include "wallcalc/loads/dynamic_water.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "platform/encoding.h"
+#include "tests/test_support.h"
+#include "tests/wall_fixture.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/loads/other_forces.h"
+
+namespace {
+
+using datalib::design;
+using testing_support::read_lines;
+using wallcalc::dynamic_water_results;
+using wallcalc::plane_force_summaries;
+using Lines = std::vector<std::string>;
+
+const char* const kTitle = "動水圧　　　　　　　　〈地震時〉";
+const char* const kHeader = "   8   3   5   9   7   3        TEST01";
+
+// A wall of two blocks 5 m wide, the lower from -10 to +2 and the upper from +2 to +3
+// (wall top 3, wall bottom -10), check points A at +2 (the upper block) and B at -10
+// (both); kh 0.15, gw 10.1, seismic case, chapter-section 3-2.
+void set_two_block_wall(double high_water, double low_water) {
+  wall_fixture::reset_wall();
+  auto& c = design.conditions;
+  c.check_point_count = 2;
+  c.seismic_check = 1;
+  c.dynamic_water_check = 1;
+  c.run_date_time = {8, 3, 5, 9, 7, 3};
+  c.data_name = "TEST01";
+  c.water_levels[datalib::kHighWaterLevel] = high_water;
+  c.water_levels[datalib::kLowWaterLevel] = low_water;
+  c.seismic_coefficients[datalib::kEarthPressureSeismicCoefficient] = 0.15;
+  c.water_unit_weight = 10.1;
+  wall_fixture::set_polygon_block(0, {{0, -10}, {0, 2}, {5, 2}, {5, -10}});
+  wall_fixture::set_polygon_block(1, {{0, 2}, {0, 3}, {5, 3}, {5, 2}});
+  wall_fixture::set_check_point(0, 0.0, 2.0, 5.0, 3.0, {1});
+  wall_fixture::set_check_point(1, 0.0, -10.0, 5.0, 3.0, {0, 1});
+  wallcalc::allocate_work_arrays();
+  wallcalc::compute_section_extents();
+  wallcalc::run.load_case = 1;
+  wallcalc::run.chapter_number = 3;
+  wallcalc::run.section_number = 2;
+}
+
+// The lines that every document begins with: the head and form DS0 with kh,
+// gw and H.
+Lines document_head(const char* h) {
+  return {kTitle,
+          kHeader,
+          "$1  VXQ_DS0.PFM     VXQ_DS0.PZK",
+          "00  3-2",
+          "03   0.150",
+          "04  10.100",
+          std::string("05  ") + h};
+}
+
+void append(Lines& lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+// kh 0.15, gw 10.1, H = y = 10 (water level 0, wall bottom and plane -10):
+//   p = 0.875 x 0.15 x 10.1 x 10 = 13.25625 -> 13.256
+//   P = 7/12 x 0.15 x 10.1 x sqrt(10) x 10^1.5 = 0.88375 x 100 = 88.375
+//   arm 4.000, M = 353.500
+TEST(DynamicWaterPressure, OnePartFigureOfTenMetres) {
+  set_two_block_wall(0.0, -1.0);
+  design.conditions.check_point_count = 1;
+  design.check_points[0].y = -10.0;
+  wallcalc::compute_dynamic_water_pressure();
+  const wallcalc::DynamicWaterResult& d = dynamic_water_results[0];
+  EXPECT_EQ(d.dynamic_water_type, 1);
+  EXPECT_DOUBLE_EQ(d.full_intensity, 13.256);
+  EXPECT_DOUBLE_EQ(d.full_resultant, 88.375);
+  EXPECT_DOUBLE_EQ(d.full_arm, 4.0);
+  EXPECT_DOUBLE_EQ(d.full_moment, 353.5);
+  EXPECT_DOUBLE_EQ(d.water_depth, 10.0);
+  EXPECT_DOUBLE_EQ(d.reference_depth, 10.0);
+  EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 88.375);
+  EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterMoment], 353.5);
+}
+
+// H.W.L. +1.0 selected (index 0), H = 1 - (-10) = 11.
+//   A (+2): y = -1, above the water: type 0, the page shows the plane only.
+//   B (-10): y = 11: p = 1.325625 x 11 = 14.581875 -> 14.582;
+//     P = 0.88375 x sqrt(11) x 11^1.5 = 0.88375 x 121 = 106.93375 -> 106.934;
+//     arm 4.400; M = 106.934 x 4.4 = 470.5096 -> 470.510 (from the unrounded P,
+//     106.93375 x 4.4 = 470.5085 would give 470.508).
+TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(1.0, -1.0);
+  plane_force_summaries[0][wallcalc::kDynamicWaterForce] = 7.0;  // left from elsewhere
+  EXPECT_EQ(wallcalc::compute_dynamic_water_stage(), 0);
+  Lines expected = document_head("11.000");
+  append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
+                    "$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000", "02   0.150",
+                    "03  10.100", "04  11.000", "05  11.000", "06   14.582", "07  106.934",
+                    "08    4.400", "09   470.510", "$E"});
+  EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
+  EXPECT_EQ(dynamic_water_results[0].dynamic_water_type, 0);
+  EXPECT_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 0.0);
+  EXPECT_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterMoment], 0.0);
+  EXPECT_DOUBLE_EQ(plane_force_summaries[1][wallcalc::kDynamicWaterForce], 106.934);
+  EXPECT_DOUBLE_EQ(plane_force_summaries[1][wallcalc::kDynamicWaterMoment], 470.51);
+
+  // The stability pages of the case show the row and add it to the totals; the wall
+  // carries no other load here.
+  wallcalc::run.section_number = 5;
+  wallcalc::compute_other_forces_stage();
+  wallcalc::write_stability_report();
+  const Lines page_a = read_lines("M_ANT1A.PFM");
+  const Lines page_b = read_lines("M_ANT1B.PFM");
+  ASSERT_GE(page_a.size(), 15u);
+  ASSERT_GE(page_b.size(), 15u);
+  EXPECT_EQ(page_a[12], "   │動 水 圧            │─────│     0.000│──────│       0.000│");
+  EXPECT_EQ(page_b[12], "   │動 水 圧            │─────│   106.934│──────│     470.510│");
+  EXPECT_EQ(page_b[14],
+            "   │合       計         │     0.000│   106.934│       0.000│     470.510│");
+}
+
+// L.W.L. +5.0 selected (index 1) above the wall top 3; the ground level given, -12:
+// H = 17 (not the wall bottom's 15). 1.325625 sqrt(17) = 5.465636, 0.88375 sqrt(17)
+// = 3.643757.
+//   A (+2): y 3, y1 2, y2 1. p = 5.465636 sqrt 3 = 9.46686 -> 9.467, P = 3.643757 x
+//     3^1.5 = 18.93371 -> 18.934, arm 1.200, M = 22.7208 -> 22.721; p1 = 5.465636
+//     sqrt 2 = 7.72966 -> 7.730, P1 = 3.643757 x 2^1.5 = 10.30621 -> 10.306,
+//     arm1 = 0.8 + 1 = 1.800, M1 = 18.5508 -> 18.551; P - P1 = 8.628, M - M1 = 4.170.
+//   B (-10): y 15, y2 13. p = 5.465636 sqrt 15 = 21.16853 -> 21.169, P = 3.643757 x
+//     15^1.5 = 211.68534 -> 211.685, arm 6.000, M = 1270.110; P1 10.306 as above,
+//     arm1 = 0.8 + 13 = 13.800, M1 = 142.2228 -> 142.223; P - P1 = 201.379,
+//     M - M1 = 1127.887.
+// The first point of type 2 opens a new page for form DS4.
+TEST(DynamicWaterStage, WaterAboveTheWallTopActsBelowTheTopOnly) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(1.0, 5.0);
+  wallcalc::switches.dynamic_water_level_index = 1;
+  design.conditions.dynamic_water_ground_mode = 1;
+  design.conditions.dynamic_water_ground_level = -12.0;
+  wallcalc::compute_dynamic_water_stage();
+  Lines expected = document_head("17.000");
+  append(expected, {"$1  VXQ_DS4.PFM", "$0  VXQ_DS3.PFM     VXQ_DS3.PZK",
+                    "00  A点",         "01    2.000",
+                    "02   0.150",      "03  10.100",
+                    "04  17.000",      "05   3.000",
+                    "06    9.467",     "07   18.934",
+                    "08    1.200",     "09    22.721",
+                    "10   2.000",      "11    7.730",
+                    "12   10.306",     "13    1.800",
+                    "14    18.551",    "15    8.628",
+                    "16     4.170",    "17   1.000"});
+  append(expected, {"$0  VXQ_DS3.PFM     VXQ_DS3.PZK",
+                    "00  B点",
+                    "01  -10.000",
+                    "02   0.150",
+                    "03  10.100",
+                    "04  17.000",
+                    "05  15.000",
+                    "06   21.169",
+                    "07  211.685",
+                    "08    6.000",
+                    "09  1270.110",
+                    "10   2.000",
+                    "11    7.730",
+                    "12   10.306",
+                    "13   13.800",
+                    "14   142.223",
+                    "15  201.379",
+                    "16  1127.887",
+                    "17  13.000",
+                    "$E"});
+  EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
+  EXPECT_NEAR(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 8.628, 1e-9);
+  EXPECT_NEAR(plane_force_summaries[0][wallcalc::kDynamicWaterMoment], 4.170, 1e-9);
+  EXPECT_NEAR(plane_force_summaries[1][wallcalc::kDynamicWaterForce], 201.379, 1e-9);
+  EXPECT_NEAR(plane_force_summaries[1][wallcalc::kDynamicWaterMoment], 1127.887, 1e-9);
+  // The driver's hand-off of the last point: the part below the top, at M / P.
+  EXPECT_DOUBLE_EQ(
+      dynamic_water_results[1].full_resultant - dynamic_water_results[1].upper_resultant, 201.379);
+}
+
+// The totals of the seismic case take the dynamic water force into sum H and its
+// moment into sum M_D; the normal case does not, nor the wave-trough phase.
+TEST(DynamicWaterStage, SlotsEnterTheSeismicTotalsOnly) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(1.0, -1.0);
+  wallcalc::compute_dynamic_water_pressure();
+  wallcalc::PlaneForceSummary& g = plane_force_summaries[1];
+  g[wallcalc::kSumHorizontalEarthPressure] = 100.0;
+  g[wallcalc::kSumHorizontalEarthPressureMoment] = 300.0;
+  wallcalc::total_plane_forces(1);
+  EXPECT_DOUBLE_EQ(g[wallcalc::kSumHorizontalForce], 206.934);
+  EXPECT_DOUBLE_EQ(g[wallcalc::kSumOverturningMoment], 770.51);
+  wallcalc::run.load_case = 0;
+  wallcalc::total_plane_forces(1);
+  EXPECT_DOUBLE_EQ(g[wallcalc::kSumHorizontalForce], 100.0);
+  EXPECT_DOUBLE_EQ(g[wallcalc::kSumOverturningMoment], 300.0);
+}
+
+// H <= 0: the given ground level at or above the water level leaves no water in
+// front of the wall; every point is of type 0 and no square root of a negative
+// number is taken.
+TEST(DynamicWaterStage, GroundAboveTheWaterLevelGivesNoPressure) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(1.0, -1.0);
+  design.conditions.dynamic_water_ground_mode = 1;
+  design.conditions.dynamic_water_ground_level = 4.0;
+  wallcalc::compute_dynamic_water_stage();
+  Lines expected = document_head("-3.000");
+  append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
+                    "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", "$E"});
+  EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(dynamic_water_results[i].dynamic_water_type, 0);
+    EXPECT_EQ(plane_force_summaries[i][wallcalc::kDynamicWaterForce], 0.0);
+    EXPECT_EQ(plane_force_summaries[i][wallcalc::kDynamicWaterMoment], 0.0);
+  }
+}
+
+// The example's seismic document after its title and header: kh 0.15, gw 10.1, the
+// given H, point A (+2.0) above the water, then the lines of the wall base B.
+Lines example_document_body(const char* h, const Lines& base_lines) {
+  Lines body{"$1  VXQ_DS0.PFM     VXQ_DS0.PZK",
+             "00  3-2",
+             "03   0.150",
+             "04  10.100",
+             std::string("05  ") + h,
+             "$0  VXQ_DS4.PFM",
+             "$0  VXQ_DS2.PFM",
+             "00  A点",
+             "01    2.000"};
+  append(body, base_lines);
+  body.push_back("$E");
+  return body;
+}
+
+// The example's ground level of the dynamic water given as +5.0, above H.W.L. 1.80:
+// H < 0, no point gets a pressure and no file holds a value that is not a number.
+TEST(DynamicWaterProcess, GroundAboveTheWaterWritesNoNonNumber) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::string conditions = testing_support::read_bytes("vxqjkn.cal");
+  const std::string last_line = "\r\n0,0.0\r\n";
+  ASSERT_EQ(conditions.substr(conditions.size() - last_line.size()), last_line);
+  conditions.replace(conditions.size() - last_line.size(), last_line.size(), "\r\n1,5.0\r\n");
+  testing_support::write_bytes("vxqjkn.cal", conditions);
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  const Lines document = read_lines("VXQ12DSA.PDT");
+  ASSERT_GE(document.size(), 3u);
+  EXPECT_EQ(Lines(document.begin() + 2, document.end()),
+            example_document_body("-3.200", {"$0  VXQ_DS2.PFM", "00  B点", "01  -10.000"}));
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string text = testing_support::read_bytes(entry.path().string());
+    for (const char* word : {"nan", "inf", "NAN", "INF"}) {
+      EXPECT_EQ(text.find(word), std::string::npos) << entry.path() << " holds " << word;
+    }
+  }
+}
+
+// The example with the water level index of DOATSU line 6 replaced.
+testing_support::ProcessResult run_example_with_level_index(const char* index) {
+  testing_support::copy_example_directory();
+  testing_support::write_host_file("DOATSU", {"0", "0", "0", "0", "0", index, "2", "0"});
+  return testing_support::run_program(WALLCALC_EXE);
+}
+
+class WaterLevelIndexOutside : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WaterLevelIndexOutside, EndsTheRunNamingTheFileLineAndValue) {
+  testing_support::ScratchDirectory dir;
+  auto result = run_example_with_level_index(GetParam());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_THAT(result.err, ::testing::HasSubstr(std::string("error: 土圧ＳＷファイル[DOATSU]第6行の"
+                                                           "動水圧の水位 (") +
+                                               GetParam() + ") が範囲外です。"));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WaterLevelIndexOutside, ::testing::Values("8", "-1"),
+                         [](const auto& info) { return info.index == 0 ? "Eight" : "MinusOne"; });
+
+// Index 7 selects the eighth water level, 0.0 in the example: H = 0 - (-10) = 10 and
+// the wall base -10 gets the values of the ten-metre figure above (gw 10.1).
+TEST(DynamicWaterProcess, LastWaterLevelIndexRuns) {
+  testing_support::ScratchDirectory dir;
+  auto result = run_example_with_level_index("7");
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  const Lines document = read_lines("VXQ12DSA.PDT");
+  ASSERT_GE(document.size(), 3u);
+  EXPECT_EQ(Lines(document.begin() + 2, document.end()),
+            example_document_body(
+                "10.000", {"$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000",
+                           "02   0.150", "03  10.100", "04  10.000", "05  10.000", "06   13.256",
+                           "07   88.375", "08    4.000", "09   353.500"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The example's seismic case as a process. H.W.L. 1.80 (DOATSU line 6 is 0), wall
+// bottom -10: H = 11.8, the same for both points. A (+2.0) lies above the water; the
+// wall base B (-10.0), y = 11.8 below the water level, the wall top 3.0 above it:
+//   p = 1.325625 x 11.8 = 15.642375 -> 15.642; P = 0.88375 x sqrt(11.8) x 11.8^1.5
+//   = 0.88375 x 139.24 = 123.05335 -> 123.053; arm = 4.720; M = 123.053 x 4.72
+//   = 580.81016 -> 580.810.
+// The base's stability page: the rows of earth pressure, residual water, weight and
+// buoyancy are those of the stages before (their own tests check them):
+//   ΣV = 147.732 + 2789.266 - 1082.720 = 1854.278
+//   ΣH = 550.997 + 62.418 + 418.390 + 123.053 = 1154.858
+//   ΣM_R = 1625.052 + 16735.596 - 6496.320 = 11864.328
+//   ΣM_D = 2577.238 + 321.544 + 2700.424 + 580.810 = 6180.016
+//   sliding 0.6 x 1854.278 / 1154.858 = 0.96337 -> 0.963 (down), overturning
+//   11864.328 / 6180.016 = 1.91979 -> 1.919 (down)
+// Base reaction: d = (11864.328 - 6180.016) / 1854.278 = 3.06551 -> 3.066, e = 6 - 3.066
+//   = 2.934 > B / 6 = 2: triangle, b' = 3 d = 9.198, q1 = 2 V / b' = 403.1915 -> 403.192
+//   (up), q2 0.
+TEST(DynamicWaterProcess, ExampleSeismicCaseTakesTheWaterAtTheWallBase) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const Lines document = read_lines("VXQ12DSA.PDT");
+  ASSERT_GE(document.size(), 3u);
+  EXPECT_EQ(document[0], kTitle);
+  EXPECT_EQ(Lines(document.begin() + 2, document.end()),
+            example_document_body(
+                "11.800", {"$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000",
+                           "02   0.150", "03  10.100", "04  11.800", "05  11.800", "06   15.642",
+                           "07  123.053", "08    4.720", "09   580.810"}));
+
+  const Lines page = read_lines("M_ANT1B.PFM");
+  ASSERT_GE(page.size(), 15u);
+  EXPECT_EQ(page[12], "   │動 水 圧            │─────│   123.053│──────│     580.810│");
+  EXPECT_EQ(page[14], "   │合       計         │  1854.278│  1154.858│   11864.328│    6180.016│");
+  // Point A's page shows the row with no force.
+  const Lines page_a = read_lines("M_ANT1A.PFM");
+  ASSERT_GE(page_a.size(), 13u);
+  EXPECT_EQ(page_a[12], "   │動 水 圧            │─────│     0.000│──────│       0.000│");
+
+  const Lines chk = read_lines("VXQCHK.DAT");
+  ASSERT_GE(chk.size(), 19u);
+  EXPECT_EQ(chk[10 + 6], "   0.963,   1.000,   1.919,   1.100");
+  EXPECT_EQ(chk[10 + 7], " 403.192, 600.000");
+  const Lines hsk = read_lines("VXQHSK.DAT");
+  ASSERT_GE(hsk.size(), 6u);
+  EXPECT_EQ(hsk[5].substr(0, 56), "1854.278,1154.858,12.000,9.198,3.066,2.934,403.192,0.000");
+}
+
+}  // namespace

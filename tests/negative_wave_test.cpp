@@ -1,0 +1,795 @@
+// The negative wave pressure and negative uplift of the wave-trough cases: the wave
+// length from the period, the pressure profile of both branches and its cut at a
+// plane, the uplift intensity by YOUATSU, the document with its pages and slots, and
+// the wave data refused at load time.
+//
+// Expected values are worked by hand from the formulas of the stage (rounding to 0.001,
+// ties to even); the standing wave's hyperbolic functions were evaluated separately
+// and are given in the comments.
+#include "wallcalc/loads/negative_wave.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "platform/encoding.h"
+#include "tests/test_support.h"
+#include "tests/wall_fixture.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/loads/other_forces.h"
+
+namespace {
+
+using datalib::design;
+using testing_support::read_lines;
+using wallcalc::kLinearSegment;
+using wallcalc::kUniformSegment;
+using wallcalc::plane_force_summaries;
+using wallcalc::trough_pressure_profiles;
+using wallcalc::trough_wave;
+using Lines = std::vector<std::string>;
+
+// L from L = g T^2 / 2pi tanh(2pi h / L), solved by bisection to 1e-9.
+struct WaveLengthCase {
+  double period, depth, length;
+};
+
+TEST(WaveLengthFromPeriod, SolvesTheDispersionRelation) {
+  const WaveLengthCase cases[] = {
+      {8.0, 11.8, 75.345679}, {6.0, 5.0, 38.066315},  {10.0, 20.0, 121.156106},
+      {12.0, 3.0, 64.154819}, {4.0, 50.0, 24.955495}, {6.0, 8.0, 45.192585},
+  };
+  for (const WaveLengthCase& c : cases) {
+    EXPECT_NEAR(wallcalc::wave_length_from_period(c.period, c.depth), c.length, 1e-5)
+        << "T " << c.period << " h " << c.depth;
+  }
+}
+
+TEST(WaveLengthFromPeriod, DataWithoutALengthGiveNoNumber) {
+  EXPECT_TRUE(std::isnan(
+      wallcalc::wave_length_from_period(std::numeric_limits<double>::quiet_NaN(), 10.0)));
+}
+
+struct Segment {
+  int kind;
+  double upper, lower, upper_pressure, lower_pressure;
+};
+
+struct ProfileCase {
+  const char* name;
+  int formula;  // wave_pressure_formula
+  double seabed_d;
+  double wall_top, wall_bottom, plane;
+  int uplift_option;
+  int above;
+  std::vector<Segment> segments;
+  double uplift;
+  friend void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Tide +2.0, H 2.0, L given 50, sea bed h -8 (h 10), gw 10.1. The standing wave
+// (formula 1, d > 2H): k h = 2pi 10 / 50 = 1.256637, tanh 0.850134, cosh 1.899098;
+//   delta0 = pi 4 / 50 / 0.850134 = 0.295633 -> 0.296, p_b = 20.2 / 1.899098 = 10.637,
+//   p_s = (2 - 0.296) 10.1 = 17.2104 -> 17.210, z = 2 - 1.704 = 0.296;
+//   p_B at -6 = (10.637 - 17.21) / (-8 - 0.296) (-6 - 0.296) + 17.21 = 12.22162 -> 12.222;
+//   wall bottom pressure 20.2 / cosh(2pi 8 / 50 = 1.005310) = 20.2 / 1.549342 = 13.03779.
+//   Top at +1: 17.21 x 1 / 1.704 = 10.09977 -> 10.100; bottom at +1: the same line.
+//   Cut at -2: 17.21 + (12.222 - 17.21) 2.296 / 6.296 = 15.390995 -> 15.391.
+//   Bottom at +1: 20.2 / cosh(2pi / 50) = 20.04155 -> 20.042.
+// The uniform pressure (formula 0, or 2H >= d): p = 0.5 x 10.1 x 2 = 10.1, a = 1.0,
+// z = 1.0; at +1.5 the line from 0 at +2 gives 10.1 x 0.5 / 1 = 5.050.
+const ProfileCase kProfileCases[] = {
+    {"StandingTopAboveTheTide",
+     1,
+     -8,
+     3,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 2, 0.296, 0, 17.21}, {kLinearSegment, 0.296, -6, 17.21, 12.222}},
+     13.038},
+    {"StandingTopAtTheTideStartsFromZero",
+     1,
+     -8,
+     2,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 2, 0.296, 0, 17.21}, {kLinearSegment, 0.296, -6, 17.21, 12.222}},
+     13.038},
+    {"StandingTopBetweenTideAndTrough",
+     1,
+     -8,
+     1,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 1, 0.296, 10.1, 17.21}, {kLinearSegment, 0.296, -6, 17.21, 12.222}},
+     13.038},
+    {"StandingTopBelowTheTrough",
+     1,
+     -8,
+     0,
+     -6,
+     -6,
+     0,
+     1,
+     {{kLinearSegment, 0, -6, 17.21, 12.222}},
+     13.038},
+    {"StandingWallEndsAboveTheTrough",
+     1,
+     -8,
+     3,
+     1,
+     1,
+     0,
+     1,
+     {{kLinearSegment, 2, 1, 0, 10.1}},
+     20.042},
+    {"StandingCutInsideASegment",
+     1,
+     -8,
+     3,
+     -6,
+     -2,
+     0,
+     2,
+     {{kLinearSegment, 2, 0.296, 0, 17.21},
+      {kLinearSegment, 0.296, -2, 17.21, 15.391},
+      {kLinearSegment, -2, -6, 15.391, 12.222}},
+     15.391},
+    {"StandingOptionOneTakesTheWallBottomPressure",
+     1,
+     -8,
+     3,
+     -6,
+     -2,
+     1,
+     2,
+     {{kLinearSegment, 2, 0.296, 0, 17.21},
+      {kLinearSegment, 0.296, -2, 17.21, 15.391},
+      {kLinearSegment, -2, -6, 15.391, 12.222}},
+     13.038},
+    {"StandingOptionTwoAtTheBottomTakesTheProfile",
+     1,
+     -8,
+     3,
+     -6,
+     -6,
+     2,
+     2,
+     {{kLinearSegment, 2, 0.296, 0, 17.21}, {kLinearSegment, 0.296, -6, 17.21, 12.222}},
+     12.222},
+    {"JustDeeperThanBreakingIsStanding",
+     1,
+     -2.001,
+     3,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 2, 0.296, 0, 17.21}, {kLinearSegment, 0.296, -6, 17.21, 12.222}},
+     13.038},
+    {"TwiceTheHeightEqualToTheDepthBreaks",
+     1,
+     -2,
+     3,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 2, 1, 0, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     10.1},
+    {"FormulaZeroIsUniformInDeepWater",
+     0,
+     -8,
+     3,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 2, 1, 0, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     10.1},
+    {"UniformCutInsideTheUniformSegment",
+     0,
+     -8,
+     3,
+     -6,
+     -2,
+     0,
+     2,
+     {{kLinearSegment, 2, 1, 0, 10.1},
+      {kUniformSegment, 1, -2, 10.1, 10.1},
+      {kUniformSegment, -2, -6, 10.1, 10.1}},
+     10.1},
+    {"UniformCutInsideTheLinearSegment",
+     0,
+     -8,
+     3,
+     -6,
+     1.5,
+     0,
+     1,
+     {{kLinearSegment, 2, 1.5, 0, 5.05},
+      {kLinearSegment, 1.5, 1, 5.05, 10.1},
+      {kUniformSegment, 1, -6, 10.1, 10.1}},
+     5.05},
+    {"CutAtASegmentEnd",
+     0,
+     -8,
+     3,
+     -6,
+     1,
+     0,
+     1,
+     {{kLinearSegment, 2, 1, 0, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     10.1},
+    {"CutJustBelowTheWallBottom",
+     0,
+     -8,
+     3,
+     -6,
+     -6 - 2e-15,
+     0,
+     2,
+     {{kLinearSegment, 2, 1, 0, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     10.1},
+    {"PlaneBelowTheProfileHasItAllAbove",
+     0,
+     -8,
+     3,
+     -6,
+     -7,
+     2,
+     2,
+     {{kLinearSegment, 2, 1, 0, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     10.1},
+    {"PlaneAtTheTideHasNoProfile", 0, -8, 3, -6, 2, 0, 0, {}, 0.0},
+    {"PlaneAboveTheTideHasNoProfile", 0, -8, 3, -6, 2.5, 0, 0, {}, 0.0},
+    {"UniformTopBetweenTideAndTrough",
+     0,
+     -8,
+     1.5,
+     -6,
+     -6,
+     0,
+     2,
+     {{kLinearSegment, 1.5, 1, 5.05, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     10.1},
+    {"PlaneAtTheFirstUpperEndTakesItsUpperPressure",
+     0,
+     -8,
+     1.5,
+     -6,
+     1.5,
+     0,
+     0,
+     {{kLinearSegment, 1.5, 1, 5.05, 10.1}, {kUniformSegment, 1, -6, 10.1, 10.1}},
+     5.05},
+    {"UniformTopBelowTheTrough",
+     0,
+     -8,
+     0.5,
+     -6,
+     -6,
+     0,
+     1,
+     {{kUniformSegment, 0.5, -6, 10.1, 10.1}},
+     10.1},
+    {"UniformWallEndsAboveTheTrough",
+     0,
+     -8,
+     3,
+     1.5,
+     1.5,
+     0,
+     1,
+     {{kLinearSegment, 2, 1.5, 0, 5.05}},
+     10.1},
+};
+
+class TroughProfile : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(TroughProfile, FollowsTheWaveAndTheCut) {
+  const ProfileCase& c = GetParam();
+  wall_fixture::reset_wall();
+  design.conditions.check_point_count = 1;
+  design.conditions.water_unit_weight = 10.1;
+  design.check_points[0].y = c.plane;
+  auto& w = design.wave;
+  w.wave_pressure_formula = c.formula;
+  w.tide_level[0] = 2.0;
+  w.design_wave_height[0] = 2.0;
+  w.wave_length_switch[0] = 1;
+  w.wave_length[0] = 50.0;
+  w.seabed_level_h[0] = -8.0;
+  w.seabed_level_d[0] = c.seabed_d;
+  wallcalc::allocate_work_arrays();
+  wallcalc::wall_top_level = c.wall_top;
+  wallcalc::wall_bottom_level = c.wall_bottom;
+  wallcalc::switches.uplift_intensity_option = c.uplift_option;
+  wallcalc::run.trough_phase = 1;
+  wallcalc::prepare_trough_wave();
+  wallcalc::compute_negative_wave_pressure();
+
+  const wallcalc::TroughPressureProfile& p = trough_pressure_profiles[0];
+  ASSERT_EQ(p.segment_count, static_cast<int>(c.segments.size()));
+  EXPECT_EQ(p.segments_above_plane, c.above);
+  for (size_t j = 0; j < c.segments.size(); ++j) {
+    SCOPED_TRACE(j);
+    const Segment& s = c.segments[j];
+    EXPECT_EQ(p.segment_kind[j], s.kind);
+    EXPECT_NEAR(p.segment_levels[j][0], s.upper, 1e-9);
+    EXPECT_NEAR(p.segment_levels[j][1], s.lower, 1e-9);
+    EXPECT_DOUBLE_EQ(p.segment_pressures[j][0], s.upper_pressure);
+    EXPECT_DOUBLE_EQ(p.segment_pressures[j][1], s.lower_pressure);
+  }
+  EXPECT_DOUBLE_EQ(p.uplift_intensity, c.uplift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TroughProfile, ::testing::ValuesIn(kProfileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+const char* const kHeader = "   8   3   5   9   7   3        TEST01";
+const char* const kWaveTableHead[] = {
+    "   ┌─┬───────────┬─────┬────┬─────┐",
+    "   │  │    計   算   式      │ 水平波力 │作用長さ│ ﾓｰﾒﾝﾄ Ｍ$Sp$Z│",
+    "   │NO│     波圧強度   高 さ │ Ｐ(kN/m) │  ｙ(m) │ (kN･m/m) │",
+    "   ├─┼───────────┼─────┼────┼─────┤",
+};
+const char* const kUpliftTableHead[] = {
+    "    ┌───────────┬─────┬────┬─────┐",
+    "    │    計   算   式      │  揚圧力  │作用長さ│ ﾓｰﾒﾝﾄ Ｍ$SU$Z│",
+    "    │            揚圧力強度│ Ｐ$SU$Z(kN/m)│  ｘ(m) │ (kN･m/m) │",
+    "    ├───────────┼─────┼────┼─────┤",
+};
+
+// A wave page with its rows, as its layout reads.
+Lines wave_page(const std::string& name, const std::string& point_line, const Lines& rows,
+                const std::string& force, const std::string& moment) {
+  Lines page{name, std::to_string(rows.size() + 9), "", point_line};
+  page.insert(page.end(), std::begin(kWaveTableHead), std::end(kWaveTableHead));
+  page.insert(page.end(), rows.begin(), rows.end());
+  page.push_back("   ├─┴───────────┼─────┼────┼─────┤");
+  page.push_back("   │ 合 計                    │  " + force + "│        │" + moment + "│");
+  page.push_back("   └─────────────┴─────┴────┴─────┘");
+  return page;
+}
+
+Lines uplift_page(const std::string& name, const std::string& point_line, const std::string& row) {
+  Lines page{name, "8", "", point_line};
+  page.insert(page.end(), std::begin(kUpliftTableHead), std::end(kUpliftTableHead));
+  page.push_back(row);
+  page.push_back("    └───────────┴─────┴────┴─────┘");
+  return page;
+}
+
+// Two blocks 8 m wide, the lower from -6 to +1 and the upper from +1 to +3 (wall top
+// 3, bottom -6); A at (0, +1) on the upper block, B at (0, -6) on both. The uplift
+// toes: A from x 0 to 8 at +1 (b 8), B from x 0 to 10 at -6 (b 10). gw 10.1, chapter-
+// section 4-2 of the trough case of the given tide.
+void set_trough_wall(int tide) {
+  wall_fixture::reset_wall();
+  auto& c = design.conditions;
+  c.check_point_count = 2;
+  c.run_date_time = {8, 3, 5, 9, 7, 3};
+  c.data_name = "TEST01";
+  c.water_unit_weight = 10.1;
+  wall_fixture::set_polygon_block(0, {{0, -6}, {0, 1}, {8, 1}, {8, -6}});
+  wall_fixture::set_polygon_block(1, {{0, 1}, {0, 3}, {8, 3}, {8, 1}});
+  wall_fixture::set_check_point(0, 0.0, 1.0, 8.0, 3.0, {1});
+  wall_fixture::set_check_point(1, 0.0, -6.0, 8.0, 3.0, {0, 1});
+  design.uplift_toes[0] = {
+      .front_toe_x = 0.0, .back_toe_x = 8.0, .front_toe_y = 1.0, .back_toe_y = 1.0};
+  design.uplift_toes[1] = {
+      .front_toe_x = 0.0, .back_toe_x = 10.0, .front_toe_y = -6.0, .back_toe_y = -6.0};
+  auto& w = design.wave;
+  w.trough_check = 1;
+  w.tide_checked = {0, 0, 0, 0};
+  w.tide_checked[tide] = 1;
+  w.tide_name = {"H.W.L", "L.W.L", "任意潮位", ""};
+  wallcalc::allocate_work_arrays();
+  wallcalc::compute_section_extents();
+  wallcalc::run.trough_phase = 1;
+  wallcalc::run.trough_case = tide;
+  wallcalc::run.chapter_number = 4;
+  wallcalc::run.section_number = 2;
+}
+
+void set_tide(int k, double level, double height, double seabed_h, double seabed_d) {
+  auto& w = design.wave;
+  w.tide_level[k] = level;
+  w.design_wave_height[k] = height;
+  w.seabed_level_h[k] = seabed_h;
+  w.seabed_level_d[k] = seabed_d;
+}
+
+double slot(int point, int s) { return plane_force_summaries[point][s]; }
+
+// The standing wave of the profile table (tide 1 at +2.0, H 2, L given 50, sea beds
+// -8, formula 1): delta0 0.296, p_s 17.210, p_b 10.637, z 0.296, p_B 12.222, wall
+// bottom pressure 13.03779 (T - B = 8).
+//   A (+1): the cut at +1 on 2 -> 0.296 gives 17.21 x 1 / 1.704 = 10.100; one row
+//     1/2 x 10.1 x 1.0 = 5.050 at 2 - 2 x 1/3 - 1 = 0.333, M = 0.333 x 5.05 = 1.68165
+//     -> 1.682.
+//     Uplift (YOUATSU 0, not the bottom): the pressure at the plane 10.100;
+//     0.5 x 8 x 10.1 = 40.400 at 8/3 = 2.667, M = 107.7468 -> 107.747.
+//   B (-6): 1/2 x 17.21 x 1.704 = 14.66292 -> 14.663 at 2 - 1.136 + 6 = 6.864,
+//     M = 100.647; 1/2 x 17.21 x 6.296 = 54.17708 -> 54.177 at 0.296 - 2.098667 + 6
+//     = 4.197, M = 227.381; 1/2 x 12.222 x 6.296 = 38.47486 -> 38.475 at 0.296 -
+//     4.197333 + 6 = 2.099, M = 80.759. Sum 107.315, 408.787.
+//     Uplift at the bottom: 13.038; 0.5 x 10 x 13.038 = 65.190 at 3.333, M = 217.27827
+//     -> 217.278.
+TEST(NegativeWaveStage, StandingWaveOnTwoPlanes) {
+  testing_support::ScratchDirectory dir;
+  set_trough_wall(0);
+  design.wave.wave_pressure_formula = 1;
+  set_tide(0, 2.0, 2.0, -8.0, -8.0);
+  design.wave.wave_length_switch[0] = 1;
+  design.wave.wave_length[0] = 50.0;
+  EXPECT_EQ(wallcalc::compute_negative_wave_stage(), 0);
+  EXPECT_EQ(read_lines("VXQ22HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 H.W.L]",
+                                               kHeader,
+                                               "$0  VXQ_HT00.PFM",
+                                               "00  4-2",
+                                               "$0  VXQ_HT02.PFM",
+                                               "00   50.000",
+                                               "$0  VXQ_HT03.PFM",
+                                               "00   2.000",
+                                               "$0  VXQ_HT04.PFM        VXQ_HT04.PZK",
+                                               "00  10.100",
+                                               "01  10.000",
+                                               "02   2.000",
+                                               "03   50.000",
+                                               "04   0.296",
+                                               "05   17.210",
+                                               "06   10.637",
+                                               "$R  13",
+                                               "$0  VXQ_HT06.PFM",
+                                               "$0  M_HAT0A.PFM",
+                                               "$0  M_HAT0B.PFM",
+                                               "$0  VXQ_YT01.PFM",
+                                               "01  10.100",
+                                               "02   2.000",
+                                               "03   8.000",
+                                               "04   50.000",
+                                               "05   13.038",
+                                               "$R  11",
+                                               "$0  VXQ_YT03.PFM",
+                                               "$0  M_YAT0A.PFM",
+                                               "$0  M_YAT0B.PFM",
+                                               "$E"}));
+  EXPECT_EQ(read_lines("M_HAT0A.PFM"),
+            wave_page("M_HAT0A.PFM", "    A点 <   1.000m 面 >",
+                      {"   │ 1│1/2 x 10.100 x  1.000 │     5.050│   0.333│     1.682│"}, "   5.050",
+                      "     1.682"));
+  EXPECT_EQ(read_lines("M_HAT0B.PFM"),
+            wave_page("M_HAT0B.PFM", "    B点 <  -6.000m 面 >",
+                      {"   │ 1│1/2 x 17.210 x  1.704 │    14.663│   6.864│   100.647│",
+                       "   │ 2│1/2 x 17.210 x  6.296 │    54.177│   4.197│   227.381│",
+                       "   │ 3│1/2 x 12.222 x  6.296 │    38.475│   2.099│    80.759│"},
+                      " 107.315", "   408.787"));
+  EXPECT_EQ(read_lines("M_YAT0A.PFM"),
+            uplift_page("M_YAT0A.PFM", "     A点 <   1.000m 面 >",
+                        "    │1/2 x  8.000 x 10.100 │    40.400│   2.667│   107.747│"));
+  EXPECT_EQ(read_lines("M_YAT0B.PFM"),
+            uplift_page("M_YAT0B.PFM", "     B点 <  -6.000m 面 >",
+                        "    │1/2 x 10.000 x 13.038 │    65.190│   3.333│   217.278│"));
+  EXPECT_DOUBLE_EQ(slot(0, wallcalc::kNegativeWaveForce), 5.05);
+  EXPECT_DOUBLE_EQ(slot(0, wallcalc::kNegativeWaveForceMoment), 1.682);
+  EXPECT_NEAR(slot(1, wallcalc::kNegativeWaveForce), 107.315, 1e-9);
+  EXPECT_NEAR(slot(1, wallcalc::kNegativeWaveForceMoment), 408.787, 1e-9);
+  EXPECT_DOUBLE_EQ(slot(0, wallcalc::kNegativeUplift), 40.4);
+  EXPECT_DOUBLE_EQ(slot(0, wallcalc::kNegativeUpliftMoment), 107.747);
+  EXPECT_DOUBLE_EQ(slot(1, wallcalc::kNegativeUplift), 65.19);
+  EXPECT_DOUBLE_EQ(slot(1, wallcalc::kNegativeUpliftMoment), 217.278);
+  // The forces of the page stay in the profile, for the diagram and the hand-off.
+  const wallcalc::TroughPressureProfile& b = trough_pressure_profiles[1];
+  EXPECT_DOUBLE_EQ(b.segment_forces[0][1], 14.663);
+  EXPECT_DOUBLE_EQ(b.segment_forces[1][0], 54.177);
+  EXPECT_DOUBLE_EQ(b.segment_forces[1][1], 38.475);
+}
+
+}  // namespace
+
+namespace {
+
+Lines no_wave_force_page(const std::string& name, const std::string& point_line) {
+  return {name, "3", "", point_line, "     この検討面で負の波圧は作用しない"};
+}
+
+// Tide 2 (L.W.L, trough case 1) at +2.0 breaks: H 2.5, d = 2 - (-3) = 5 = 2H. The
+// length from T 6 s in h = 2 - (-6) = 8: 45.19258 -> 45.193. p = 0.5 x 10.1 x 2.5 =
+// 12.625, a = 1.25, z = 0.75.
+//   A (+1): the cut at +1 gives 12.625 x 1 / 1.25 = 10.100: one row 5.050 at 0.333,
+//     M 1.682; uplift 10.100: 40.400 at 2.667, M 107.747.
+//   B (-6): 1/2 x 12.625 x 1.25 = 7.890625 -> 7.891 at 2 - 0.833333 + 6 = 7.167,
+//     M = 56.554797 -> 56.555; 12.625 x 6.75 = 85.21875 -> 85.219 at (0.75 - 6) / 2 + 6
+//     = 3.375, M = 287.614125 -> 287.614. Sum 93.110, 344.169.
+//     Uplift 12.625: 0.5 x 10 x 12.625 = 63.125 at 3.333, M = 210.395625 -> 210.396.
+// The stability page of B in the same case takes them: with no other load, sum V =
+// 63.125 (the uplift), sum H = 93.110, sum M_R = 210.396, sum M_D = 344.169.
+TEST(NegativeWaveStage, BreakingWaveIsUniform) {
+  testing_support::ScratchDirectory dir;
+  set_trough_wall(1);
+  design.wave.wave_pressure_formula = 1;
+  set_tide(1, 2.0, 2.5, -6.0, -3.0);
+  design.wave.wave_period[1] = 6.0;
+  wallcalc::compute_negative_wave_stage();
+  EXPECT_EQ(read_lines("VXQ32HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 L.W.L]",
+                                               kHeader,
+                                               "$0  VXQ_HT00.PFM",
+                                               "00  4-2",
+                                               "$0  VXQ_HT01.PFM",
+                                               "00   45.193",
+                                               "01   8.000",
+                                               "02   6.000",
+                                               "$0  VXQ_HT03.PFM",
+                                               "00   2.500",
+                                               "$0  VXQ_HT05.PFM",
+                                               "00  10.100",
+                                               "01   2.500",
+                                               "02   12.625",
+                                               "03  砕波の場合（ｈ≦２Ｈ）",
+                                               "$R  13",
+                                               "$0  VXQ_HT06.PFM",
+                                               "$0  M_HAT1A.PFM",
+                                               "$0  M_HAT1B.PFM",
+                                               "$0  VXQ_YT02.PFM",
+                                               "01  10.100",
+                                               "02   2.500",
+                                               "03   12.625",
+                                               "$R  11",
+                                               "$0  VXQ_YT03.PFM",
+                                               "$0  M_YAT1A.PFM",
+                                               "$0  M_YAT1B.PFM",
+                                               "$E"}));
+  EXPECT_EQ(read_lines("M_HAT1A.PFM"),
+            wave_page("M_HAT1A.PFM", "    A点 <   1.000m 面 >",
+                      {"   │ 1│1/2 x 10.100 x  1.000 │     5.050│   0.333│     1.682│"}, "   5.050",
+                      "     1.682"));
+  EXPECT_EQ(read_lines("M_HAT1B.PFM"),
+            wave_page("M_HAT1B.PFM", "    B点 <  -6.000m 面 >",
+                      {"   │ 1│1/2 x 12.625 x  1.250 │     7.891│   7.167│    56.555│",
+                       "   │ 2│      12.625 x  6.750 │    85.219│   3.375│   287.614│"},
+                      "  93.110", "   344.169"));
+  EXPECT_EQ(read_lines("M_YAT1A.PFM"),
+            uplift_page("M_YAT1A.PFM", "     A点 <   1.000m 面 >",
+                        "    │1/2 x  8.000 x 10.100 │    40.400│   2.667│   107.747│"));
+  EXPECT_EQ(read_lines("M_YAT1B.PFM"),
+            uplift_page("M_YAT1B.PFM", "     B点 <  -6.000m 面 >",
+                        "    │1/2 x 10.000 x 12.625 │    63.125│   3.333│   210.396│"));
+
+  wallcalc::total_plane_forces(1);
+  EXPECT_NEAR(slot(1, wallcalc::kSumVerticalForce), 63.125, 1e-9);
+  EXPECT_NEAR(slot(1, wallcalc::kSumHorizontalForce), 93.11, 1e-9);
+  EXPECT_NEAR(slot(1, wallcalc::kSumResistingMoment), 210.396, 1e-9);
+  EXPECT_NEAR(slot(1, wallcalc::kSumOverturningMoment), 344.169, 1e-9);
+}
+
+// Tide 3 (trough case 2) at +0.5, below A's plane +1; uniform formula, H 2.4, L given
+// 60, uplift not considered. p = 12.120, a = 1.2, z = -0.7.
+//   A: no profile. B: 1/2 x 12.12 x 1.2 = 7.272 at 0.5 - 0.8 + 6 = 5.700, M = 41.4504
+//   -> 41.450; 12.12 x 5.3 = 64.236 at (-0.7 - 6) / 2 + 6 = 2.650, M = 170.2254 ->
+//   170.225. Sum 71.508, 211.675. The first wave page has no force: "$R  6".
+TEST(NegativeWaveStage, TideBelowTheUpperPlaneWithoutUplift) {
+  testing_support::ScratchDirectory dir;
+  set_trough_wall(2);
+  set_tide(2, 0.5, 2.4, -8.0, -8.0);
+  design.wave.wave_length_switch[2] = 1;
+  design.wave.wave_length[2] = 60.0;
+  design.wave.uplift_switch[2] = 1;
+  wallcalc::compute_negative_wave_stage();
+  EXPECT_EQ(read_lines("VXQ42HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 任意潮位]",
+                                               kHeader,
+                                               "$0  VXQ_HT00.PFM",
+                                               "00  4-2",
+                                               "$0  VXQ_HT02.PFM",
+                                               "00   60.000",
+                                               "$0  VXQ_HT03.PFM",
+                                               "00   2.400",
+                                               "$0  VXQ_HT05.PFM",
+                                               "00  10.100",
+                                               "01   2.400",
+                                               "02   12.120",
+                                               "$R  6",
+                                               "$0  VXQ_HT06.PFM",
+                                               "$0  M_HAT2A.PFM",
+                                               "$0  M_HAT2B.PFM",
+                                               "$0  VXQ_YT02.PFM",
+                                               "01  10.100",
+                                               "02   2.400",
+                                               "03   12.120",
+                                               "$R  6",
+                                               "$0  VXQ_YT03.PFM",
+                                               "$0  M_YAT2A.PFM",
+                                               "$0  M_YAT2B.PFM",
+                                               "$E"}));
+  EXPECT_EQ(read_lines("M_HAT2A.PFM"),
+            no_wave_force_page("M_HAT2A.PFM", "    A点 <   1.000m 面 >"));
+  EXPECT_EQ(read_lines("M_HAT2B.PFM"),
+            wave_page("M_HAT2B.PFM", "    B点 <  -6.000m 面 >",
+                      {"   │ 1│1/2 x 12.120 x  1.200 │     7.272│   5.700│    41.450│",
+                       "   │ 2│      12.120 x  5.300 │    64.236│   2.650│   170.225│"},
+                      "  71.508", "   211.675"));
+  EXPECT_EQ(read_lines("M_YAT2A.PFM"),
+            (Lines{"M_YAT2A.PFM", "2", "", "    A点 <   1.000m 面 >    負の揚圧力は考慮しない"}));
+  EXPECT_EQ(read_lines("M_YAT2B.PFM"),
+            (Lines{"M_YAT2B.PFM", "2", "", "    B点 <  -6.000m 面 >    負の揚圧力は考慮しない"}));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(slot(i, wallcalc::kNegativeUplift), 0.0);
+    EXPECT_EQ(slot(i, wallcalc::kNegativeUpliftMoment), 0.0);
+    EXPECT_EQ(trough_pressure_profiles[i].uplift_intensity, 0.0);
+  }
+  EXPECT_EQ(slot(0, wallcalc::kNegativeWaveForce), 0.0);
+  EXPECT_NEAR(slot(1, wallcalc::kNegativeWaveForce), 71.508, 1e-9);
+  EXPECT_NEAR(slot(1, wallcalc::kNegativeWaveForceMoment), 211.675, 1e-9);
+}
+
+// A design wave height of 0: every pressure is 0, no page has a force and slots 12 to
+// 15 stay 0.
+TEST(NegativeWaveStage, NoWaveHeightNoForce) {
+  testing_support::ScratchDirectory dir;
+  set_trough_wall(0);
+  set_tide(0, 2.0, 0.0, -8.0, -8.0);
+  design.wave.wave_length_switch[0] = 1;
+  design.wave.wave_length[0] = 50.0;
+  for (int i = 0; i < 2; ++i) plane_force_summaries[i].fill(9.0);
+  wallcalc::compute_negative_wave_stage();
+  EXPECT_EQ(read_lines("VXQ22HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 H.W.L]",
+                                               kHeader,
+                                               "$0  VXQ_HT00.PFM",
+                                               "00  4-2",
+                                               "$0  VXQ_HT02.PFM",
+                                               "00   50.000",
+                                               "$0  VXQ_HT03.PFM",
+                                               "00   0.000",
+                                               "$0  VXQ_HT05.PFM",
+                                               "00  10.100",
+                                               "01   0.000",
+                                               "02    0.000",
+                                               "$R  6",
+                                               "$0  VXQ_HT06.PFM",
+                                               "$0  M_HAT0A.PFM",
+                                               "$0  M_HAT0B.PFM",
+                                               "$0  VXQ_YT02.PFM",
+                                               "01  10.100",
+                                               "02   0.000",
+                                               "03    0.000",
+                                               "$R  6",
+                                               "$0  VXQ_YT03.PFM",
+                                               "$0  M_YAT0A.PFM",
+                                               "$0  M_YAT0B.PFM",
+                                               "$E"}));
+  EXPECT_EQ(read_lines("M_HAT0B.PFM"),
+            no_wave_force_page("M_HAT0B.PFM", "    B点 <  -6.000m 面 >"));
+  EXPECT_EQ(read_lines("M_YAT0B.PFM"), (Lines{"M_YAT0B.PFM", "3", "", "    B点 <  -6.000m 面 >",
+                                              "    この検討面で負の揚圧力は作用しない"}));
+  for (int i = 0; i < 2; ++i) {
+    for (int s = wallcalc::kNegativeWaveForce; s <= wallcalc::kNegativeUpliftMoment; ++s) {
+      EXPECT_EQ(slot(i, s), 0.0) << i << " " << s;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The example's wave-trough case as a process: tide 1 (H.W.L, +1.80), H 3.0, T 8.0 s,
+// sea beds -10 (h = 11.8), the uniform formula; wall top 3.0, bottom -10, gw 10.1.
+// L from the period: 75.34568 -> 75.346. p = 0.5 x 10.1 x 3 = 15.150, a = 1.5, z = 0.3.
+//   A (+2.0) lies above the tide: no wave force, no uplift.
+//   B (-10): 1/2 x 15.15 x 1.5 = 11.3625 -> 11.362 (tie to even) at 1.8 - 1 + 10 = 10.8,
+//     M = 122.7096 -> 122.710; 15.15 x 10.3 = 156.045 at (0.3 - 10) / 2 + 10 = 5.150,
+//     M = 803.63175 -> 803.632. Sum 167.407, 926.342.
+//     Uplift 15.150 (YOUATSU 0, the plane at the bottom), toes x 0 and 12: 0.5 x 12 x
+//     15.15 = 90.900 at 4.000, M 363.600.
+// The stability page of B: the rows of earth pressure, weight and buoyancy are those of
+// the stages before (the buoyancy of R.W.L. 1.8: 10 x 11.8 x 10.1 + 12.12 = 1203.92);
+//   ΣV = 95.551 + 2789.266 - 1203.920 + 90.900 = 1771.797
+//   ΣH = 356.378 + 0 + 167.407 = 523.785
+//   ΣM_R = 1051.061 + 16735.596 - 7223.520 + 363.600 = 10926.737
+//   ΣM_D = 1773.104 + 926.342 = 2699.446
+//   sliding 0.6 x 1771.797 / 523.785 = 2.02965 -> 2.029, overturning 10926.737 /
+//   2699.446 = 4.04777 -> 4.047 (both down)
+// Base reaction: d = 8227.291 / 1771.797 = 4.64347 -> 4.643, e = 6 - 4.643 = 1.357 <= 2:
+//   trapezoid; V / B = 147.64975, q1 = 1.6785 x 147.64975 = 247.8301 -> 247.831 (up),
+//   q2 = 0.3215 x 147.64975 = 47.46939 -> 47.470 (up).
+TEST(NegativeWaveProcess, ExampleTideAtTheWallBase) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  const Lines document = read_lines("VXQ22HAT.PDT");
+  ASSERT_GE(document.size(), 3u);
+  EXPECT_EQ(document[0], "負圧及び負の揚圧力　[引波時 H.W.L]");
+  EXPECT_EQ(Lines(document.begin() + 2, document.end()), (Lines{"$0  VXQ_HT00.PFM",
+                                                                "00  4-2",
+                                                                "$0  VXQ_HT01.PFM",
+                                                                "00   75.346",
+                                                                "01  11.800",
+                                                                "02   8.000",
+                                                                "$0  VXQ_HT03.PFM",
+                                                                "00   3.000",
+                                                                "$0  VXQ_HT05.PFM",
+                                                                "00  10.100",
+                                                                "01   3.000",
+                                                                "02   15.150",
+                                                                "$R  6",
+                                                                "$0  VXQ_HT06.PFM",
+                                                                "$0  M_HAT0A.PFM",
+                                                                "$0  M_HAT0B.PFM",
+                                                                "$0  VXQ_YT02.PFM",
+                                                                "01  10.100",
+                                                                "02   3.000",
+                                                                "03   15.150",
+                                                                "$R  6",
+                                                                "$0  VXQ_YT03.PFM",
+                                                                "$0  M_YAT0A.PFM",
+                                                                "$0  M_YAT0B.PFM",
+                                                                "$E"}));
+  EXPECT_EQ(read_lines("M_HAT0A.PFM"),
+            no_wave_force_page("M_HAT0A.PFM", "    A点 <   2.000m 面 >"));
+  EXPECT_EQ(read_lines("M_HAT0B.PFM"),
+            wave_page("M_HAT0B.PFM", "    B点 < -10.000m 面 >",
+                      {"   │ 1│1/2 x 15.150 x  1.500 │    11.362│  10.800│   122.710│",
+                       "   │ 2│      15.150 x 10.300 │   156.045│   5.150│   803.632│"},
+                      " 167.407", "   926.342"));
+  EXPECT_EQ(read_lines("M_YAT0A.PFM"), (Lines{"M_YAT0A.PFM", "3", "", "    A点 <   2.000m 面 >",
+                                              "    この検討面で負の揚圧力は作用しない"}));
+  EXPECT_EQ(read_lines("M_YAT0B.PFM"),
+            uplift_page("M_YAT0B.PFM", "     B点 < -10.000m 面 >",
+                        "    │1/2 x 12.000 x 15.150 │    90.900│   4.000│   363.600│"));
+
+  const Lines page = read_lines("M_ANT2B.PFM");
+  ASSERT_GE(page.size(), 16u);
+  EXPECT_EQ(page[12], "   │引 き 波 波 力      │─────│   167.407│──────│     926.342│");
+  EXPECT_EQ(page[13], "   │負 の 揚 圧 力      │    90.900│─────│     363.600│──────│");
+  EXPECT_EQ(page[15], "   │合       計         │  1771.797│   523.785│   10926.737│    2699.446│");
+
+  const Lines chk = read_lines("VXQCHK.DAT");
+  ASSERT_EQ(chk.size(), 28u);
+  EXPECT_EQ(chk[19 + 6], "   2.029,   1.200,   4.047,   1.200");
+  EXPECT_EQ(chk[19 + 7], " 247.831, 500.000");
+  const Lines hsk = read_lines("VXQHSK.DAT");
+  ASSERT_EQ(hsk.size(), 8u);
+  EXPECT_EQ(hsk[7].substr(0, 57), "1771.797,523.785,12.000,12.000,4.643,1.357,247.831,47.470");
+}
+
+}  // namespace
+
+namespace {
+
+// A period so long that its deep-water length is past the range of a double: Newton's
+// method has no number to settle on, and the run ends naming the tide.
+TEST(PrepareTroughWaveDeath, LengthThatCannotBeWorkedOutEndsTheRun) {
+  testing_support::ScratchDirectory dir;
+  wall_fixture::reset_wall();
+  design.wave.tide_name = {"H.W.L", "L.W.L", "任意潮位", ""};
+  set_tide(0, 2.0, 1.0, -8.0, -8.0);
+  design.wave.wave_period[0] = 1e200;
+  wallcalc::run.trough_phase = 1;
+  EXPECT_EXIT(wallcalc::prepare_trough_wave(), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 潮位1 (H.W.L) の波長が周期 (1e+200) と水深 (10) から求められません。"));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
+}  // namespace
