@@ -243,6 +243,55 @@ TEST_F(ResultFiles, DesignStandardThreeGivesTheEccentricities) {
   EXPECT_NE(read_bytes("VXQHSK.DAT").find("\r\n   2,   1,   2,"), std::string::npos);
 }
 
+// Two cases through the base reaction stage: a normal case with a reaction, then a
+// seismic case whose resultant lies before the toe. The seismic block carries its own
+// negative toe pressure and zeros in its bearing lines, not the normal case's values.
+// Normal case (V 500, M_R 2500, B 12, H 0): trapezoid q1 62.5; θ 0, t = 2 tan 30°.
+//   sandy: B' = 1.154701 x 2 + 12 = 14.309, q1' = 12 / 14.309 x 62.5 + 10 x 2 = 72.415 (up),
+//     capacity (0.5 x 10 x 14.309 x 20 + 10 x 2 x 25) / 2.5 + 10 x 1 = 782.360
+//   clay (DS1 := DN1 3): B' = 15.464, q1' = 12 / 15.464 x 62.5 + 30 = 78.49977 -> 78.500;
+//     c0 = 20 + 2 x 13 = 46, H/B = 46 / 2 / 15.464 >= 0.4:
+//     qa = (1.84 x 2 x 15.464 + 5.52 x 46) / 2.5 + 10 x 1 = 134.331 (down)
+// Seismic case (H 50, M_D 3000): d = (2500 - 3000) / 500 = -1, e = 7 > B/6: the toe
+// triangle q1 = 2/3 x 500 / -1 = -333.333 -> -333.334 (away from zero), b' = 3d = -3;
+// x = d (e > 0).
+TEST(ResultFilesWithoutReaction, SeismicToeTriangleBeforeTheToeCarriesItsOwnValues) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  design.conditions.seismic_check = 1;
+  design.safety.eccentric_inclined_safety_factor = {1.0, 1.05};
+  datalib::BearingSection clay = testing_support::sandy_section();
+  clay.ground_type = 3;
+  testing_support::set_sections({testing_support::sandy_section(), clay});
+
+  testing_support::set_wall_base({});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  EXPECT_EQ(wallcalc::write_stability_check_file(0), 0);
+  EXPECT_EQ(wallcalc::write_bearing_check_file(0), 0);
+
+  run.load_case = 1;
+  testing_support::set_wall_base({.h = 50.0, .overturning = 3000.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
+  EXPECT_EQ(wallcalc::write_stability_check_file(1), 0);
+  EXPECT_EQ(wallcalc::write_bearing_check_file(1), 0);
+
+  EXPECT_EQ(
+      read_bytes("VXQCHK.DAT"),
+      host_text({"   1,   2,   1,TEST01", "0", "0.000", "", "   0.000, -10.000",
+                 "   0.000,   0.000,   0.000,   0.000", "  62.500, 500.000",
+                 "0, 782.360,  72.415,   0.000,   0.000,   0.000,   0.000",
+                 "2,   0.000,   0.000, 134.331,  78.500,   0.000,   0.000", "1", "0.000", "",
+                 "   0.000, -10.000", "   0.000,   0.000,   0.000,   0.000", "-333.334, 600.000",
+                 "0,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000",
+                 "2,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000"}));
+  const std::string hsk = read_bytes("VXQHSK.DAT");
+  const std::string seismic = host_text(
+      {"1,0,0.000,", "500.000,50.000,12.000,-3.000,-1.000,7.000,-333.334,0.000,1.050,0,0,0,45",
+       "1,1,0.000,", "500.000,50.000,12.000,-3.000,-1.000,7.000,-333.334,0.000,1.050,0,0,0,45"});
+  ASSERT_GE(hsk.size(), seismic.size());
+  EXPECT_EQ(hsk.substr(hsk.size() - seismic.size()), seismic) << hsk;
+}
+
 struct PositionCase {
   const char* name;
   int henshin, option;

@@ -26,6 +26,11 @@ void reset_bearing_results() {
   bearing_check_result = BearingCheckResult{};
 }
 
+void clear_foundation_bearing_results() {
+  bearing_check_result = BearingCheckResult{};
+  base_reaction.load_inclination = 0.0;
+}
+
 using datalib::design;
 
 double round_nearest(double value) {
