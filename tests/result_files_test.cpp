@@ -2,12 +2,14 @@
 // appended by every later one, byte for byte against files written from the layout.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/bearing_fixture.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -290,6 +292,67 @@ TEST(ResultFilesWithoutReaction, SeismicToeTriangleBeforeTheToeCarriesItsOwnValu
        "1,1,0.000,", "500.000,50.000,12.000,-3.000,-1.000,7.000,-333.334,0.000,1.050,0,0,0,45"});
   ASSERT_GE(hsk.size(), seismic.size());
   EXPECT_EQ(hsk.substr(hsk.size() - seismic.size()), seismic) << hsk;
+}
+
+struct NonFiniteCase {
+  const char* name;
+  void (*poison)();  // puts one value of the normal case out of range
+  const char* message;
+  friend void PrintTo(const NonFiniteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NonFiniteResult : public ResultFiles, public ::testing::WithParamInterface<NonFiniteCase> {};
+
+// A value that is not finite never reaches either file as a result: the run ends
+// through the error path naming the check point (B is the wall base) and the quantity,
+// before either file is created.
+TEST_P(NonFiniteResult, EndsTheRunBeforeEitherFile) {
+  const NonFiniteCase& c = GetParam();
+  set_normal_case();
+  c.poison();
+  EXPECT_EXIT(write_both(0), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(std::string("error: ") + c.message));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(testing_support::file_exists("VXQCHK.DAT"));
+  EXPECT_FALSE(testing_support::file_exists("VXQHSK.DAT"));
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, NonFiniteResult,
+    ::testing::Values(
+        NonFiniteCase{"SlidingFactor", [] { stability_results[0].sliding_factor = kInfinity; },
+                      "検討点Aの滑動に対する安全率が数値になりません。"},
+        NonFiniteCase{"ToePressure", [] { base_reaction.q1 = kNotANumber; },
+                      "検討点Bの地盤反力ｑ1が数値になりません。"},
+        // The second section is the clay one: its line carries qa and the lower q1.
+        NonFiniteCase{"ClayCapacity",
+                      [] { bearing_check_result.allowable_capacity[1] = kInfinity; },
+                      "検討点Bの断面Ｂの許容支持力が数値になりません。"},
+        // Only VXQHSK.DAT carries V, yet VXQCHK.DAT is not begun either.
+        NonFiniteCase{"VerticalLoad",
+                      [] { plane_force_summaries[1][wallcalc::kSumVerticalForce] = -kInfinity; },
+                      "検討点Bの鉛直力ΣＶが数値になりません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The example with a unit weight of 1e308 for its caisson: finite input whose weights
+// overflow. However far the run gets, no result file is written from such values.
+TEST(ResultFilesProcess, OverflowingWeightWritesNoResultFile) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
+  ASSERT_EQ(lines.at(9).substr(0, 20), "24.500,14.400,24.500");
+  lines.at(9) = "1e308,14.400,1e308" + lines.at(9).substr(20);
+  testing_support::write_host_file("vxqblk.cal", lines);
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_NE(result.err.find("が数値になりません。"), std::string::npos)
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_FALSE(testing_support::file_exists("VXQCHK.DAT"));
+  EXPECT_FALSE(testing_support::file_exists("VXQHSK.DAT"));
 }
 
 struct PositionCase {
