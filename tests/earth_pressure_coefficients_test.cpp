@@ -423,17 +423,25 @@ struct SteppedWallCase {
 
 class SeismicWedgeBelowAStep : public testing::TestWithParam<SteppedWallCase> {};
 
-TEST_P(SeismicWedgeBelowAStep, UpperEndTakesTheWedgeThroughItsPoint) {
-  const SteppedWallCase& c = GetParam();
-  testing_support::ScratchDirectory dir;
+// The earth pressure stage of one dry check point (plane -10, kh 0.15) under the strip
+// from x = 7 of 10 kN/m2 in both cases.
+void run_stepped_wall(const std::vector<std::pair<double, double>>& points, int load_case,
+                      int surcharge_option) {
   testing_support::reset_earth_pressure_state(1);
-  set_wall_back(0, -10.0, c.points);
+  set_wall_back(0, -10.0, points);
   set_residual_water_level(-20.0);
   design.conditions.seismic_coefficients[0] = 0.15;
   set_strip(0, 7.0, 999.0, 10.0, 10.0);
-  wallcalc::run.load_case = 1;
+  wallcalc::switches.wedge_surcharge_option = surcharge_option;
+  wallcalc::run.load_case = load_case;
   wallcalc::prepare_case();
   wallcalc::compute_earth_pressure_stage();
+}
+
+TEST_P(SeismicWedgeBelowAStep, UpperEndTakesTheWedgeThroughItsPoint) {
+  const SteppedWallCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  run_stepped_wall(c.points, 1, 0);
   ASSERT_EQ(design.check_points[0].wall_point_count, 4);
   const auto& t = table(0);
   EXPECT_EQ(t.wedge_surcharge[0][0], 0.0);
@@ -467,15 +475,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WedgeSurchargeOption, HeelStepTakesTheLastLayerWithAThickness) {
   for (int load_case : {0, 1}) {
     testing_support::ScratchDirectory dir;
-    testing_support::reset_earth_pressure_state(1);
-    set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, 0.0}, {6.0, 0.0}, {6.0, -10.0}, {7.0, -10.0}});
-    set_residual_water_level(-20.0);
-    design.conditions.seismic_coefficients[0] = 0.15;
-    set_strip(0, 7.0, 999.0, 10.0, 10.0);
-    wallcalc::switches.wedge_surcharge_option = 1;
-    wallcalc::run.load_case = load_case;
-    wallcalc::prepare_case();
-    wallcalc::compute_earth_pressure_stage();
+    run_stepped_wall({{5.0, 3.0}, {5.0, 0.0}, {6.0, 0.0}, {6.0, -10.0}, {7.0, -10.0}}, load_case,
+                     1);
     ASSERT_EQ(design.check_points[0].wall_point_count, 5);
     const double expected = load_case == 0 ? 7.891983429 : 8.395959148;
     for (int j = 0; j < 4; ++j) {
