@@ -11,6 +11,7 @@
 #include "tests/bearing_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
+#include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/switch_files.h"
@@ -198,13 +199,16 @@ struct NoReactionCase {
   testing_support::WallBase base;
   int option;
   const char* head_values;  // fields 02 to 05 of the head form
+  double q1, width;         // q2 is 0 in every row
   friend void PrintTo(const NoReactionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NoReaction : public ::testing::TestWithParam<NoReactionCase> {};
 
-// A divisor that is not positive takes the negative reaction path before dividing:
-// the head form only, the message, "$E", -1; the reaction values are zero.
+// A case without a reaction takes the negative reaction path: the head form only (the
+// toe check would print OK for a negative q1), the message, "$E", -1. The values are
+// those of the shape's formula, negative as they come out; 0 only where the formula
+// would divide by zero.
 TEST_P(NoReaction, TakesTheNegativeReactionPath) {
   const NoReactionCase& c = GetParam();
   testing_support::ScratchDirectory dir;
@@ -213,9 +217,9 @@ TEST_P(NoReaction, TakesTheNegativeReactionPath) {
   wallcalc::switches.reverse_eccentricity_option = c.option;
   testing_support::set_wall_base(c.base);
   EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
-  EXPECT_EQ(base_reaction.q1, 0.0);
+  EXPECT_DOUBLE_EQ(base_reaction.q1, c.q1);
   EXPECT_EQ(base_reaction.q2, 0.0);
-  EXPECT_EQ(base_reaction.reaction_width, 0.0);
+  EXPECT_DOUBLE_EQ(base_reaction.reaction_width, c.width);
   std::string text = read_bytes("VXQ07HSJ.PDT");
   std::string expected_tail = std::string(c.head_values) + host_text({"06  2-6", "$E"});
   ASSERT_GE(text.size(), expected_tail.size());
@@ -226,24 +230,71 @@ TEST_P(NoReaction, TakesTheNegativeReactionPath) {
 INSTANTIATE_TEST_SUITE_P(
     Divisors, NoReaction,
     ::testing::Values(
-        NoReactionCase{"NoVerticalLoad", {.v = 0.0}, 1,
-                       "02     0.000\r\n03   0.000\r\n04  12.000\r\n05   6.000\r\n"},
-        NoReactionCase{"UpliftedWall", {.v = -10.0}, 1,
-                       "02   -10.000\r\n03   0.000\r\n04  12.000\r\n05   6.000\r\n"},
-        // d = 2500 / 500 = 5 on a base of width 0: e = -5.
-        NoReactionCase{"NoBaseWidth", {.base_width = 0.0}, 1,
-                       "02   500.000\r\n03   5.000\r\n04   0.000\r\n05  -5.000\r\n"},
-        // M_D 3000 > M_R 2500: d = -1 before the toe, the toe triangle would divide by it.
-        NoReactionCase{"ResultantBeforeTheToe", {.overturning = 3000.0}, 1,
-                       "02   500.000\r\n03  -1.000\r\n04  12.000\r\n05   7.000\r\n"},
+        // d is not formed (no ratio by V = 0); e = 6 - 0 puts it in the toe triangle,
+        // which would divide by d = 0.
+        NoReactionCase{"NoVerticalLoad",
+                       {.v = 0.0},
+                       1,
+                       "02     0.000\r\n03   0.000\r\n04  12.000\r\n05   6.000\r\n",
+                       0.0,
+                       0.0},
+        // d = 2500 / -10 = -250, e = 256: the toe triangle gives 2/3 x -10 / -250 =
+        // 0.02667 -> 0.027 over 3d = -750, but a lifted wall has no reaction.
+        NoReactionCase{"UpliftedWall",
+                       {.v = -10.0},
+                       1,
+                       "02   -10.000\r\n03  -250.000\r\n04  12.000\r\n05  256.000\r\n",
+                       0.027,
+                       -750.0},
+        // d = 2500 / 500 = 5 on a base of width 0: e = -5; nothing acts on no base.
+        NoReactionCase{"NoBaseWidth",
+                       {.base_width = 0.0},
+                       1,
+                       "02   500.000\r\n03   5.000\r\n04   0.000\r\n05  -5.000\r\n",
+                       0.0,
+                       0.0},
+        // M_D 3000 > M_R 2500: d = -1 before the toe; the toe triangle gives
+        // 2/3 x 500 / -1 = -333.333 -> -333.334 (away from zero) over 3d = -3.
+        NoReactionCase{"ResultantBeforeTheToe",
+                       {.overturning = 3000.0},
+                       1,
+                       "02   500.000\r\n03  -1.000\r\n04  12.000\r\n05   7.000\r\n",
+                       -333.334,
+                       -3.0},
         // d = 6000 / 500 = 12 = B: the heel triangle would divide by B - d = 0 (and there
         // is no question, the resultant is not behind the base).
-        NoReactionCase{"ResultantOnTheHeel", {.resisting = 6000.0}, 1,
-                       "02   500.000\r\n03  12.000\r\n04  12.000\r\n05  -6.000\r\n"},
-        // Option 2 asks nothing even with the resultant behind the base.
-        NoReactionCase{"ResultantBehindTheBaseWithOptionTwo", {.resisting = 7000.0}, 2,
-                       "02   500.000\r\n03  14.000\r\n04  12.000\r\n05  -8.000\r\n"}),
+        NoReactionCase{"ResultantOnTheHeel",
+                       {.resisting = 6000.0},
+                       1,
+                       "02   500.000\r\n03  12.000\r\n04  12.000\r\n05  -6.000\r\n",
+                       0.0,
+                       0.0},
+        // Option 2 asks nothing even with the resultant behind the base: B - d = -2,
+        // 2/3 x 500 / -2 = -166.667 over 3 (B - d) = -6.
+        NoReactionCase{"ResultantBehindTheBaseWithOptionTwo",
+                       {.resisting = 7000.0},
+                       2,
+                       "02   500.000\r\n03  14.000\r\n04  12.000\r\n05  -8.000\r\n",
+                       -166.667,
+                       -6.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the foundation check of an earlier case left (its section results and the load
+// inclination, which the deep mixing hand-off reads) is cleared before a case without
+// a reaction, which computes none of it.
+TEST(BearingResultsWithoutReaction, AreClearedBeforeTheStage) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  testing_support::set_sections({testing_support::sandy_section()});
+  wallcalc::bearing_check_result.sandy_capacity[0] = 782.36;
+  wallcalc::bearing_check_result.q1_spread[0] = 72.415;
+  base_reaction.load_inclination = 15.4;
+  testing_support::set_wall_base({.overturning = 3000.0});
+  EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
+  EXPECT_EQ(wallcalc::bearing_check_result.sandy_capacity[0], 0.0);
+  EXPECT_EQ(wallcalc::bearing_check_result.q1_spread[0], 0.0);
+  EXPECT_EQ(base_reaction.load_inclination, 0.0);
+}
 
 // The heel triangle sets B - d before it would divide by it, so a case without a
 // reaction leaves its own heel distance (the result files read it as x), never the
@@ -282,8 +333,8 @@ class BehindBaseQuestion : public ::testing::Test {
   testing_support::ScratchDirectory dir_;
 };
 
-// Yes goes on with the reversed reaction: B - d = -2 leaves no reaction, so the stage
-// ends on the negative reaction message with -1, and the run ends normally.
+// Yes goes on with the reversed reaction: B - d = -2 gives the negative q1 -166.667,
+// so the stage ends on the negative reaction message with -1, and the run ends normally.
 TEST_F(BehindBaseQuestion, YesGoesOnToTheNegativeReaction) {
   auto result = testing_support::run_program(BEARING_RUNNER_EXE, "y\n");
   EXPECT_EQ(result.exit_code, 0);

@@ -471,7 +471,7 @@ TEST_F(FoundationBearing, ImprovedGroundWithWaterInTheSandLayer) {
 
 // Sections of types 1 and 3 are two kinds (a new page); sections of types 2 and 4 cover
 // all three kinds (the same page); design standard 1 names the clay and improved forms
-// 5 and 6. A section of type 0 or 6 gets no page and keeps its results.
+// 5 and 6. A section of type 0 or 6 gets no page, and no value left by an earlier case.
 TEST_F(FoundationBearing, SummaryFormsAndSkippedSections) {
   datalib::BearingSection sandy = testing_support::sandy_section();
   datalib::BearingSection none = sandy;
@@ -488,7 +488,7 @@ TEST_F(FoundationBearing, SummaryFormsAndSkippedSections) {
       << pages;
   EXPECT_EQ(pages.find("Ｂ断面"), std::string::npos);
   EXPECT_NE(pages.find("$1  VXQ_JBS7.PFM\r\n00  Ｃ断面\r\n01  （粘性土）"), std::string::npos);
-  EXPECT_DOUBLE_EQ(bearing_check_result.spread_width[1], 99.0);
+  EXPECT_EQ(bearing_check_result.spread_width[1], 0.0);
 
   design.conditions.design_standard = 1;
   datalib::BearingSection over_clay = sandy;

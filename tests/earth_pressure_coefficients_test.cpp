@@ -12,6 +12,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datalib/design_data.h"
@@ -397,6 +398,90 @@ TEST(WedgeSurchargeOption, TakesTheLastLayerOfTheCheckPointOrOfTheLastCheckPoint
         for (int e = 0; e < 2; ++e) {
           EXPECT_NEAR(table(i).wedge_surcharge[j][e], expected, 1e-8) << option << i << j << e;
         }
+      }
+    }
+  }
+}
+
+// Stepped wall backs in the seismic case, dry (k = kh = 0.15 throughout), phi 30,
+// delta 15, and a strip from x = 7 to 999 of 10 kN/m2 behind the top x0 = 5. An
+// independent script of the formulas (python, math module) gives the failure angle
+// zeta = 0.8479068493 rad (48.58148 deg), 1 / tan zeta = 0.8821931053, and:
+//   wedge through (5, 0): X = 5 + 3 x 0.8821931 = 7.646579, w = 10 (X - 7) / (X - 5)
+//     = 2.443075527;
+//   wedge through (6, 0): X = 6 + 3 x 0.8821931 = 8.646579, w = 4.515407929;
+//   lower end of the step wall, -10 at x 6: X = 6 + 13 x 0.8821931 = 17.468510,
+//     w = 8.395959148; at x 5 (the repeated point): X = 16.468510, w = 8.256094352.
+// The upper end of the layer below the step is the wedge through its own point, not
+// the lower end of the step, which has no iteration of its own.
+struct SteppedWallCase {
+  const char* name;
+  std::vector<std::pair<double, double>> points;
+  double upper_of_lower_layer, lower_of_lower_layer;
+  friend void PrintTo(const SteppedWallCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SeismicWedgeBelowAStep : public testing::TestWithParam<SteppedWallCase> {};
+
+// The earth pressure stage of one dry check point (plane -10, kh 0.15) under the strip
+// from x = 7 of 10 kN/m2 in both cases.
+void run_stepped_wall(const std::vector<std::pair<double, double>>& points, int load_case,
+                      int surcharge_option) {
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, points);
+  set_residual_water_level(-20.0);
+  design.conditions.seismic_coefficients[0] = 0.15;
+  set_strip(0, 7.0, 999.0, 10.0, 10.0);
+  wallcalc::switches.wedge_surcharge_option = surcharge_option;
+  wallcalc::run.load_case = load_case;
+  wallcalc::prepare_case();
+  wallcalc::compute_earth_pressure_stage();
+}
+
+TEST_P(SeismicWedgeBelowAStep, UpperEndTakesTheWedgeThroughItsPoint) {
+  const SteppedWallCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  run_stepped_wall(c.points, 1, 0);
+  ASSERT_EQ(design.check_points[0].wall_point_count, 4);
+  const auto& t = table(0);
+  EXPECT_EQ(t.wedge_surcharge[0][0], 0.0);
+  EXPECT_NEAR(t.wedge_surcharge[0][1], 2.443075527, 1e-8);
+  EXPECT_NEAR(t.wedge_surcharge[2][0], c.upper_of_lower_layer, 1e-8);
+  EXPECT_NEAR(t.wedge_surcharge[2][1], c.lower_of_lower_layer, 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, SeismicWedgeBelowAStep,
+    testing::Values(
+        // Upper block back at x 5, lower at x 6: a horizontal step at 0.
+        SteppedWallCase{"HorizontalStep",
+                        {{5.0, 3.0}, {5.0, 0.0}, {6.0, 0.0}, {6.0, -10.0}},
+                        4.515407929,
+                        8.395959148},
+        // The same point twice: the wedge of the upper end is that of the point above.
+        SteppedWallCase{"RepeatedPoint",
+                        {{5.0, 3.0}, {5.0, 0.0}, {5.0, 0.0}, {5.0, -10.0}},
+                        2.443075527,
+                        8.256094352}),
+    [](const testing::TestParamInfo<SteppedWallCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// The stepped wall with a heel step at -10 (x 6 to 7) as its last layer, option 1:
+// every end takes the lower end of the last layer with a thickness, the wall back at
+// x 6 down to -10 (see above for the seismic 8.395959148; normal form: zeta 56.85982
+// deg, 1 / tan zeta = 0.6528917, X = 6 + 13 x 0.6528917 = 14.487591, w = 10 (X - 7) /
+// (X - 5) = 7.891983429), not the step, whose surcharge is never computed.
+TEST(WedgeSurchargeOption, HeelStepTakesTheLastLayerWithAThickness) {
+  for (int load_case : {0, 1}) {
+    testing_support::ScratchDirectory dir;
+    run_stepped_wall({{5.0, 3.0}, {5.0, 0.0}, {6.0, 0.0}, {6.0, -10.0}, {7.0, -10.0}}, load_case,
+                     1);
+    ASSERT_EQ(design.check_points[0].wall_point_count, 5);
+    const double expected = load_case == 0 ? 7.891983429 : 8.395959148;
+    for (int j = 0; j < 4; ++j) {
+      for (int e = 0; e < 2; ++e) {
+        EXPECT_NEAR(table(0).wedge_surcharge[j][e], expected, 1e-8) << load_case << j << e;
       }
     }
   }

@@ -2,12 +2,14 @@
 // appended by every later one, byte for byte against files written from the layout.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/bearing_fixture.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -241,6 +243,116 @@ TEST_F(ResultFiles, DesignStandardThreeGivesTheEccentricities) {
                  "  62.500, 500.000"});
   EXPECT_EQ(read_bytes("VXQCHK.DAT").substr(0, head.size()), head);
   EXPECT_NE(read_bytes("VXQHSK.DAT").find("\r\n   2,   1,   2,"), std::string::npos);
+}
+
+// Two cases through the base reaction stage: a normal case with a reaction, then a
+// seismic case whose resultant lies before the toe. The seismic block carries its own
+// negative toe pressure and zeros in its bearing lines, not the normal case's values.
+// Normal case (V 500, M_R 2500, B 12, H 0): trapezoid q1 62.5; θ 0, t = 2 tan 30°.
+//   sandy: B' = 1.154701 x 2 + 12 = 14.309, q1' = 12 / 14.309 x 62.5 + 10 x 2 = 72.415 (up),
+//     capacity (0.5 x 10 x 14.309 x 20 + 10 x 2 x 25) / 2.5 + 10 x 1 = 782.360
+//   clay (DS1 := DN1 3): B' = 15.464, q1' = 12 / 15.464 x 62.5 + 30 = 78.49977 -> 78.500;
+//     c0 = 20 + 2 x 13 = 46, H/B = 46 / 2 / 15.464 >= 0.4:
+//     qa = (1.84 x 2 x 15.464 + 5.52 x 46) / 2.5 + 10 x 1 = 134.331 (down)
+// Seismic case (H 50, M_D 3000): d = (2500 - 3000) / 500 = -1, e = 7 > B/6: the toe
+// triangle q1 = 2/3 x 500 / -1 = -333.333 -> -333.334 (away from zero), b' = 3d = -3;
+// x = d (e > 0).
+TEST(ResultFilesWithoutReaction, SeismicToeTriangleBeforeTheToeCarriesItsOwnValues) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  design.conditions.seismic_check = 1;
+  design.safety.eccentric_inclined_safety_factor = {1.0, 1.05};
+  datalib::BearingSection clay = testing_support::sandy_section();
+  clay.ground_type = 3;
+  testing_support::set_sections({testing_support::sandy_section(), clay});
+
+  testing_support::set_wall_base({});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  EXPECT_EQ(wallcalc::write_stability_check_file(0), 0);
+  EXPECT_EQ(wallcalc::write_bearing_check_file(0), 0);
+
+  run.load_case = 1;
+  testing_support::set_wall_base({.h = 50.0, .overturning = 3000.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), -1);
+  EXPECT_EQ(wallcalc::write_stability_check_file(1), 0);
+  EXPECT_EQ(wallcalc::write_bearing_check_file(1), 0);
+
+  EXPECT_EQ(
+      read_bytes("VXQCHK.DAT"),
+      host_text({"   1,   2,   1,TEST01", "0", "0.000", "", "   0.000, -10.000",
+                 "   0.000,   0.000,   0.000,   0.000", "  62.500, 500.000",
+                 "0, 782.360,  72.415,   0.000,   0.000,   0.000,   0.000",
+                 "2,   0.000,   0.000, 134.331,  78.500,   0.000,   0.000", "1", "0.000", "",
+                 "   0.000, -10.000", "   0.000,   0.000,   0.000,   0.000", "-333.334, 600.000",
+                 "0,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000",
+                 "2,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000"}));
+  const std::string hsk = read_bytes("VXQHSK.DAT");
+  const std::string seismic = host_text(
+      {"1,0,0.000,", "500.000,50.000,12.000,-3.000,-1.000,7.000,-333.334,0.000,1.050,0,0,0,45",
+       "1,1,0.000,", "500.000,50.000,12.000,-3.000,-1.000,7.000,-333.334,0.000,1.050,0,0,0,45"});
+  ASSERT_GE(hsk.size(), seismic.size());
+  EXPECT_EQ(hsk.substr(hsk.size() - seismic.size()), seismic) << hsk;
+}
+
+struct NonFiniteCase {
+  const char* name;
+  void (*poison)();  // puts one value of the normal case out of range
+  const char* message;
+  friend void PrintTo(const NonFiniteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NonFiniteResult : public ResultFiles, public ::testing::WithParamInterface<NonFiniteCase> {};
+
+// A value that is not finite never reaches either file as a result: the run ends
+// through the error path naming the check point (B is the wall base) and the quantity,
+// before either file is created.
+TEST_P(NonFiniteResult, EndsTheRunBeforeEitherFile) {
+  const NonFiniteCase& c = GetParam();
+  set_normal_case();
+  c.poison();
+  EXPECT_EXIT(write_both(0), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(std::string("error: ") + c.message));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(testing_support::file_exists("VXQCHK.DAT"));
+  EXPECT_FALSE(testing_support::file_exists("VXQHSK.DAT"));
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, NonFiniteResult,
+    ::testing::Values(
+        NonFiniteCase{"SlidingFactor", [] { stability_results[0].sliding_factor = kInfinity; },
+                      "検討点Aの滑動に対する安全率が数値になりません。"},
+        NonFiniteCase{"ToePressure", [] { base_reaction.q1 = kNotANumber; },
+                      "検討点Bの地盤反力ｑ1が数値になりません。"},
+        // The second section is the clay one: its line carries qa and the lower q1.
+        NonFiniteCase{"ClayCapacity",
+                      [] { bearing_check_result.allowable_capacity[1] = kInfinity; },
+                      "検討点Bの断面Ｂの許容支持力が数値になりません。"},
+        // Only VXQHSK.DAT carries V, yet VXQCHK.DAT is not begun either.
+        NonFiniteCase{"VerticalLoad",
+                      [] { plane_force_summaries[1][wallcalc::kSumVerticalForce] = -kInfinity; },
+                      "検討点Bの鉛直力ΣＶが数値になりません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The example with a unit weight of 1e308 for its caisson: finite input whose weights
+// overflow. However far the run gets, no result file is written from such values.
+TEST(ResultFilesProcess, OverflowingWeightWritesNoResultFile) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
+  ASSERT_EQ(lines.at(9).substr(0, 20), "24.500,14.400,24.500");
+  lines.at(9) = "1e308,14.400,1e308" + lines.at(9).substr(20);
+  testing_support::write_host_file("vxqblk.cal", lines);
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_NE(result.err.find("が数値になりません。"), std::string::npos)
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_FALSE(testing_support::file_exists("VXQCHK.DAT"));
+  EXPECT_FALSE(testing_support::file_exists("VXQHSK.DAT"));
 }
 
 struct PositionCase {

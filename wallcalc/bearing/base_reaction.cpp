@@ -62,9 +62,11 @@ void ask_about_resultant_behind_base(double d, double b) {
   if (!platform::message_box_yes_no("Waring", text)) datalib::exit_without_flag();
 }
 
-// The reaction values of the shape. False when the shape would divide by a width or a
-// distance that is not positive (the resultant on or past the toe or the heel): no
-// value is worked out then, and the stage takes its negative reaction path.
+// The reaction values of the shape, as its formula gives them: a resultant before the
+// toe (d < 0) or behind the heel (B - d < 0) gives a negative q1 and a negative width,
+// which the result files carry as they stand, so that the host sees the case fail.
+// False only when the shape would divide by zero (the resultant exactly on the toe or
+// the heel): no value is worked out then.
 bool compute_reaction_values(BaseReaction& r, double v) {
   const double b = r.base_width;
   switch (r.reaction_distribution) {
@@ -78,7 +80,7 @@ bool compute_reaction_values(BaseReaction& r, double v) {
       return true;
     }
     case kToeTriangle:
-      if (r.d <= 0.0) return false;
+      if (r.d == 0.0) return false;
       r.q1 = round_pressure((v / r.d) * kTwoThirds);
       r.q2 = 0.0;
       r.reaction_width = round_width(3.0 * r.d);
@@ -91,7 +93,7 @@ bool compute_reaction_values(BaseReaction& r, double v) {
     default:  // kHeelTriangle
       // Set also when there is no reaction: it is this case's heel distance.
       r.heel_distance = round_width(b - r.d);
-      if (b - r.d <= 0.0) return false;
+      if (b - r.d == 0.0) return false;
       r.q1 = round_pressure((v / (b - r.d)) * kTwoThirds);
       r.q2 = 0.0;
       r.reaction_width = round_width(3.0 * (b - r.d));
@@ -146,9 +148,12 @@ void write_toe_pressure_check(ReportDocument& doc, double q1, double allowable) 
 
 }  // namespace
 
-// Returns -1 when there is no check point (nothing written) or when no valid reaction
-// came out; the driver then skips the ground reaction diagram. The run goes on.
+// Returns -1 when there is no check point (nothing written) or when the case has no
+// ground reaction; the driver then skips the ground reaction diagram. The run goes on.
 int compute_bearing_capacity_stage() {
+  // A case without a reaction computes no bearing section: its result lines must not
+  // carry the values of an earlier case.
+  clear_foundation_bearing_results();
   const int k = design.conditions.check_point_count - 1;
   if (k < 0) return -1;
 
@@ -161,24 +166,28 @@ int compute_bearing_capacity_stage() {
 
   BaseReaction& r = base_reaction;
   r.base_width = b;
-  // Without a vertical load there is no resultant; without a base there is nothing
-  // for it to act on. Neither is divided by.
-  bool reaction_found = v > 0.0 && b > 0.0;
-  r.d = v > 0.0 ? round_width((resisting - overturning) / v) : 0.0;
+  // Without a vertical load there is no resultant to place, and no ratio is formed.
+  r.d = v != 0.0 ? round_width((resisting - overturning) / v) : 0.0;
   r.e = round_width(b / 2.0 - r.d);
   r.reaction_distribution = distribution_of(r.e, b);
 
-  if (reaction_found && option == 1 && r.d > b) ask_about_resultant_behind_base(r.d, b);
+  // Only a base that carries a downward load can have a resultant behind it.
+  if (v > 0.0 && b > 0.0 && option == 1 && r.d > b) ask_about_resultant_behind_base(r.d, b);
   if (option == 0 &&
       (r.reaction_distribution == kHeelTrapezoid || r.reaction_distribution == kHeelTriangle)) {
     r.reaction_distribution = kUniform;
   }
-  if (reaction_found) reaction_found = compute_reaction_values(r, v);
-  if (!reaction_found) {
+  // A base of no width carries nothing, and every shape but the toe triangle would
+  // divide by it.
+  const bool worked_out = b > 0.0 && compute_reaction_values(r, v);
+  if (!worked_out) {
     r.q1 = 0.0;
     r.q2 = 0.0;
     r.reaction_width = 0.0;
   }
+  // A wall lifted off its base (no downward load) has no reaction, whatever the
+  // formulas give; nor has a base under a negative edge value.
+  const bool reaction_found = worked_out && v > 0.0 && r.q1 >= 0.0 && r.q2 >= 0.0;
 
   ReportDocument doc = create_report_document(case_document_name(CaseDocument::kBearing));
   doc.case_title("地盤支持力検討");
@@ -191,12 +200,14 @@ int compute_bearing_capacity_stage() {
   doc.field_printf(4, "%6.3f", b);
   doc.field_printf(5, "%6.3f", r.e);
   doc.chapter_section_mark(6);
+  // Without a reaction the shape's form and the toe check are left out: the check
+  // would print OK for a negative q1.
   if (reaction_found) {
     write_distribution_form(doc, r, v);
     write_toe_pressure_check(doc, r.q1, design.safety.allowable_toe_pressure[run.load_case]);
   }
 
-  if (!reaction_found || r.q1 < 0.0 || r.q2 < 0.0) {
+  if (!reaction_found) {
     platform::message_box_ok("error",
                              "壁体底面における地盤反力値がマイナスになりました。    \n"
                              "支持力検討、地盤反力図の帳票作成をキャンセルします。  ");

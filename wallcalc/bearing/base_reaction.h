@@ -20,7 +20,7 @@ struct BaseReaction {
   double reaction_width = 0.0;  // width the reaction acts over: B, 3d or 3(B - d)
   double d = 0.0;     // distance of the resultant from the front toe, m
   double e = 0.0;     // eccentricity B/2 - d, positive toward the toe
-  double load_inclination = 0.0;  // degrees, 0.1; set by the foundation bearing check
+  double load_inclination = 0.0;  // degrees, 0.1; set by the foundation bearing check, else 0
   double heel_distance = 0.0;     // B - d; set in the shapes 0, 3 and 4 only
   int reaction_distribution = 0;  // kToeTrapezoid ... kHeelTriangle
 };

@@ -26,6 +26,11 @@ void reset_bearing_results() {
   bearing_check_result = BearingCheckResult{};
 }
 
+void clear_foundation_bearing_results() {
+  bearing_check_result = BearingCheckResult{};
+  base_reaction.load_inclination = 0.0;
+}
+
 using datalib::design;
 
 double round_nearest(double value) {
@@ -69,6 +74,12 @@ constexpr FrictionAngleFormula kFrictionAngleFormulas[5] = {
     {12, 15}, {12, 20}, {12, 25}, {20, 15}, {15, 15}};
 
 }  // namespace
+
+const char* section_letter(int j) {
+  static constexpr const char* kSectionLetters[datalib::kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ",
+                                                                                "Ｄ", "Ｅ"};
+  return kSectionLetters[j];
+}
 
 bool has_friction_angle_formula(int code) { return code >= 1 && code <= 5; }
 
@@ -199,10 +210,6 @@ void write_summary_forms(ReportDocument& doc) {
   if (improved) lettered(standard_one ? "VXQ_JBK6.PFM" : "VXQ_JBK4.PFM");
 }
 
-// Full-width capital letters of the sections.
-constexpr const char* kSectionLetters[datalib::kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ", "Ｄ",
-                                                                         "Ｅ"};
-
 int write_lower_layer_spread(ReportDocument& doc, int k, int j) {
   if (switches.lower_layer_spread_variant != 0) {
     return write_lower_layer_spread_fields_layered(doc, k, j);
@@ -213,7 +220,7 @@ int write_lower_layer_spread(ReportDocument& doc, int k, int j) {
 void write_section(ReportDocument& doc, int k, int j) {
   const int type = design.sections[j].ground_type;
   doc.page_form("VXQ_JBS7.PFM");
-  doc.field_printf(0, "%s断面", kSectionLetters[j]);
+  doc.field_printf(0, "%s断面", section_letter(j));
   switch (type) {
     case kSandyGround:
       doc.field(1, "（砂質土）");

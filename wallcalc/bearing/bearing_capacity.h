@@ -19,8 +19,8 @@ inline constexpr int kImprovedGround = 5;
 
 using SectionValues = std::array<double, datalib::kMaxBearingSections>;
 
-// By bearing section; widths in m, the rest in kN/m2. A section not computed in a case
-// keeps the values of an earlier one.
+// By bearing section; widths in m, the rest in kN/m2. Cleared at the start of every
+// case's base reaction stage: a section not computed in the case holds zeros.
 struct BearingCheckResult {
   SectionValues spread_width{};        // B' at the bottom of the mound
   SectionValues q1_spread{};           // reaction there under q1, with the mound weight
@@ -37,9 +37,16 @@ extern BearingCheckResult bearing_check_result;
 // Back to the start state: the base reaction and the bearing results (for tests).
 void reset_bearing_results();
 
+// Clears what the foundation bearing check leaves, the results of every section and
+// the load inclination: the base reaction stage does so before it works on a case.
+void clear_foundation_bearing_results();
+
 // Appends the inclination, the summary forms and the pages of every section; k is the
 // last check point (the wall base). Returns 0.
 int write_foundation_bearing_sections(ReportDocument& document, int k);
+
+// The full-width capital letter that names bearing section j (Ａ for the first).
+const char* section_letter(int j);
 
 // The steps of one section j; each returns 0.
 int write_load_spread_fields(ReportDocument& document, int k, int j);

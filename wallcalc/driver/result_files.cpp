@@ -7,6 +7,7 @@
 // heads; every later case appends its block. Each block holds the values of the case
 // that has just run, as its stages left them, also when the bearing stage found no
 // reaction.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -102,9 +103,92 @@ double resultant_position(double base_width) {
   return base_reaction.d;
 }
 
+// A value that is not finite (a stage that overflowed on extreme input) would read to
+// the host as a result: the run ends through the error path instead, naming the check
+// point and the quantity.
+void require_finite(double value, int point, std::string_view what) {
+  if (std::isfinite(value)) return;
+  std::string text = "検討点";
+  text += static_cast<char>('A' + point);
+  text += "の";
+  text += what;
+  text += "が数値になりません。";
+  datalib::fail_with_error(text);
+}
+
+void require_finite_section(double value, int point, int section, std::string_view what) {
+  if (std::isfinite(value)) return;
+  std::string name = "断面";
+  name += section_letter(section);
+  name += "の";
+  name += what;
+  require_finite(value, point, name);
+}
+
+// Every value of both files that a stage worked out, before either file is touched,
+// so that neither holds a block of a case that has no result.
+void require_finite_case_results() {
+  const datalib::DesignConditions& c = design.conditions;
+  const int k = c.check_point_count - 1;
+  for (int i = 0; i < c.check_point_count; ++i) {
+    const StabilityResult& s = stability_results[i];
+    require_finite(s.sliding_factor, i, "滑動に対する安全率");
+    if (c.design_standard < 3) {
+      require_finite(s.overturning_factor, i, "転倒に対する安全率");
+    } else {
+      require_finite(s.allowed_eccentricity, i, "許容偏心量");
+      require_finite(s.eccentricity, i, "偏心量");
+    }
+  }
+  if (k < 0) return;
+  const BaseReaction& r = base_reaction;
+  require_finite(r.q1, k, "地盤反力ｑ1");
+  const BearingCheckResult& b = bearing_check_result;
+  // The values of each section's line, as write_bearing_line prints them.
+  for (int j = 0; j < c.bearing_section_count; ++j) {
+    auto sandy = [&] {
+      require_finite_section(b.sandy_capacity[j], k, j, "砂質土地盤の支持力");
+      require_finite_section(b.q1_spread[j], k, j, "支持層の地盤反力");
+    };
+    auto lower = [&] {
+      require_finite_section(b.allowable_capacity[j], k, j, "許容支持力");
+      require_finite_section(b.lower_q1[j], k, j, "下層の地盤反力");
+    };
+    switch (design.sections[j].ground_type) {
+      case kSandyGround:
+        sandy();
+        break;
+      case kSandyOverClay:
+      case kSandyOverImproved:
+        sandy();
+        lower();
+        break;
+      case kClayGround:
+        lower();
+        break;
+      case kImprovedGround:
+        require_finite_section(b.allowable_capacity[j], k, j, "許容支持力");
+        require_finite_section(b.q1_spread[j], k, j, "支持層の地盤反力");
+        break;
+      default:
+        break;
+    }
+  }
+  const PlaneForceSummary& forces = plane_force_summaries[k];
+  require_finite(forces[kSumVerticalForce], k, "鉛直力ΣＶ");
+  require_finite(forces[kSumHorizontalForce], k, "水平力ΣＨ");
+  const double base_width = stability_results[k].base_width;
+  require_finite(base_width, k, "底面幅Ｂ");
+  require_finite(r.reaction_width, k, "地盤反力の分布幅ｂ'");
+  require_finite(resultant_position(base_width), k, "合力の作用位置ｘ");
+  require_finite(r.e, k, "偏心量ｅ");
+  require_finite(r.q2, k, "地盤反力ｑ2");
+}
+
 }  // namespace
 
 int write_stability_check_file(int appending) {
+  require_finite_case_results();
   platform::TextWriter out = open_result_file("VXQCHK.DAT", appending);
   const datalib::DesignConditions& c = design.conditions;
   const datalib::SafetyFactors& f = design.safety;
@@ -142,6 +226,7 @@ int write_stability_check_file(int appending) {
 }
 
 int write_bearing_check_file(int appending) {
+  require_finite_case_results();
   platform::TextWriter out = open_result_file("VXQHSK.DAT", appending);
   const datalib::DesignConditions& c = design.conditions;
   const int sections = c.bearing_section_count > 0 ? c.bearing_section_count : 1;

@@ -95,9 +95,19 @@ EndSoil end_soil(int i, int j) {
           earth_pressure_tables[i].wall_back_angle[j] * kToRadians};
 }
 
+// The last layer of the check point that has a thickness: a step at the heel (a last
+// layer of no thickness) is never computed, so its surcharge is nobody's. A wall back
+// of steps only keeps its last layer.
+int last_layer_with_thickness(const datalib::CheckPoint& p) {
+  for (int j = layer_count(p) - 1; j >= 0; --j) {
+    if (!thin_layer(p, j)) return j;
+  }
+  return layer_count(p) - 1;
+}
+
 // wedge_surcharge_option 1: every end of a check point takes the surcharge of the
 // lower end of its last layer; 2: every end of every check point that of the last
-// check point's last layer.
+// check point's last layer. The last layer is the last one with a thickness.
 void apply_wedge_surcharge_option() {
   const int option = switches.wedge_surcharge_option;
   if (option != 1 && option != 2) return;
@@ -105,15 +115,16 @@ void apply_wedge_surcharge_option() {
   double common = 0.0;
   if (option == 2) {
     if (n < 1) return;
-    const int last_layers = layer_count(design.check_points[n - 1]);
-    if (last_layers < 1) return;
-    common = earth_pressure_tables[n - 1].wedge_surcharge[last_layers - 1][1];
+    const datalib::CheckPoint& last = design.check_points[n - 1];
+    if (layer_count(last) < 1) return;
+    common = earth_pressure_tables[n - 1].wedge_surcharge[last_layer_with_thickness(last)][1];
   }
   for (int i = 0; i < n; ++i) {
-    const int layers = layer_count(design.check_points[i]);
+    const datalib::CheckPoint& p = design.check_points[i];
+    const int layers = layer_count(p);
     if (layers < 1) continue;
     EarthPressureTable& t = earth_pressure_tables[i];
-    const double w = option == 1 ? t.wedge_surcharge[layers - 1][1] : common;
+    const double w = option == 1 ? t.wedge_surcharge[last_layer_with_thickness(p)][1] : common;
     for (int j = 0; j < layers; ++j) t.wedge_surcharge[j] = {w, w};
   }
 }
@@ -310,22 +321,33 @@ double wedge_overlap_sum(double x0, double wedge_x) {
   return sum / (wedge_x - x0);
 }
 
-// The wedge of an end reaches from the end's point up through the layers above it,
-// each crossed at the failure angle of its lower end.
-WedgeSurcharge compute_wedge_surcharge(int i, int j, int e) {
+namespace {
+
+// The wedge through wall-back point k: from the point up through the layers above it,
+// each crossed at the failure angle of its lower end (stored in degrees in the normal
+// form, in radians in the seismic one: to_radians converts). A wedge that ends before
+// the top of the wall back carries nothing.
+WedgeSurcharge wedge_through_point(int i, int k, double to_radians) {
   const datalib::CheckPoint& p = design.check_points[i];
   const EarthPressureTable& t = earth_pressure_tables[i];
   const double x0 = p.wall_point_x[0];
-  if (strip_edge_count == 0) return {wall_top_surcharge, 0.0};
-  if (j + e == 0) return {first_covering_strip(x0), 0.0};
   const auto& y = p.wall_point_y;
-  double wedge_x = p.wall_point_x[j + e];
-  for (int m = j + e; m >= 1; --m) {
+  double wedge_x = p.wall_point_x[k];
+  for (int m = k; m >= 1; --m) {
     if (std::fabs(y[m] - y[m - 1]) < kThinLayer) continue;
-    wedge_x += (y[m - 1] - y[m]) / std::tan(t.failure_angle[m - 1][1] * kToRadians);
+    wedge_x += (y[m - 1] - y[m]) / std::tan(t.failure_angle[m - 1][1] * to_radians);
   }
   if (wedge_x < x0) return {0.0, 0.0};
   return {wedge_overlap_sum(x0, wedge_x), wedge_x};
+}
+
+}  // namespace
+
+WedgeSurcharge compute_wedge_surcharge(int i, int j, int e) {
+  const double x0 = design.check_points[i].wall_point_x[0];
+  if (strip_edge_count == 0) return {wall_top_surcharge, 0.0};
+  if (j + e == 0) return {first_covering_strip(x0), 0.0};
+  return wedge_through_point(i, j + e, kToRadians);
 }
 
 WedgeSurcharge compute_wedge_surcharge_seismic(int i, int j, int e) {
@@ -333,7 +355,14 @@ WedgeSurcharge compute_wedge_surcharge_seismic(int i, int j, int e) {
   const EarthPressureTable& t = earth_pressure_tables[i];
   const double x0 = p.wall_point_x[0];
   if (j == 0 && e == 0) return {first_covering_strip(x0), x0};
-  if (e == 0) return {t.wedge_surcharge[j - 1][1], 0.0};
+  if (e == 0) {
+    // The upper end shares its point with the lower end of the layer above, whose
+    // surcharge the iteration of that layer found. A layer above of no thickness (a
+    // step or a repeated point) has no iteration: the wedge through the point itself
+    // is taken, as the normal form finds it.
+    if (!thin_layer(p, j - 1)) return {t.wedge_surcharge[j - 1][1], 0.0};
+    return {wedge_through_point(i, j, 1.0).w, 0.0};
+  }
   double wedge_x = p.wall_point_x[j + 1];
   for (int m = 0; m <= j; ++m) {
     // A layer of no thickness adds nothing, whatever its failure angle.

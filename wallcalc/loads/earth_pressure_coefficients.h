@@ -41,6 +41,9 @@ void find_wall_top_strips(int i);
 // The mean intensity of the strips 1 to 3 over a wedge from the top of the wall back
 // x0 to X, for the running load case.
 double wedge_overlap_sum(double x0, double wedge_x);
+// The surcharge on the failure wedge of end e of layer j. In the seismic form the
+// upper end takes the lower end of the layer above, or, below a layer of no
+// thickness, the wedge through its own point as the normal form finds it.
 WedgeSurcharge compute_wedge_surcharge(int i, int j, int e);
 WedgeSurcharge compute_wedge_surcharge_seismic(int i, int j, int e);
 
