@@ -21,6 +21,7 @@
 #include "wallcalc/weight/caisson_weight.h"
 #include "wallcalc/weight/cellular_blocks.h"
 #include "wallcalc/weight/given_weight_blocks.h"
+#include "wallcalc/weight/lblock_tables.h"
 #include "wallcalc/weight/member_buoyancy.h"
 #include "wallcalc/weight/piece_tables.h"
 #include "wallcalc/weight/point_buoyancy.h"
@@ -123,7 +124,9 @@ int compute_block_weights(ReportDocument& document) {
       case datalib::kGivenWeightBlock:
         write_given_weight_block(block, document, PieceTableMode::kWeight);
         break;
-      // The member tables of L-shaped blocks are called here once they are built.
+      case datalib::kLBlock:
+        write_lblock_tables(block, document, PieceTableMode::kWeight);
+        break;
       default:
         break;
     }
