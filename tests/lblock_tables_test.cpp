@@ -838,4 +838,69 @@ TEST(LBlockTables, KesonSwitchPutsTheCornerHaunchAtFiveAndThreeEighths) {
   EXPECT_NE(page.find("   │    隅角部ハンチ│    -0.720│   4.688│  -1.888│"), std::string::npos);
 }
 
+// The stage's dimension checks, before any file of the stage is written.
+struct GeometryCase {
+  const char* name;
+  int sub_type;
+  std::pair<int, double> wh;  // a changed height
+  std::pair<int, double> wb;  // a changed width
+  const char* message;
+  friend void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LBlockGeometryDeathTest : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(LBlockGeometryDeathTest, EndsTheRunNamingTheBlock) {
+  const GeometryCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(4.0);
+  set_lblock(5, c.sub_type);
+  design.blocks[5].wh[c.wh.first] = c.wh.second;
+  design.blocks[5].wb[c.wb.first] = c.wb.second;
+  weight_fixtures::relate_block(5);
+  EXPECT_EXIT(wallcalc::compute_wall_weight_stage(), ::testing::ExitedWithCode(1),
+              "error: " + platform::cp932_to_utf8(c.message));
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(testing_support::file_exists("VXQ03BLK.PDT"));
+}
+
+const GeometryCase kGeometryCases[] = {
+    {"CounterfortWiderThanTheSlab",
+     1,
+     {0, 8},
+     {2, 5.5},
+     "ブロックデータファイル \\(VXQBLK.CAL\\) のブロックF の扶壁傾斜部の幅 B－Tw－Bc "
+     "\\(-0.500\\) が負です。"},
+    {"HeelAboveTheTop",
+     4,
+     {2, 7.5},
+     {2, 1},
+     "ブロックデータファイル \\(VXQBLK.CAL\\) のブロックF の扶壁傾斜部の高さ H－Ts－Hr "
+     "\\(-0.500\\) が負です。"},
+    {"SetBackWithoutHeight",
+     3,
+     {2, 8},
+     {2, 1},
+     "ブロックデータファイル \\(VXQBLK.CAL\\) のブロックF の前壁傾斜部の高さ H－Hv "
+     "\\(0.000\\) が正ではありません。"},
+    {"VerticalFaceTallerThanTheBlock",
+     3,
+     {2, 8.5},
+     {2, 0},
+     "ブロックデータファイル \\(VXQBLK.CAL\\) のブロックF の前壁傾斜部の高さ H－Hv "
+     "\\(-0.500\\) が正ではありません。"},
+};
+INSTANTIATE_TEST_SUITE_P(Dimensions, LBlockGeometryDeathTest, ::testing::ValuesIn(kGeometryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LBlockTables, VerticalFaceOfTheBlockHeightIsTaken) {
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(4.0);
+  set_lblock(5, 3);
+  design.blocks[5].wh[2] = 8;  // Hv = H, no set-back: θ = 0
+  weight_fixtures::relate_block(5);
+  EXPECT_EQ(wallcalc::compute_wall_weight_stage(), 0);
+  EXPECT_NEAR(part_of(5, PieceTableMode::kWeight).total_volume, 480.0, 1e-9);
+}
+
 }  // namespace

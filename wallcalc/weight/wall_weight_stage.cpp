@@ -38,15 +38,46 @@ namespace {
 
 using datalib::design;
 
-[[noreturn]] void reject_dimension(int block, const char* what, const char* value) {
+[[noreturn]] void reject_dimension(
+    int block, const char* what, const char* value,
+    const char* fault = "が正ではありません。\n正の値を指定してください。") {
   std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
   text += block_letter(block);
   text += " の";
   text += what;
   text += " (";
   text += value;
-  text += ") が正ではありません。\n正の値を指定してください。";
+  text += ") ";
+  text += fault;
   datalib::fail_with_error(text);
+}
+
+// An L-shaped block whose tables no formula can take: a counterfort narrower or lower
+// than its vertical part and heel (the sloping part of negative width or height), or
+// an inclined front wall without height to lean over (θ would reach 90 degrees, where
+// the lower front wall piece divides by cos θ).
+void check_lblock_dimensions(int block) {
+  const datalib::WallBlock& b = design.blocks[block];
+  char value[32];
+  if (b.sub_type == 3) {
+    const double incline = b.wh[0] - b.wh[2];
+    if (incline < 0.0 || (incline == 0.0 && b.wb[2] != 0.0)) {
+      std::snprintf(value, sizeof value, "%.3f", incline);
+      reject_dimension(block, "前壁傾斜部の高さ H－Hv", value);
+    }
+    return;
+  }
+  const char* negative = "が負です。\n0 以上になる寸法を指定してください。";
+  const double sloping_width = b.wb[0] - b.wb[1] - b.wb[2];
+  if (sloping_width < 0.0) {
+    std::snprintf(value, sizeof value, "%.3f", sloping_width);
+    reject_dimension(block, "扶壁傾斜部の幅 B－Tw－Bc", value, negative);
+  }
+  const double sloping_height = b.wh[0] - b.wh[1] - b.wh[2];
+  if (sloping_height < 0.0) {
+    std::snprintf(value, sizeof value, "%.3f", sloping_height);
+    reject_dimension(block, "扶壁傾斜部の高さ H－Ts－Hr", value, negative);
+  }
 }
 
 // Whether a check point in use flags the block, with 1 or 2.
@@ -78,6 +109,7 @@ void check_weight_dimensions() {
       reject_dimension(block, "ブロック長 L", value);
     }
     if (!block_participates(block)) continue;
+    if (b.block_type == datalib::kLBlock) check_lblock_dimensions(block);
     if (b.block_type == datalib::kGivenWeightBlock) {
       if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
       char value[96];
