@@ -903,4 +903,87 @@ TEST(LBlockTables, VerticalFaceOfTheBlockHeightIsTaken) {
   EXPECT_NEAR(part_of(5, PieceTableMode::kWeight).total_volume, 480.0, 1e-9);
 }
 
+// The bundled example with the footless block of the hand examples added in slot C and
+// flagged at check point B (the caisson bottom): a whole run weighs it in the normal
+// case and adds its weight per metre to the vertical load of that point. The block's
+// bottom lies 4 m below the example's R.W.L. 0.6, so its ΣW is the hand value 9840.800
+// over L 10 (984.080 kN/m) and its buoyancy 2400.000.
+TEST(LBlockProcess, WholeRunAddsTheBlockWeightAtItsCheckPoint) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> blocks = testing_support::read_lines("vxqblk.cal");
+  // Slot C (an empty slot of 37 lines from line 103) becomes the L-shaped block.
+  ASSERT_EQ(blocks.at(102), "-1");
+  const std::string eight = "0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000";
+  std::vector<std::string> slot = {"5",
+                                   "4",
+                                   "0",
+                                   "Ｌ型ブロック",
+                                   "20.000",
+                                   "-3.400",
+                                   "0.000",
+                                   "24.000,14.000,0.000,0.000,0.000,0.000",
+                                   "0,0",
+                                   "0,0",
+                                   "2",
+                                   "0",
+                                   "8.000,1.000,2.000,0.000",
+                                   "6.000,1.000,1.000,0.000",
+                                   "10.000,0.500,0.000,0.000",
+                                   "0.000,0.000,0.000,0.000",
+                                   eight,
+                                   eight,
+                                   "1",
+                                   "裏込石",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "7.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "20.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "18.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "10.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "0"};
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int row = 0; row < 7; ++row) slot.push_back("0,0,0,0,0,0,0,0,0,0");
+    slot.push_back("0,0,0,0");
+  }
+  slot.push_back("0");
+  ASSERT_EQ(slot.size(), 49u);
+  blocks.erase(blocks.begin() + 102, blocks.begin() + 139);
+  blocks.insert(blocks.begin() + 102, slot.begin(), slot.end());
+  testing_support::write_host_file("vxqblk.cal", blocks);
+  // Check point B (at -10 m) relates the caisson and the superstructure; C joins them.
+  std::vector<std::string> points = testing_support::read_lines("vxqknt.cal");
+  bool flagged = false;
+  for (size_t i = 0; i + 5 < points.size(); ++i) {
+    if (points[i] == "-10.000" && points[i + 2] == "2" && points[i + 3] == "1,1,0,0,0,0,0,0,0,0") {
+      points[i + 2] = "3";
+      points[i + 3] = "1,1,1,0,0,0,0,0,0,0";
+      flagged = true;
+      break;
+    }
+  }
+  ASSERT_TRUE(flagged);
+  testing_support::write_host_file("vxqknt.cal", points);
+
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  const std::string document = text_of("VXQ03BLK.PDT");
+  EXPECT_NE(document.find("$0  BKVV_002.PFM\n$0  BKVM_002.PFM\n"), std::string::npos);
+  EXPECT_NE(document.find("$0  FKVV_002.PFM\n$0  FKVM_002.PFM\n"), std::string::npos);
+  EXPECT_NE(text_of("BKVV_002.PFM").find("│ 480.000│        │  9840.800│"), std::string::npos);
+  EXPECT_NE(text_of("FKVV_002.PFM").find("│ 240.000│        │  2400.000│"), std::string::npos);
+  // Its row on the vertical load page of B: ΣW / L = W, then the arm 20 + 2.908 - 0.
+  const std::string load = text_of("M_BKV0B.PFM");
+  EXPECT_NE(load.find("   │ C│Ｌ型ブロック    │    9840.800 / 10.000    984.080│  22.908│"),
+            std::string::npos)
+      << platform::cp932_to_utf8(load);
+  // Point A does not relate it.
+  EXPECT_EQ(text_of("M_BKV0A.PFM").find("Ｌ型ブロック"), std::string::npos);
+}
+
 }  // namespace
