@@ -37,18 +37,28 @@ using weight_fixtures::text_of;
 // γ' 14; one filling layer "裏込石" 7 m (γsat 20, γt 18, γ' 10) from the top down to the
 // slab. Bt = 6 - 1 - 1 = 4, Ht = 8 - 1 - 2 = 5, X0 = 1. As sub-type 3 the same values
 // read Hv 2, Bs 0 (a vertical front face), Hk 0, Bk 0.
-void set_lblock(int block, int sub_type = 4) {
+// An L-shaped block of the sub-type in the slot, cleared, with the name and origin of a
+// fixture and what every fixture shares: γ 24, γ' 14, n 2, L 10, Tc 0.5.
+datalib::WallBlock& start_lblock(int block, int sub_type, const std::string& name, double x0,
+                                 double y0) {
   datalib::WallBlock& b = design.blocks[block];
   b = datalib::WallBlock{};
   b.block_type = datalib::kLBlock;
   b.sub_type = static_cast<std::int16_t>(sub_type);
-  b.name = "Ｌ型ブロック";
+  b.name = name;
+  b.origin_x = x0;
+  b.origin_y = y0;
   b.unit_weight = 24;
   b.submerged_unit_weight = 14;
   b.count_x = 2;
+  b.wl = {10, 0.5, 0, 0};
+  return b;
+}
+
+void set_lblock(int block, int sub_type = 4) {
+  datalib::WallBlock& b = start_lblock(block, sub_type, "Ｌ型ブロック", 0, 0);
   b.wh = {8, 1, 2, 0};
   b.wb = {6, 1, sub_type == 3 ? 0.0 : 1.0, 0};
-  b.wl = {10, 0.5, 0, 0};
   weight_fixtures::add_filling_layer(block, "裏込石", 7, 20, 18, 10);
 }
 
@@ -59,6 +69,15 @@ int lblock_tables(int block, PieceTableMode mode) {
 
 const wallcalc::WeightPart& part_of(int block, PieceTableMode mode) {
   return block_weight_results[block].part[static_cast<int>(mode)];
+}
+
+// The totals of a block's part: ΣV and ΣW as summed, x̄ and ȳ as rounded.
+void expect_part(int block, PieceTableMode mode, double volume, double weight, double x, double y) {
+  const wallcalc::WeightPart& p = part_of(block, mode);
+  EXPECT_NEAR(p.total_volume, volume, 1e-9);
+  EXPECT_NEAR(p.total_weight, weight, 1e-9);
+  EXPECT_DOUBLE_EQ(p.centroid_x, x);
+  EXPECT_DOUBLE_EQ(p.centroid_y, y);
 }
 
 // A page's line holding the text, or "" when it has none.
@@ -335,20 +354,12 @@ TEST(LBlockTables, FootlessBlockGivesItsPagesByteExact) {
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  BKVV_005.PFM\n$0  BKVM_005.PFM\n");
   EXPECT_EQ(testing_support::read_bytes("BKVV_005.PFM"), crlf(kFootlessWeightPage));
   EXPECT_EQ(testing_support::read_bytes("BKVM_005.PFM"), crlf(kFootlessCentroidPage));
-  const wallcalc::WeightPart& w = part_of(5, PieceTableMode::kWeight);
-  EXPECT_NEAR(w.total_volume, 480.0, 1e-9);
-  EXPECT_NEAR(w.total_weight, 9840.8, 1e-9);
-  EXPECT_DOUBLE_EQ(w.centroid_x, 2.908);
-  EXPECT_DOUBLE_EQ(w.centroid_y, 3.849);
+  expect_part(5, PieceTableMode::kWeight, 480.0, 9840.8, 2.908, 3.849);
 
   EXPECT_EQ(lblock_tables(5, PieceTableMode::kBuoyancy), 0);
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  FKVV_005.PFM\n$0  FKVM_005.PFM\n");
   EXPECT_EQ(testing_support::read_bytes("FKVV_005.PFM"), crlf(kFootlessBuoyancyPage));
-  const wallcalc::WeightPart& f = part_of(5, PieceTableMode::kBuoyancy);
-  EXPECT_NEAR(f.total_weight, 2400.0, 1e-9);
-  EXPECT_NEAR(f.total_volume, 240.0, 1e-9);
-  EXPECT_DOUBLE_EQ(f.centroid_x, 3.0);
-  EXPECT_DOUBLE_EQ(f.centroid_y, 2.0);
+  expect_part(5, PieceTableMode::kBuoyancy, 240.0, 2400.0, 3.0, 2.0);
   // The part holds the whole length: the vertical load takes 9840.8 / 10 = 984.08 kN/m.
 }
 
@@ -373,11 +384,7 @@ TEST(LBlockTables, InclinedFrontWallBlockGivesItsPagesByteExact) {
   EXPECT_EQ(lblock_tables(5, PieceTableMode::kWeight), 0);
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  BKVV_005.PFM\n$0  BKVM_005.PFM\n");
   EXPECT_EQ(testing_support::read_bytes("BKVV_005.PFM"), crlf(kInclinedWeightPage));
-  const wallcalc::WeightPart& w = part_of(5, PieceTableMode::kWeight);
-  EXPECT_NEAR(w.total_volume, 480.0, 1e-9);
-  EXPECT_NEAR(w.total_weight, 9900.0, 1e-9);
-  EXPECT_DOUBLE_EQ(w.centroid_x, 2.918);
-  EXPECT_DOUBLE_EQ(w.centroid_y, 3.864);
+  expect_part(5, PieceTableMode::kWeight, 480.0, 9900.0, 2.918, 3.864);
   EXPECT_NE(
       text_of("BKVM_005.PFM")
           .find("   │前  壁  １      │  1440.000│   0.500│   5.000│     720.000│    7200.000│\n"),
@@ -385,10 +392,7 @@ TEST(LBlockTables, InclinedFrontWallBlockGivesItsPagesByteExact) {
 
   EXPECT_EQ(lblock_tables(5, PieceTableMode::kBuoyancy), 0);
   EXPECT_EQ(testing_support::read_bytes("FKVV_005.PFM"), crlf(kInclinedBuoyancyPage));
-  const wallcalc::WeightPart& f = part_of(5, PieceTableMode::kBuoyancy);
-  EXPECT_NEAR(f.total_weight, 2400.0, 1e-9);
-  EXPECT_DOUBLE_EQ(f.centroid_x, 3.0);
-  EXPECT_DOUBLE_EQ(f.centroid_y, 2.0);
+  expect_part(5, PieceTableMode::kBuoyancy, 240.0, 2400.0, 3.0, 2.0);
 }
 
 // The dump of a buoyancy call on a block with a vertical front face (θ = 0), haunches
@@ -470,19 +474,9 @@ TEST(LBlockTables, InclinedBlockDumpsItsSectionAndMemberRows) {
 // with γsat 20, γt 17, γ' 10. Every buoyancy unit weight is 10.
 void set_haunched_lblock(int block, int sub_type, double bc, double hr,
                          const std::vector<double>& layers) {
-  datalib::WallBlock& b = design.blocks[block];
-  b = datalib::WallBlock{};
-  b.block_type = datalib::kLBlock;
-  b.sub_type = static_cast<std::int16_t>(sub_type);
-  b.name = "扶壁式";
-  b.origin_x = 2;
-  b.origin_y = -3;
-  b.unit_weight = 24;
-  b.submerged_unit_weight = 14;
-  b.count_x = 2;
+  datalib::WallBlock& b = start_lblock(block, sub_type, "扶壁式", 2, -3);
   b.wh = {8, 1, hr, 0.5};
   b.wb = {6, 1, bc, sub_type == 4 ? 0.0 : 1.5};
-  b.wl = {10, 0.5, 0, 0};
   b.ws = {0.3, 0.4, 0, 0};
   for (size_t k = 0; k < layers.size(); ++k) {
     weight_fixtures::add_filling_layer(block, "中詰" + std::to_string(k + 1), layers[k], 20, 17,
@@ -585,19 +579,9 @@ TEST(LBlockTables, EqualUnitWeightsPutTheCentroidAtTheSectionCentroid) {
 // γ 24, γ' 14; layers 3, 2 and 2 m (the last ends at the slab top), each γsat 20, γt 17,
 // γ' 10.
 void set_inclined_lblock(int block, double bs, double c) {
-  datalib::WallBlock& b = design.blocks[block];
-  b = datalib::WallBlock{};
-  b.block_type = datalib::kLBlock;
-  b.sub_type = 3;
-  b.name = "前壁傾斜";
-  b.origin_x = 2;
-  b.origin_y = -3;
-  b.unit_weight = 24;
-  b.submerged_unit_weight = 14;
-  b.count_x = 2;
+  datalib::WallBlock& b = start_lblock(block, 3, "前壁傾斜", 2, -3);
   b.wh = {8, 1, 2.5, 1.5};
   b.wb = {6, 1, bs, 0.8};
-  b.wl = {10, 0.5, 0, 0};
   b.ws = {c, 0, 0, 0};
   for (double t : {3.0, 2.0, 2.0}) weight_fixtures::add_filling_layer(block, "裏込", t, 20, 17, 10);
 }

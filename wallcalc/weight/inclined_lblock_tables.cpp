@@ -12,6 +12,7 @@
 // deducts them whole.
 #include "wallcalc/weight/inclined_lblock_tables.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,21 @@ namespace wallcalc {
 namespace {
 
 using datalib::design;
+
+struct SectionPoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// The section of the block in local coordinates (from the toe, up from the bottom):
+// the inclination θ of the front face from the vertical and the points P0 to P24 of
+// the dump; P17 to P21 are the crossings of the water line at the local level water
+// with the front face, the back face, the haunch line, the back edge and the chamfer,
+// (0, 0) where there is none.
+struct InclinedSection {
+  double theta = 0.0;
+  std::array<SectionPoint, 25> p{};
+};
 
 // The horizontal lines of the crossings run from x = -100 to 100 m.
 constexpr double kLevelLineReach = 100.0;
@@ -49,6 +65,41 @@ SectionPoint offset(SectionPoint p, double k, SectionPoint direction) {
   return {p.x + k * direction.x, p.y + k * direction.y};
 }
 
+InclinedSection inclined_section(const datalib::WallBlock& b, double water) {
+  const double h = b.wh[0], ts = b.wh[1], hv = b.wh[2], hk = b.wh[3];
+  const double width = b.wb[0], tw = b.wb[1], bs = b.wb[2], bk = b.wb[3];
+  const double c = b.ws[0];
+  InclinedSection s;
+  s.theta = std::atan2(bs, h - hv);
+  const double sn = std::sin(s.theta), cs = std::cos(s.theta), tn = std::tan(s.theta);
+  const SectionPoint u{sn, cs};   // up along the faces
+  const SectionPoint v{cs, -sn};  // across the wall towards the back
+  auto& p = s.p;
+  p[0] = {0.0, 0.0};
+  p[1] = {0.0, hv};
+  p[2] = {bs, h};
+  p[3] = offset(p[2], tw, v);
+  p[4] = offset(p[2], tw + c, v);
+  p[5] = {width, p[4].y};
+  p[6] = {width, ts + c};
+  p[7] = {width, ts};
+  p[8] = {width, 0.0};
+  p[9] = {p[3].x - tn * (p[3].y - ts - c), ts + c};
+  p[10] = {p[4].x - tn * (p[4].y - ts), ts};
+  p[11] = {p[3].x - tn * (p[3].y - ts), ts};
+  p[12] = {p[4].x - tn * (p[4].y - ts - c), ts + c};
+  p[13] = offset(p[2], -tw * tn, u);
+  p[14] = offset(p[3], -c * tn, u);
+  p[15] = {width - bk, p[4].y};
+  p[16] = {width, p[4].y - hk};
+  level_crossing(water, p[1], p[2], p[17]);
+  level_crossing(water, p[3], p[11], p[18]);
+  level_crossing(water, p[4], p[10], p[19]);
+  level_crossing(water, p[5], p[8], p[20]);
+  level_crossing(water, p[15], p[16], p[21]);
+  return s;
+}
+
 // Where R.W.L. stands in the section; the weight and the water above P3 take the
 // whole section.
 enum class WaterZone { kWhole, kSlab, kBelowIncline, kIncline, kCounterfortTop };
@@ -65,7 +116,7 @@ WaterZone water_zone(const datalib::WallBlock& b, const InclinedSection& s, doub
 
 // The lengths of the member rows, as the water cuts them.
 struct InclinedLengths {
-  double s1, s2, s3;      // front wall up to P3 (or the water), its top triangle, the counterfort's
+  double s1, s2, s3;      // front wall to P3 (or the water), top triangles of wall and counterfort
   double hc, hv, hb;      // counterfort height, vertical front face, back edge below the chamfer
   double bt1, bc;         // back face run, counterfort width at its top
   double bh1, bh2, bh3;   // haunch widths
@@ -301,41 +352,6 @@ void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
 }
 
 }  // namespace
-
-InclinedSection inclined_section(const datalib::WallBlock& b, double water) {
-  const double h = b.wh[0], ts = b.wh[1], hv = b.wh[2], hk = b.wh[3];
-  const double width = b.wb[0], tw = b.wb[1], bs = b.wb[2], bk = b.wb[3];
-  const double c = b.ws[0];
-  InclinedSection s;
-  s.theta = std::atan2(bs, h - hv);
-  const double sn = std::sin(s.theta), cs = std::cos(s.theta), tn = std::tan(s.theta);
-  const SectionPoint u{sn, cs};   // up along the faces
-  const SectionPoint v{cs, -sn};  // across the wall towards the back
-  auto& p = s.p;
-  p[0] = {0.0, 0.0};
-  p[1] = {0.0, hv};
-  p[2] = {bs, h};
-  p[3] = offset(p[2], tw, v);
-  p[4] = offset(p[2], tw + c, v);
-  p[5] = {width, p[4].y};
-  p[6] = {width, ts + c};
-  p[7] = {width, ts};
-  p[8] = {width, 0.0};
-  p[9] = {p[3].x - tn * (p[3].y - ts - c), ts + c};
-  p[10] = {p[4].x - tn * (p[4].y - ts), ts};
-  p[11] = {p[3].x - tn * (p[3].y - ts), ts};
-  p[12] = {p[4].x - tn * (p[4].y - ts - c), ts + c};
-  p[13] = offset(p[2], -tw * tn, u);
-  p[14] = offset(p[3], -c * tn, u);
-  p[15] = {width - bk, p[4].y};
-  p[16] = {width, p[4].y - hk};
-  level_crossing(water, p[1], p[2], p[17]);
-  level_crossing(water, p[3], p[11], p[18]);
-  level_crossing(water, p[4], p[10], p[19]);
-  level_crossing(water, p[5], p[8], p[20]);
-  level_crossing(water, p[15], p[16], p[21]);
-  return s;
-}
 
 int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTableMode mode) {
   const datalib::WallBlock& b = design.blocks[block];
