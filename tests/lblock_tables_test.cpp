@@ -926,6 +926,23 @@ const GeometryCase kGeometryCases[] = {
 INSTANTIATE_TEST_SUITE_P(Dimensions, LBlockGeometryDeathTest, ::testing::ValuesIn(kGeometryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 6.3 - 1.1 - 5.2 and 7.3 - 1.1 - 6.2 come out as -8.9e-16 in binary fractions: a
+// counterfort without a sloping part, taken, and its section filled once (B x L x H over
+// the slab: 6.3 x 10 x 7.3 = 459.9).
+TEST(LBlockTables, SlopingPartOfNoSizeInBinaryFractionsIsTaken) {
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(4.0);
+  set_lblock(5);
+  datalib::WallBlock& b = design.blocks[5];
+  b.wh = {7.3, 1.1, 6.2, 0};
+  b.wb = {6.3, 1.1, 5.2, 0};
+  b.layer_thickness[0] = 6.2;
+  weight_fixtures::relate_block(5);
+  EXPECT_EQ(wallcalc::compute_wall_weight_stage(), 0);
+  EXPECT_NEAR(part_of(5, PieceTableMode::kWeight).total_volume, 459.9, 1e-9);
+  EXPECT_EQ(text_of("BKVV_005.PFM").find("-0.000"), std::string::npos);
+}
+
 TEST(LBlockTables, VerticalFaceOfTheBlockHeightIsTaken) {
   testing_support::ScratchDirectory dir;
   weight_fixtures::reset_weight_state(4.0);

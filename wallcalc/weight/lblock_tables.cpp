@@ -12,6 +12,7 @@
 #include "wallcalc/weight/lblock_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,19 +64,29 @@ double residual_water_level() {
 
 // The dimensions of a block of sub-type 1, 2 or 4 (or any other value but 3), local.
 struct LBlockDimensions {
-  double h, ts, hr, tf;                      // heights: block, slab, heel part, footing
-  double b, tw, bc, bf;                      // widths: slab, front wall, counterfort top, footing
-  double length, tc;                         // block length, counterfort thickness
-  double c, cf;                              // haunch leg, footing haunch height
-  int n;                                     // counterforts
-  double bt() const { return b - tw - bc; }  // width of the sloping part
-  double ht() const { return h - ts - hr; }  // its height
-  double x0() const { return bf + tw; }      // back face of the front wall
+  double h, ts, hr, tf;                  // heights: block, slab, heel part, footing
+  double b, tw, bc, bf;                  // widths: slab, front wall, counterfort top, footing
+  double length, tc;                     // block length, counterfort thickness
+  double c, cf;                          // haunch leg, footing haunch height
+  int n;                                 // counterforts
+  double bt = 0.0;                       // width of the sloping part of a counterfort
+  double ht = 0.0;                       // its height
+  double x0() const { return bf + tw; }  // back face of the front wall
 };
 
 LBlockDimensions dimensions_of(const datalib::WallBlock& b) {
-  return {b.wh[0], b.wh[1], b.wh[2], b.wh[3], b.wb[0], b.wb[1],  b.wb[2],
-          b.wb[3], b.wl[0], b.wl[1], b.ws[0], b.ws[1], b.count_x};
+  LBlockDimensions d{b.wh[0], b.wh[1], b.wh[2], b.wh[3], b.wb[0], b.wb[1],  b.wb[2],
+                     b.wb[3], b.wl[0], b.wl[1], b.ws[0], b.ws[1], b.count_x};
+  d.bt = counterfort_sloping_width(b);
+  d.ht = counterfort_sloping_height(b);
+  return d;
+}
+
+// Differences of input values closer to 0 than this are 0 (binary fraction noise).
+constexpr double kDifferenceNoise = 1e-9;
+
+double without_noise(double difference) {
+  return std::abs(difference) < kDifferenceNoise ? 0.0 : difference;
 }
 
 // The counted part of a counterfort: its width w at the top of the counted height, the
@@ -90,22 +101,22 @@ struct CounterfortCut {
 // full width up to the water. The level decides (not the width at the water, which a
 // counterfort without a sloping part, or the rounding, leaves at Bc above the top).
 CounterfortCut counterfort_cut(const LBlockDimensions& d, double y0, PieceTableMode mode) {
-  const CounterfortCut whole{d.bc, d.bt(), d.ht(), d.hr};
+  const CounterfortCut whole{d.bc, d.bt, d.ht, d.hr};
   if (mode == PieceTableMode::kWeight) return whole;
   const double water = residual_water_level();
   const double top = y0 + d.h;
   if (water >= top) return whole;
-  if (water <= y0 + d.ts + d.hr) return {d.bc + d.bt(), 0.0, 0.0, water - (y0 + d.ts)};
-  const double w = datalib::round_to_thousandth(d.bt() / d.ht() * (top - water) + d.bc);
-  return {w, d.bc + d.bt() - w, water - (y0 + d.ts + d.hr), d.hr};
+  if (water <= y0 + d.ts + d.hr) return {d.bc + d.bt, 0.0, 0.0, water - (y0 + d.ts)};
+  const double w = datalib::round_to_thousandth(d.bt / d.ht * (top - water) + d.bc);
+  return {w, d.bc + d.bt - w, water - (y0 + d.ts + d.hr), d.hr};
 }
 
 // The counterfort width at the local level t, at most Bc + Bt; a counterfort without a
 // sloping part is Bc + Bt wide throughout.
 double counterfort_width_at(const LBlockDimensions& d, double t) {
-  if (d.ht() == 0.0) return d.bc + d.bt();
-  const double w = datalib::round_to_thousandth(d.bt() / d.ht() * (d.h - t) + d.bc);
-  return std::min(w, d.bc + d.bt());
+  if (d.ht == 0.0) return d.bc + d.bt;
+  const double w = datalib::round_to_thousandth(d.bt / d.ht * (d.h - t) + d.bc);
+  return std::min(w, d.bc + d.bt);
 }
 
 // The corner haunch centroid: at a third of the leg, or 5/8 across and 3/8 up when
@@ -215,6 +226,14 @@ void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, dou
 }
 
 }  // namespace
+
+double counterfort_sloping_width(const datalib::WallBlock& b) {
+  return without_noise(b.wb[0] - b.wb[1] - b.wb[2]);
+}
+
+double counterfort_sloping_height(const datalib::WallBlock& b) {
+  return without_noise(b.wh[0] - b.wh[1] - b.wh[2]);
+}
 
 std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& b, double top,
                                                 double water, PieceTableMode mode,

@@ -21,6 +21,12 @@ namespace wallcalc {
 // no-buoyancy page FKLB_, ΣW of part 1 set to 0).
 int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode);
 
+// The width Bt = B - Tw - Bc and the height Ht = H - Ts - Hr of the sloping part of a
+// counterfort (sub-types other than 3). A difference within 1e-9 m of 0 is the noise of
+// the binary fractions (6.3 - 1.1 - 5.2) and is taken as 0.
+double counterfort_sloping_width(const datalib::WallBlock& block);
+double counterfort_sloping_height(const datalib::WallBlock& block);
+
 // A part of a filling layer: the whole layer, or its piece above or below R.W.L.
 // Its unit weight is γt above the water and γsat (γsat − γ' in mode 1) below; only
 // the parts below the water count in mode 1.

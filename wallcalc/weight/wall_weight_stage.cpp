@@ -68,12 +68,12 @@ void check_lblock_dimensions(int block) {
     return;
   }
   const char* negative = "が負です。\n0 以上になる寸法を指定してください。";
-  const double sloping_width = b.wb[0] - b.wb[1] - b.wb[2];
+  const double sloping_width = counterfort_sloping_width(b);
   if (sloping_width < 0.0) {
     std::snprintf(value, sizeof value, "%.3f", sloping_width);
     reject_dimension(block, "扶壁傾斜部の幅 B－Tw－Bc", value, negative);
   }
-  const double sloping_height = b.wh[0] - b.wh[1] - b.wh[2];
+  const double sloping_height = counterfort_sloping_height(b);
   if (sloping_height < 0.0) {
     std::snprintf(value, sizeof value, "%.3f", sloping_height);
     reject_dimension(block, "扶壁傾斜部の高さ H－Ts－Hr", value, negative);
