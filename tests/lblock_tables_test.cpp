@@ -383,66 +383,86 @@ const char* const kInclinedBuoyancyPage =
     "   │    合  計      │                            │ 240.000│        │  2400.000│\n"
     "   └────────┴──────────────┴────┴────┴─────┘\n";
 
-// The footless block in weight mode with R.W.L. 4, worked by hand (local = absolute):
-//   slab 6 x 10 x 1 = 60 at (3, 0.5); front wall 1 x 10 x 7 = 70 at (0.5, 4.5); vertical
-//   part 1 x 0.5 x 7 x 2 = 7 at (1.5, 4.5); sloping part 4 x 0.5 x 5 / 2 x 2 = 10 at
-//   (1 + 1 + 4/3, 1 + 2 + 5/3); heel part 4 x 0.5 x 2 x 2 = 8 at (4, 2): 155 m3 with γ 24,
-//   3720 kN.
-//   The layer, cut at 4: 8 ... 4 with γt 18, counterfort widths 1 and 0.8 x 4 + 1 = 4.2:
-//   fill 5 x 10 x 4 = 200, vertical part -1 x 0.5 x 4 x 2 = -4, sloping part -3.2 x 0.5 x
-//   4 / 2 x 2 = -6.4: 189.6 m3, 3412.8 kN; 4 ... 1 with γsat 20, widths 4.2 and 5 (capped),
-//   1 m above and 2 m below the heel top 3: fill 150, vertical part -12.6, sloping part
-//   -0.8 x 0.5 x 1 / 2 x 2 = -0.4, heel part -0.8 x 0.5 x 2 x 2 = -1.6: 135.4 m3, 2708 kN.
-//   ΣV 480 (= B x L x H), ΣW 9840.8, ΣW·x 28614.466 / 9840.8 = 2.908, ΣW·y 37873.054 /
-//   9840.8 = 3.849. The haunch rows (C = 0) are printed with volume 0.
-// In buoyancy mode (γ - γ' = γsat - γ' = 10) the counterfort is cut at 4: w = 0.8 x 4 + 1
-//   = 4.2, r = 0.8, c = 1, h = 2; members 60 + 30 + 12.6 + 0.4 + 1.6 = 104.6 m3 and the
-//   lower layer part 135.4 m3: 2400 kN (B x L x 4 x 10) at (3, 2).
-TEST(LBlockTables, FootlessBlockGivesItsPagesByteExact) {
+// The hand examples: the block with each table's pages and totals at R.W.L. 4.
+struct HandExample {
+  const char* name;
+  int sub_type;
+  const char* weight_page;
+  const char* centroid_page;
+  const char* buoyancy_page;
+  double weight[4];    // ΣV, ΣW, x̄, ȳ
+  double buoyancy[4];  // the same of the buoyancy
+  friend void PrintTo(const HandExample& c, std::ostream* os) { *os << c.name; }
+};
+
+const HandExample kHandExamples[] = {
+    // The footless block in weight mode with R.W.L. 4, worked by hand (local = absolute):
+    //   slab 6 x 10 x 1 = 60 at (3, 0.5); front wall 1 x 10 x 7 = 70 at (0.5, 4.5); vertical
+    //   part 1 x 0.5 x 7 x 2 = 7 at (1.5, 4.5); sloping part 4 x 0.5 x 5 / 2 x 2 = 10 at
+    //   (1 + 1 + 4/3, 1 + 2 + 5/3); heel part 4 x 0.5 x 2 x 2 = 8 at (4, 2): 155 m3 with γ 24,
+    //   3720 kN.
+    //   The layer, cut at 4: 8 ... 4 with γt 18, counterfort widths 1 and 0.8 x 4 + 1 = 4.2:
+    //   fill 5 x 10 x 4 = 200, vertical part -1 x 0.5 x 4 x 2 = -4, sloping part -3.2 x 0.5 x
+    //   4 / 2 x 2 = -6.4: 189.6 m3, 3412.8 kN; 4 ... 1 with γsat 20, widths 4.2 and 5 (capped),
+    //   1 m above and 2 m below the heel top 3: fill 150, vertical part -12.6, sloping part
+    //   -0.8 x 0.5 x 1 / 2 x 2 = -0.4, heel part -0.8 x 0.5 x 2 x 2 = -1.6: 135.4 m3, 2708 kN.
+    //   ΣV 480 (= B x L x H), ΣW 9840.8, ΣW·x 28614.466 / 9840.8 = 2.908, ΣW·y 37873.054 /
+    //   9840.8 = 3.849. The haunch rows (C = 0) are printed with volume 0.
+    // In buoyancy mode (γ - γ' = γsat - γ' = 10) the counterfort is cut at 4: w = 0.8 x 4 + 1
+    //   = 4.2, r = 0.8, c = 1, h = 2; members 60 + 30 + 12.6 + 0.4 + 1.6 = 104.6 m3 and the
+    //   lower layer part 135.4 m3: 2400 kN (B x L x 4 x 10) at (3, 2).
+    {"Footless",
+     4,
+     kFootlessWeightPage,
+     kFootlessCentroidPage,
+     kFootlessBuoyancyPage,
+     {480.0, 9840.8, 2.908, 3.849},
+     {240.0, 2400.0, 3.0, 2.0}},
+    // The same block with an inclined front wall of no set-back (θ = 0, Hv 2), by hand:
+    //   front wall 1 from Hv 2 to 8: 1 x 10 x 6 = 60 at the middle of P1 (0, 2) and P3 (1, 8),
+    //   (0.5, 5); the two triangles of the wall between the slab and Hv, 1 x 10 x 1 / 2 = 5
+    //   each at (1/3, 1 + 1/3) and (2/3, 1 + 2/3); slab 60; the counterfort from the back face
+    //   1 to the back edge 6 over 7 m: 5 x 0.5 x 7 x 2 = 35 at (3.5, 4.5): 165 m3, 3960 kN.
+    //   The layer from the counterfort top 8 to the slab top 1, cut at 4: fill 5 x 10 x 4 =
+    //   200 less the counterfort 5 x 0.5 x 4 x 2 = 20 (γt 18, 3240 kN), then 150 - 15 (γsat
+    //   20, 2700 kN). ΣW 9900, ΣV 480; ΣW·x 28890 / 9900 = 2.918, ΣW·y 38250 / 9900 = 3.864.
+    //   The wedge rows along the vertical back face have no width; rows with count 0 (the
+    //   chamfer, m = 0) are left off.
+    // Buoyancy at 4, in the inclined part of the front face: the wall piece 1 reaches from 2
+    //   to 4 (20 m3), the pieces above the counterfort top are left off (row 2); with the
+    //   slab, the lower wall 10 and the counterfort 5 x 0.5 x 3 x 2 = 15: 105 m3, the fill
+    //   135 m3: 2400 kN at (3, 2).
+    {"InclinedFrontWall",
+     3,
+     kInclinedWeightPage,
+     kInclinedCentroidPage,
+     kInclinedBuoyancyPage,
+     {480.0, 9900.0, 2.918, 3.864},
+     {240.0, 2400.0, 3.0, 2.0}},
+};
+
+class LBlockHandExamples : public ::testing::TestWithParam<HandExample> {};
+
+// The parts hold the whole length L: the vertical load takes ΣW / 10 per metre.
+TEST_P(LBlockHandExamples, GiveTheirPagesByteExact) {
+  const HandExample& c = GetParam();
   testing_support::ScratchDirectory dir;
   weight_fixtures::reset_weight_state(4.0);
-  set_lblock(5);
+  set_lblock(5, c.sub_type);
   EXPECT_EQ(lblock_tables(5, PieceTableMode::kWeight), 0);
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  BKVV_005.PFM\n$0  BKVM_005.PFM\n");
-  EXPECT_EQ(testing_support::read_bytes("BKVV_005.PFM"), crlf(kFootlessWeightPage));
-  EXPECT_EQ(testing_support::read_bytes("BKVM_005.PFM"), crlf(kFootlessCentroidPage));
-  expect_part(5, PieceTableMode::kWeight, 480.0, 9840.8, 2.908, 3.849);
-
+  EXPECT_EQ(testing_support::read_bytes("BKVV_005.PFM"), crlf(c.weight_page));
+  EXPECT_EQ(testing_support::read_bytes("BKVM_005.PFM"), crlf(c.centroid_page));
+  const double* w = c.weight;
+  expect_part(5, PieceTableMode::kWeight, w[0], w[1], w[2], w[3]);
   EXPECT_EQ(lblock_tables(5, PieceTableMode::kBuoyancy), 0);
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  FKVV_005.PFM\n$0  FKVM_005.PFM\n");
-  EXPECT_EQ(testing_support::read_bytes("FKVV_005.PFM"), crlf(kFootlessBuoyancyPage));
-  expect_part(5, PieceTableMode::kBuoyancy, 240.0, 2400.0, 3.0, 2.0);
-  // The part holds the whole length: the vertical load takes 9840.8 / 10 = 984.08 kN/m.
+  EXPECT_EQ(testing_support::read_bytes("FKVV_005.PFM"), crlf(c.buoyancy_page));
+  const double* f = c.buoyancy;
+  expect_part(5, PieceTableMode::kBuoyancy, f[0], f[1], f[2], f[3]);
 }
-
-// The same block with an inclined front wall of no set-back (θ = 0, Hv 2), by hand:
-//   front wall 1 from Hv 2 to 8: 1 x 10 x 6 = 60 at the middle of P1 (0, 2) and P3 (1, 8),
-//   (0.5, 5); the two triangles of the wall between the slab and Hv, 1 x 10 x 1 / 2 = 5
-//   each at (1/3, 1 + 1/3) and (2/3, 1 + 2/3); slab 60; the counterfort from the back face
-//   1 to the back edge 6 over 7 m: 5 x 0.5 x 7 x 2 = 35 at (3.5, 4.5): 165 m3, 3960 kN.
-//   The layer from the counterfort top 8 to the slab top 1, cut at 4: fill 5 x 10 x 4 =
-//   200 less the counterfort 5 x 0.5 x 4 x 2 = 20 (γt 18, 3240 kN), then 150 - 15 (γsat
-//   20, 2700 kN). ΣW 9900, ΣV 480; ΣW·x 28890 / 9900 = 2.918, ΣW·y 38250 / 9900 = 3.864.
-//   The wedge rows along the vertical back face have no width; rows with count 0 (the
-//   chamfer, m = 0) are left off.
-// Buoyancy at 4, in the inclined part of the front face: the wall piece 1 reaches from 2
-//   to 4 (20 m3), the pieces above the counterfort top are left off (row 2); with the
-//   slab, the lower wall 10 and the counterfort 5 x 0.5 x 3 x 2 = 15: 105 m3, the fill
-//   135 m3: 2400 kN at (3, 2).
-TEST(LBlockTables, InclinedFrontWallBlockGivesItsPagesByteExact) {
-  testing_support::ScratchDirectory dir;
-  weight_fixtures::reset_weight_state(4.0);
-  set_lblock(5, 3);
-  EXPECT_EQ(lblock_tables(5, PieceTableMode::kWeight), 0);
-  EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  BKVV_005.PFM\n$0  BKVM_005.PFM\n");
-  EXPECT_EQ(testing_support::read_bytes("BKVV_005.PFM"), crlf(kInclinedWeightPage));
-  expect_part(5, PieceTableMode::kWeight, 480.0, 9900.0, 2.918, 3.864);
-  EXPECT_EQ(testing_support::read_bytes("BKVM_005.PFM"), crlf(kInclinedCentroidPage));
-
-  EXPECT_EQ(lblock_tables(5, PieceTableMode::kBuoyancy), 0);
-  EXPECT_EQ(testing_support::read_bytes("FKVV_005.PFM"), crlf(kInclinedBuoyancyPage));
-  expect_part(5, PieceTableMode::kBuoyancy, 240.0, 2400.0, 3.0, 2.0);
-}
+INSTANTIATE_TEST_SUITE_P(RwlFour, LBlockHandExamples, ::testing::ValuesIn(kHandExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The dump of a buoyancy call on a block with a vertical front face (θ = 0), haunches
 // C 0.5 and a chamfer Bk 1, Hk 2, R.W.L. 6.5 above the chamfer foot 8 - 2 = 6. Points by
