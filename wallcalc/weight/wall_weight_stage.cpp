@@ -52,6 +52,14 @@ using datalib::design;
   datalib::fail_with_error(text);
 }
 
+// Whether a check point in use flags the block, with 1 or 2.
+bool block_in_any_point_sum(int block) {
+  for (int i = 0; i < design.conditions.check_point_count; ++i) {
+    if (block_belongs_to_point(block, i)) return true;
+  }
+  return false;
+}
+
 // An L-shaped block whose tables no formula can take: a counterfort narrower or lower
 // than its vertical part and heel (the sloping part of negative width or height), or
 // an inclined front wall without height to lean over (θ would reach 90 degrees, where
@@ -80,14 +88,6 @@ void check_lblock_dimensions(int block) {
   }
 }
 
-// Whether a check point in use flags the block, with 1 or 2.
-bool block_in_any_point_sum(int block) {
-  for (int i = 0; i < design.conditions.check_point_count; ++i) {
-    if (block_belongs_to_point(block, i)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool block_participates(int block) {
@@ -109,7 +109,6 @@ void check_weight_dimensions() {
       reject_dimension(block, "ブロック長 L", value);
     }
     if (!block_participates(block)) continue;
-    if (b.block_type == datalib::kLBlock) check_lblock_dimensions(block);
     if (b.block_type == datalib::kGivenWeightBlock) {
       if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
       char value[96];
@@ -117,6 +116,7 @@ void check_weight_dimensions() {
                     b.box_length);
       reject_dimension(block, "寸法 B×H×L", value);
     }
+    if (b.block_type == datalib::kLBlock) check_lblock_dimensions(block);
   }
 }
 
