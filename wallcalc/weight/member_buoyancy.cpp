@@ -16,6 +16,7 @@
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/cellular_blocks.h"
 #include "wallcalc/weight/given_weight_blocks.h"
+#include "wallcalc/weight/lblock_tables.h"
 #include "wallcalc/weight/piece_tables.h"
 
 namespace wallcalc {
@@ -246,7 +247,9 @@ int write_member_buoyancy_chapter(ReportDocument& document) {
       case datalib::kGivenWeightBlock:
         write_given_weight_block(block, document, PieceTableMode::kBuoyancy);
         break;
-      // The buoyancy tables of L-shaped blocks are called here once they are built.
+      case datalib::kLBlock:
+        write_lblock_tables(block, document, PieceTableMode::kBuoyancy);
+        break;
       default:
         break;
     }

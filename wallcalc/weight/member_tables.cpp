@@ -45,7 +45,8 @@ CaissonMemberRow subtotal_row() {
   return row;
 }
 
-void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, WeightPart& part) {
+void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, WeightPart& part,
+                     MemberVolume volume) {
   part.total_volume = 0.0;
   part.total_weight = 0.0;
   part.moment_x = 0.0;
@@ -66,7 +67,11 @@ void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, 
       group_volume = group_weight = group_moment_x = group_moment_y = 0.0;
       continue;
     }
-    row.volume = datalib::round_to_thousandth(row.b * row.l * row.h / row.divisor * row.count);
+    const bool rounded = volume == MemberVolume::kFromRoundedDimensions;
+    const double b = rounded ? datalib::round_to_thousandth(row.b) : row.b;
+    const double l = rounded ? datalib::round_to_thousandth(row.l) : row.l;
+    const double h = rounded ? datalib::round_to_thousandth(row.h) : row.h;
+    row.volume = datalib::round_to_thousandth(b * l * h / row.divisor * row.count);
     row.weight = datalib::round_to_thousandth(row.volume * row.unit_weight);
     row.x = datalib::round_to_thousandth(row.x + x0);
     row.y = datalib::round_to_thousandth(row.y + y0);

@@ -47,8 +47,12 @@ CaissonMemberRow subtotal_row();
 // count, W = V·γ, its centroid moved by the block origin and W·x, W·y (each rounded to
 // 0.001), added to the running group sums and to the part; a subtotal row takes the
 // group sums and restarts them. Last the part's centroid. The part's volume, weight
-// and moments are set to 0 first.
-void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, WeightPart& part);
+// and moments are set to 0 first. With kFromRoundedDimensions B, L and H are each
+// rounded to 0.001 before their product (the inclined L-shaped block, whose
+// dimensions come from its section points).
+enum class MemberVolume { kAsGiven, kFromRoundedDimensions };
+void sum_member_rows(std::vector<CaissonMemberRow>& rows, double x0, double y0, WeightPart& part,
+                     MemberVolume volume = MemberVolume::kAsGiven);
 
 // The line texts of a volume and weight page. Headings may hold one "%s", the unit
 // weight label. The row formats take: name, B, L, H, count, V, γ, W (box_row), or name,

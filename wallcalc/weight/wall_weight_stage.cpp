@@ -22,6 +22,7 @@
 #include "wallcalc/weight/cellular_blocks.h"
 #include "wallcalc/weight/floating_stability.h"
 #include "wallcalc/weight/given_weight_blocks.h"
+#include "wallcalc/weight/lblock_tables.h"
 #include "wallcalc/weight/member_buoyancy.h"
 #include "wallcalc/weight/piece_tables.h"
 #include "wallcalc/weight/point_buoyancy.h"
@@ -38,14 +39,17 @@ namespace {
 
 using datalib::design;
 
-[[noreturn]] void reject_dimension(int block, const char* what, const char* value) {
+[[noreturn]] void reject_dimension(
+    int block, const char* what, const char* value,
+    const char* fault = "が正ではありません。\n正の値を指定してください。") {
   std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
   text += block_letter(block);
   text += " の";
   text += what;
   text += " (";
   text += value;
-  text += ") が正ではありません。\n正の値を指定してください。";
+  text += ") ";
+  text += fault;
   datalib::fail_with_error(text);
 }
 
@@ -66,6 +70,34 @@ bool block_in_any_point_sum(int block) {
     if (block_belongs_to_point(block, i)) return true;
   }
   return false;
+}
+
+// An L-shaped block whose tables no formula can take: a counterfort narrower or lower
+// than its vertical part and heel (the sloping part of negative width or height), or
+// an inclined front wall without height to lean over (θ would reach 90 degrees, where
+// the lower front wall piece divides by cos θ).
+void check_lblock_dimensions(int block) {
+  const datalib::WallBlock& b = design.blocks[block];
+  char value[32];
+  if (b.sub_type == 3) {
+    const double incline = b.wh[0] - b.wh[2];
+    if (incline < 0.0 || (incline == 0.0 && b.wb[2] != 0.0)) {
+      std::snprintf(value, sizeof value, "%.3f", incline);
+      reject_dimension(block, "前壁傾斜部の高さ H－Hv", value);
+    }
+    return;
+  }
+  const char* negative = "が負です。\n0 以上になる寸法を指定してください。";
+  const double sloping_width = counterfort_sloping_width(b);
+  if (sloping_width < 0.0) {
+    std::snprintf(value, sizeof value, "%.3f", sloping_width);
+    reject_dimension(block, "扶壁傾斜部の幅 B－Tw－Bc", value, negative);
+  }
+  const double sloping_height = counterfort_sloping_height(b);
+  if (sloping_height < 0.0) {
+    std::snprintf(value, sizeof value, "%.3f", sloping_height);
+    reject_dimension(block, "扶壁傾斜部の高さ H－Ts－Hr", value, negative);
+  }
 }
 
 }  // namespace
@@ -105,6 +137,7 @@ void check_weight_dimensions() {
                     b.box_length);
       reject_dimension(block, "寸法 B×H×L", value);
     }
+    if (b.block_type == datalib::kLBlock) check_lblock_dimensions(block);
   }
 }
 
@@ -144,7 +177,9 @@ int compute_block_weights(ReportDocument& document) {
       case datalib::kGivenWeightBlock:
         write_given_weight_block(block, document, PieceTableMode::kWeight);
         break;
-      // The member tables of L-shaped blocks are called here once they are built.
+      case datalib::kLBlock:
+        write_lblock_tables(block, document, PieceTableMode::kWeight);
+        break;
       default:
         break;
     }

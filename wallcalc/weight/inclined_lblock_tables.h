@@ -1,0 +1,15 @@
+// L-shaped blocks with an inclined front wall (sub-type 3): the weight and buoyancy
+// tables from the section points of the block, with the section dump CHECK_L.CSV.
+#pragma once
+
+#include "wallcalc/driver/report_document.h"
+#include "wallcalc/weight/block_weight_result.h"
+
+namespace wallcalc {
+
+// The weight (mode 0) or buoyancy (mode 1) of the block in the slot, into its result
+// part, with the same pages as the other L-shaped blocks; CHECK_L.CSV is written anew
+// on every call. Called by write_lblock_tables after its no-buoyancy test. Returns 0.
+int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTableMode mode);
+
+}  // namespace wallcalc

@@ -1,0 +1,310 @@
+// L-shaped blocks with counterforts: a base slab, a front wall on its front edge, n
+// counterforts bracing the wall from behind, haunches at the inner corners and an
+// optional footing in front, over the whole block length L; the filling between the
+// counterforts is counted with the block, layer by layer.
+//
+// Each layer part adds the gross box of fill between the front wall and the back edge
+// less the concrete inside it (counterforts, vertical haunches), so the members and
+// the fill together make up the section. The horizontal and corner haunches stand in
+// the lowest layer part only and are deducted there once. In buoyancy mode only what
+// lies below R.W.L. counts: the front wall, the counterforts and the vertical haunches
+// are cut there; the base slab, the footing and the horizontal haunches count whole.
+#include "wallcalc/weight/lblock_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "datalib/rounding.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/weight/inclined_lblock_tables.h"
+#include "wallcalc/weight/piece_tables.h"
+
+namespace wallcalc {
+namespace {
+
+using datalib::design;
+
+const MemberWeightLayout kLBlockWeightLayout = {
+    "    《%s》 重量の算定",
+    {"   ┌────────┬────────────┬─┬────┬────┬─────┐",
+     "   │  名        称  │ 形状寸法 (m)           │数│   Ｖ   │%8s│    Ｗ    │",
+     "   │                │                        │  │  (m$U3$Z)  │ (kN/m$U3$Z)│   (kN)   │",
+     "   ├────────┼────────────┼─┼────┼────┼─────┤"},
+    "   │%-16s│%6.3fx%6.3fx%6.3f    │%2d│%8.3f│  %6.3f│%10.3f│",
+    "   │%-16s│%6.3fx%6.3fx%6.3fx1/%1d│%2d│%8.3f│  %6.3f│%10.3f│",
+    "   │    小  計      │                            │%8.3f│        │%10.3f│",
+    "   ├────────┼────────────┬─┼────┼────┼─────┤",
+    "   ├────────┼────────────┴─┼────┼────┼─────┤",
+    "   ├────────┼──────────────┼────┼────┼─────┤",
+    "   │    合  計      │                            │%8.3f│        │%10.3f│",
+    "   └────────┴──────────────┴────┴────┴─────┘",
+};
+
+const MemberCentroidLayout kLBlockCentroidLayout = {
+    "    《%s》 重心の算定",
+    {"   ┌────────┬─────┬────┬────┬──────┬──────┐",
+     "   │  名        称  │  重  量  │重心座標│重心座標│    Ｗ･ｘ   │    Ｗ･ｙ   │",
+     "   │                │  Ｗ (kN) │ ｘ (m) │ ｙ (m) │   (kN･m)   │   (kN･m)   │",
+     "   ├────────┼─────┼────┼────┼──────┼──────┤"},
+    "   │%-16s│%10.3f│%8.3f│%8.3f│%12.3f│%12.3f│",
+    "   │    小  計      │%10.3f│*%7.3f│*%7.3f│%12.3f│%12.3f│",
+    "   ├────────┼─────┼────┼────┼──────┼──────┤",
+    "   ├────────┼─────┼────┼────┼──────┼──────┤",
+    "   │    合  計      │%10.3f│*%7.3f│*%7.3f│%12.3f│%12.3f│",
+    "   └────────┴─────┴────┴────┴──────┴──────┘",
+};
+
+constexpr size_t kMemberNameBytes = 16;
+
+double residual_water_level() {
+  return design.conditions.water_levels[datalib::kResidualWaterLevel];
+}
+
+// The dimensions of a block of sub-type 1, 2 or 4 (or any other value but 3), local.
+struct LBlockDimensions {
+  double h, ts, hr, tf;                  // heights: block, slab, heel part, footing
+  double b, tw, bc, bf;                  // widths: slab, front wall, counterfort top, footing
+  double length, tc;                     // block length, counterfort thickness
+  double c, cf;                          // haunch leg, footing haunch height
+  int n;                                 // counterforts
+  double bt = 0.0;                       // width of the sloping part of a counterfort
+  double ht = 0.0;                       // its height
+  double x0() const { return bf + tw; }  // back face of the front wall
+};
+
+LBlockDimensions dimensions_of(const datalib::WallBlock& b) {
+  LBlockDimensions d{b.wh[0], b.wh[1], b.wh[2], b.wh[3], b.wb[0], b.wb[1],  b.wb[2],
+                     b.wb[3], b.wl[0], b.wl[1], b.ws[0], b.ws[1], b.count_x};
+  d.bt = counterfort_sloping_width(b);
+  d.ht = counterfort_sloping_height(b);
+  return d;
+}
+
+// Differences of input values closer to 0 than this are 0 (binary fraction noise).
+constexpr double kDifferenceNoise = 1e-9;
+
+double without_noise(double difference) {
+  return std::abs(difference) < kDifferenceNoise ? 0.0 : difference;
+}
+
+// The counted part of a counterfort: its width w at the top of the counted height, the
+// width r of its sloping part, the counted heights c of the sloping part and h of the
+// heel part.
+struct CounterfortCut {
+  double w, r, c, h;
+};
+
+// The whole counterfort in mode 0 and with the water at or above the block top; with
+// the water in the sloping part its width at the water; below the sloping part the
+// full width up to the water. The level decides (not the width at the water, which a
+// counterfort without a sloping part, or the rounding, leaves at Bc above the top).
+CounterfortCut counterfort_cut(const LBlockDimensions& d, double y0, PieceTableMode mode) {
+  const CounterfortCut whole{d.bc, d.bt, d.ht, d.hr};
+  if (mode == PieceTableMode::kWeight) return whole;
+  const double water = residual_water_level();
+  const double top = y0 + d.h;
+  if (water >= top) return whole;
+  if (water <= y0 + d.ts + d.hr) return {d.bc + d.bt, 0.0, 0.0, water - (y0 + d.ts)};
+  const double w = datalib::round_to_thousandth(d.bt / d.ht * (top - water) + d.bc);
+  return {w, d.bc + d.bt - w, water - (y0 + d.ts + d.hr), d.hr};
+}
+
+// The counterfort width at the local level t, at most Bc + Bt; a counterfort without a
+// sloping part is Bc + Bt wide throughout.
+double counterfort_width_at(const LBlockDimensions& d, double t) {
+  if (d.ht == 0.0) return d.bc + d.bt;
+  const double w = datalib::round_to_thousandth(d.bt / d.ht * (d.h - t) + d.bc);
+  return std::min(w, d.bc + d.bt);
+}
+
+// The corner haunch centroid: at a third of the leg, or 5/8 across and 3/8 up when
+// the KESON switch asks for it.
+double corner_haunch_x(const LBlockDimensions& d) {
+  return switches.keson_switch != 0 ? d.x0() + 5 * d.c / 8 : d.x0() + d.c / 3;
+}
+double corner_haunch_y(const LBlockDimensions& d) {
+  return switches.keson_switch != 0 ? d.ts + 3 * d.c / 8 : d.ts + d.c / 3;
+}
+
+// Rows 1 to 11 (9 without a footing), the last marked, and their subtotal. With the
+// water inside the base slab only the slab, the footing and a footing haunch wholly
+// below the water count, each to the water.
+void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, PieceTableMode mode,
+                     std::vector<CaissonMemberRow>& rows) {
+  const double g = lblock_concrete_weight(blk, mode);
+  const double depth = residual_water_level() - blk.origin_y;
+  const bool in_slab = mode == PieceTableMode::kBuoyancy && depth < d.ts;
+  const CounterfortCut cut =
+      in_slab ? CounterfortCut{0, 0, 0, 0} : counterfort_cut(d, blk.origin_y, mode);
+  const double x0 = d.x0();
+  const double wall = cut.h + cut.c;
+  const double slab = in_slab ? depth : d.ts;
+  const int n = d.n;
+  auto add = [&](const char* name, double b, double l, double h, int count, int divisor, double x,
+                 double y) {
+    rows.push_back(member_row(name, b, l, h, in_slab ? 0 : count, divisor, g, x, y));
+  };
+  rows.push_back(
+      member_row("底  版          ", d.b, d.length, slab, 1, 1, g, d.bf + d.b / 2, slab / 2));
+  add("前  壁          ", d.tw, d.length, wall, 1, 1, d.bf + d.tw / 2, d.ts + wall / 2);
+  add("扶  壁    （縦）", cut.w, d.tc, wall, n, 1, x0 + cut.w / 2, d.ts + wall / 2);
+  const int sloping = cut.r == 0.0 ? 0 : n;
+  add("扶  壁  （三角）", cut.r, d.tc, cut.c, sloping, 2, x0 + cut.w + cut.r / 3,
+      d.ts + cut.h + cut.c / 3);
+  add("扶  壁    （横）", cut.r, d.tc, cut.h, sloping, 1, x0 + cut.w + cut.r / 2, d.ts + cut.h / 2);
+  add("垂直ハンチ      ", d.c, d.c, wall, 2 * n, 2, x0 + d.c / 3, d.ts + wall / 2);
+  const double across = d.b - d.tw - d.c;
+  add("水平ハンチ横断側", across, d.c, d.c, 2 * n, 2, x0 + d.c + across / 2, d.ts + d.c / 3);
+  add("水平ハンチ縦断側", d.c, d.length - (2 * d.c + d.tc) * n, d.c, 1, 2, x0 + d.c / 3,
+      d.ts + d.c / 3);
+  add("隅角部ハンチ    ", d.c, d.c, d.c, 2 * n, 3, corner_haunch_x(d), corner_haunch_y(d));
+  if (blk.sub_type != 4) {
+    const double footing = in_slab ? std::min(d.tf, depth) : d.tf;
+    rows.push_back(
+        member_row("フーチング      ", d.bf, d.length, footing, 1, 1, g, d.bf / 2, footing / 2));
+    double haunch_width = 0.0;
+    double haunch_x = 0.0;
+    if (blk.sub_type == 1) {
+      haunch_width = d.cf;
+      haunch_x = d.bf - d.cf / 3;
+    } else if (blk.sub_type == 2) {
+      haunch_width = d.bf;
+      haunch_x = 2 * d.bf / 3;
+    }
+    const int haunch_count = in_slab && depth < d.tf + d.cf ? 0 : 1;
+    rows.push_back(member_row("フーチングハンチ", haunch_width, d.length, d.cf, haunch_count, 2, g,
+                              haunch_x, d.tf + d.cf / 3));
+  }
+  rows.back().mark = kGroupEndRow;
+  rows.push_back(subtotal_row());
+}
+
+// The rows of one counted layer part between the local levels t1 and t2: the gross
+// fill less the counterforts and the vertical haunches inside it, and in the lowest
+// part the horizontal and corner haunches, which stand on the slab within C of it.
+void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, double t1, bool lowest,
+                     std::vector<CaissonMemberRow>& rows) {
+  const double t = part.thickness;
+  const double t2 = t1 - t;
+  const double heel_top = d.ts + d.hr;
+  const int top_class = d.h >= t1 && t1 > heel_top ? 1 : 2;
+  int bottom_class = d.h >= t2 && t2 > heel_top ? 1 : heel_top >= t2 && t2 > d.ts + d.c ? 2 : 3;
+  if (bottom_class == 3 && !lowest) bottom_class = 2;
+  if (top_class == 2 && bottom_class == 1) return;
+  const double w1 = counterfort_width_at(d, t1);
+  const double w2 = counterfort_width_at(d, t2);
+  const double a = std::max(t1 - heel_top, 0.0);
+  const double b = std::max(heel_top - t2, 0.0);
+  const double x0 = d.x0();
+  const double fill = d.b - d.tw;
+  const double g = part.unit_weight;
+  const int n = d.n;
+  auto add = [&](std::string_view name, double bb, double l, double h, int count, int divisor,
+                 double x,
+                 double y) { rows.push_back(member_row(name, bb, l, h, count, divisor, g, x, y)); };
+  add(part.name, fill, d.length, t, 1, 1, x0 + fill / 2, t2 + t / 2);
+  add("      扶壁   縦 ", w1, d.tc, t, n, -1, top_class == 1 ? x0 + w1 / 2 : x0 + fill / 2,
+      t2 + t / 2);
+  if (top_class == 1 && bottom_class == 1) {
+    add("      扶壁  三角", w2 - w1, d.tc, t, n, -2, x0 + w1 + (w2 - w1) / 3, t2 + t / 3);
+  } else if (top_class == 1) {
+    add("      扶壁  三角", w2 - w1, d.tc, a, n, -2, x0 + w1 + (w2 - w1) / 3, t2 + b + a / 3);
+    add("      扶壁   横 ", w2 - w1, d.tc, b, n, -1, x0 + w1 + (w2 - w1) / 2, t2 + b / 2);
+  }
+  add("      垂直ハンチ", d.c, d.c, t, 2 * n, -2, x0 + d.c / 3, t2 + t / 2);
+  if (bottom_class == 3) {
+    const double across = d.b - d.tw - d.c;
+    add("    水平ハンチ横", across, d.c, d.c, 2 * n, -2, x0 + d.c + across / 2, d.ts + d.c / 3);
+    add("    水平ハンチ縦", d.c, d.length - (2 * d.c + d.tc) * n, d.c, 1, -2, x0 + d.c / 3,
+        d.ts + d.c / 3);
+    add("    隅角部ハンチ", d.c, d.c, d.c, 2 * n, -3, corner_haunch_x(d), corner_haunch_y(d));
+  }
+  rows.back().mark = kGroupEndRow;
+  rows.push_back(subtotal_row());
+}
+
+}  // namespace
+
+double counterfort_sloping_width(const datalib::WallBlock& b) {
+  return without_noise(b.wb[0] - b.wb[1] - b.wb[2]);
+}
+
+double counterfort_sloping_height(const datalib::WallBlock& b) {
+  return without_noise(b.wh[0] - b.wh[1] - b.wh[2]);
+}
+
+std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& b, double top,
+                                                double water, PieceTableMode mode,
+                                                const double* last_bottom) {
+  const bool buoyancy = mode == PieceTableMode::kBuoyancy;
+  std::vector<LBlockLayerPart> parts;
+  for (int k = 0; k < b.layer_count; ++k) {
+    const bool last = k + 1 == b.layer_count;
+    const double bottom = last && last_bottom ? *last_bottom : top - b.layer_thickness[k];
+    const double thickness = last && last_bottom ? top - bottom : b.layer_thickness[k];
+    const std::string name = cut_name(b.layer_name[k], kMemberNameBytes);
+    const double below =
+        buoyancy ? b.layer_weight_below[k] - b.layer_weight_submerged[k] : b.layer_weight_below[k];
+    const double above = b.layer_weight_above[k];
+    if (water >= top) {
+      parts.push_back({name, thickness, below, true});
+    } else if (bottom >= water) {
+      parts.push_back({name, thickness, above, !buoyancy});
+    } else {
+      parts.push_back({name, top - water, above, !buoyancy});
+      parts.push_back({name, water - bottom, below, true});
+    }
+    top = bottom;
+  }
+  return parts;
+}
+
+double lblock_concrete_weight(const datalib::WallBlock& b, PieceTableMode mode) {
+  return mode == PieceTableMode::kWeight ? b.unit_weight : b.unit_weight - b.submerged_unit_weight;
+}
+
+void write_lblock_pages(int block, ReportDocument& document, PieceTableMode mode,
+                        std::vector<CaissonMemberRow>& rows, MemberVolume volume) {
+  const datalib::WallBlock& b = design.blocks[block];
+  const bool weight = mode == PieceTableMode::kWeight;
+  WeightPart& part = result_part(block, mode);
+  sum_member_rows(rows, b.origin_x, b.origin_y, part, volume);
+  const char* label = weight ? "   γ   " : " γ－γ'";
+  write_member_weight_page(document, block_page_name(weight ? "BKVV_" : "FKVV_", block), b.name,
+                           kLBlockWeightLayout, label, rows, part);
+  write_member_centroid_page(document, block_page_name(weight ? "BKVM_" : "FKVM_", block), b.name,
+                             kLBlockCentroidLayout, rows, part);
+}
+
+int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode) {
+  const datalib::WallBlock& b = design.blocks[block];
+  const double water = residual_water_level();
+  if (mode == PieceTableMode::kBuoyancy && b.origin_y >= water) {
+    write_no_buoyancy_page(document, block_page_name("FKLB_", block), b.name);
+    result_part(block, mode).total_weight = 0.0;
+    return -1;
+  }
+  if (b.sub_type == 3) {
+    write_inclined_lblock_tables(block, document, mode);
+    return 0;
+  }
+  const LBlockDimensions d = dimensions_of(b);
+  std::vector<CaissonMemberRow> rows;
+  add_member_rows(b, d, mode, rows);
+  // With the water inside the base slab no fill lies below it.
+  const bool in_slab = mode == PieceTableMode::kBuoyancy && water - b.origin_y < d.ts;
+  if (!in_slab) {
+    const std::vector<LBlockLayerPart> parts = lblock_layer_parts(b, b.origin_y + d.h, water, mode);
+    double level = d.h;
+    for (size_t k = 0; k < parts.size(); ++k) {
+      if (parts[k].counted) add_layer_group(d, parts[k], level, k + 1 == parts.size(), rows);
+      level -= parts[k].thickness;
+    }
+  }
+  write_lblock_pages(block, document, mode, rows, MemberVolume::kAsGiven);
+  return 0;
+}
+
+}  // namespace wallcalc

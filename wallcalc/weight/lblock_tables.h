@@ -1,0 +1,54 @@
+// L-shaped blocks with counterforts: the weight and the buoyancy tables of block type
+// 5, with the layer parts of their fillings and the pages that both footing forms and
+// the inclined front wall share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "wallcalc/driver/report_document.h"
+#include "wallcalc/weight/block_weight_result.h"
+#include "wallcalc/weight/member_tables.h"
+
+namespace wallcalc {
+
+// The weight (mode 0) or the buoyancy (mode 1) of the L-shaped block in the slot over
+// its whole length L, into its result part, with the BKVV_/BKVM_ or FKVV_/FKVM_
+// pages. Sub-type 3 (inclined front wall) goes to write_inclined_lblock_tables.
+// Returns 0, or -1 in mode 1 when the block bottom lies at or above R.W.L. (the
+// no-buoyancy page FKLB_, ΣW of part 1 set to 0).
+int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode);
+
+// The width Bt = B - Tw - Bc and the height Ht = H - Ts - Hr of the sloping part of a
+// counterfort (sub-types other than 3). A difference within 1e-9 m of 0 is the noise of
+// the binary fractions (6.3 - 1.1 - 5.2) and is taken as 0.
+double counterfort_sloping_width(const datalib::WallBlock& block);
+double counterfort_sloping_height(const datalib::WallBlock& block);
+
+// A part of a filling layer: the whole layer, or its piece above or below R.W.L.
+// Its unit weight is γt above the water and γsat (γsat − γ' in mode 1) below; only
+// the parts below the water count in mode 1.
+struct LBlockLayerPart {
+  std::string name;  // the layer's name cut to 16 bytes
+  double thickness = 0.0;
+  double unit_weight = 0.0;
+  bool counted = false;
+};
+
+// The layer parts from the level top down through the stored layers in order, the
+// water at water (the same frame as top). With a last bottom given (not null) the
+// last layer ends there whatever its stored thickness.
+std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& block, double top,
+                                                double water, PieceTableMode mode,
+                                                const double* last_bottom = nullptr);
+
+// The concrete unit weight of the member rows: γ, or γ − γ' in mode 1.
+double lblock_concrete_weight(const datalib::WallBlock& block, PieceTableMode mode);
+
+// Sums the rows into the block's part of the mode and writes its two pages.
+void write_lblock_pages(int block, ReportDocument& document, PieceTableMode mode,
+                        std::vector<CaissonMemberRow>& rows, MemberVolume volume);
+
+}  // namespace wallcalc
