@@ -60,15 +60,6 @@ void lay_out() {
   wallcalc::layout_check_conditions_sheet();
 }
 
-bool contains(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
-}
-
-int count_starting(const Lines& lines, const std::string& head) {
-  return static_cast<int>(std::count_if(
-      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
-}
-
 TEST(CheckConditionsDiagram, BandsCentredWhenNothingReachesBeyondTheWall) {
   set_wall(1, {6.0, 0.6, -10.0});
   lay_out();
@@ -100,13 +91,14 @@ TEST(CheckConditionsDiagram, TableOfThreeCheckPoints) {
     wallcalc::draw_check_point_table(d);
   }
   const Lines d = read_lines("T.PZK");
-  EXPECT_TRUE(contains(
+  EXPECT_TRUE(testing_support::contains_run(
       d, {"L  480  300  480 1070 0 2", "K  475 1035   70   70   90 2", "検 討 点",
           "L  560  300  560 1070 0 2", "K  555 1035   70   70   90 2", "a点(  0.000,-10.000)",
           "A 3800 4228   17 2", "K 3817 4319   70   70   90 2", "a", "L  640  300  640 1070 0 2"}));
   // Point c at (0, -8): X = 3800 - 350.
-  EXPECT_TRUE(contains(d, {"L  720  300  720 1070 0 2", "K  715 1035   70   70   90 2",
-                           "c点(  0.000, -8.000)", "A 3450 4228   17 2"}));
+  EXPECT_TRUE(
+      testing_support::contains_run(d, {"L  720  300  720 1070 0 2", "K  715 1035   70   70   90 2",
+                                        "c点(  0.000, -8.000)", "A 3450 4228   17 2"}));
   EXPECT_EQ(d.back(), "L  400 1070  720 1070 0 2");
 }
 
@@ -132,7 +124,7 @@ TEST(CheckConditionsDiagram, AOneSoilLabelMovesOffTheResidualWaterText) {
     const Lines d = read_lines("S.PZK");
     const std::string at =
         rwl == 0.6 ? "K 2400 3353   70   70   90 2" : "K 3135 3353   70   70   90 2";
-    EXPECT_TRUE(contains(d, {at, soil_label(18.0, 10.0, 30.0)})) << rwl;
+    EXPECT_TRUE(testing_support::contains_run(d, {at, soil_label(18.0, 10.0, 30.0)})) << rwl;
     // The bottom line from the wall's back face Y(5) = 3353 out to o4, dashed.
     EXPECT_EQ(d.back(), "L 3800 3353 3800 2128 1 2");
   }
@@ -157,10 +149,11 @@ TEST(CheckConditionsDiagram, LayersOfOneSoilShareALabel) {
     wallcalc::draw_soil_layers(0, d);
   }
   const Lines d = read_lines("S.PZK");
-  EXPECT_TRUE(contains(d, {"L 2750 3353 2750 2128 1 2", "K 1910 3353   70   70   90 2",
-                           soil_label(18.0, 10.0, 30.0), "L 3800 3353 3800 2128 1 2",
-                           "K 3310 3353   70   70   90 2", soil_label(19.0, 11.0, 35.0)}));
-  EXPECT_EQ(count_starting(d, "L 1875"), 0);
+  EXPECT_TRUE(testing_support::contains_run(
+      d,
+      {"L 2750 3353 2750 2128 1 2", "K 1910 3353   70   70   90 2", soil_label(18.0, 10.0, 30.0),
+       "L 3800 3353 3800 2128 1 2", "K 3310 3353   70   70   90 2", soil_label(19.0, 11.0, 35.0)}));
+  EXPECT_EQ(testing_support::count_lines_starting(d, "L 1875"), 0);
   EXPECT_EQ(d.back(), soil_label(19.0, 11.0, 35.0));
 }
 
@@ -198,14 +191,16 @@ TEST(CheckConditionsDiagram, EqualRunsGetOneLabel) {
       wallcalc::draw_surcharge_marks(0, d);
     }
     const Lines d = read_lines("W.PZK");
-    EXPECT_TRUE(contains(d, {"L 1000 3353  800 3353 0 2", "L  800 3353  800 2828 0 2",
-                             "L  800 2828 1000 2828 0 2", "Y  800 3273 1000 3273   35   17 1"}));
+    EXPECT_TRUE(testing_support::contains_run(
+        d, {"L 1000 3353  800 3353 0 2", "L  800 3353  800 2828 0 2", "L  800 2828 1000 2828 0 2",
+            "Y  800 3273 1000 3273   35   17 1"}));
     // Arrows every 80 from 3273 while at least 2868, then from 2748 to 2168.
-    EXPECT_EQ(count_starting(d, "Y "), 6 + 8);
+    EXPECT_EQ(testing_support::count_lines_starting(d, "Y "), 6 + 8);
     // One label over both runs: (800 - 14, (3353 + 2128) / 2 + 280).
-    EXPECT_EQ(count_starting(d, "K "), 1);
-    EXPECT_TRUE(contains(d, {"K  786 3020   70   70   90 2",
-                             load_case == 0 ? "ω = 10.000kN/m\\U2" : "ω'= 10.000kN/m\\U2"}));
+    EXPECT_EQ(testing_support::count_lines_starting(d, "K "), 1);
+    EXPECT_TRUE(testing_support::contains_run(
+        d, {"K  786 3020   70   70   90 2",
+            load_case == 0 ? "ω = 10.000kN/m\\U2" : "ω'= 10.000kN/m\\U2"}));
   }
 }
 

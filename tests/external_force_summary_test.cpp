@@ -143,12 +143,11 @@ TEST(DiagramLayout, LevelLeadersWithADogLeg) {
   const std::vector<std::string> dog_leg = {
       "L 1740 5285 1740 5320 0 2", "L 1740 5320 1792 5355 0 2", "L 1792 5355 1792 6100 0 2",
       "K 1778 5880   70   70   90 2", "L.W.L   +0.300"};
-  const auto at = std::search(body.begin(), body.end(), dog_leg.begin(), dog_leg.end());
-  EXPECT_NE(at, body.end());
+  EXPECT_TRUE(testing_support::contains_run(body, dog_leg));
   // The check point's own leader ends at 5950, without a mark.
   const std::vector<std::string> point = {"L 3800 5285 3800 5950 0 2",
                                           "K 3786 5880   70   70   90 2", " a点   -10.000"};
-  EXPECT_NE(std::search(body.begin(), body.end(), point.begin(), point.end()), body.end());
+  EXPECT_TRUE(testing_support::contains_run(body, point));
   EXPECT_EQ(body.back(), " a点   -10.000");
 }
 

@@ -35,15 +35,6 @@ void set_reaction(double q1, double q2, double b, int distribution = wallcalc::k
   wallcalc::base_reaction.reaction_distribution = distribution;
 }
 
-bool contains(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
-}
-
-int count_starting(const Lines& lines, const std::string& head) {
-  return static_cast<int>(std::count_if(
-      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; }));
-}
-
 // q1 62.5, q2 20.834 over 12 m: scale min(2840 / 12, 5100 / 12) = 236.667 and
 // reaction_scale 500 / 62.5 = 8; the ordinates 500 and trunc(166.672) = 166, the right
 // end 405 + 2840.
@@ -63,7 +54,7 @@ TEST(GroundReactionDiagram, BaseReactionAloneWithoutSections) {
   ASSERT_GE(d.size(), 9u);
   EXPECT_EQ(d[6], "L  100  600 4000  600 0 3");
   EXPECT_EQ(d[8], "《 地 盤 反 力 図 》");
-  EXPECT_TRUE(contains(
+  EXPECT_TRUE(testing_support::contains_run(
       d, {"L  405 1500  405 2000 0 2", "L  405 2000 3245 1666 0 2", "L 3245 1666 3245 1500 0 2",
           "L 3245 1500  405 1500 0 2", "K  370 1993   70   70   90 2", "62.500 kN/m\\U2",
           "K 3350 1659   70   70   90 2", "20.834 kN/m\\U2", "Y  405 1430 3245 1430   35   17 2",
@@ -72,9 +63,9 @@ TEST(GroundReactionDiagram, BaseReactionAloneWithoutSections) {
           // The first load arrow: h = 2000 - trunc(100 x 334 / 2840) = 1989.
           "Y  505 1500  505 1989   35   17 1"}));
   // Arrows at 505, 605, ... 3205: 28 of them, and the width arrow.
-  EXPECT_EQ(count_starting(d, "Y "), 29);
-  EXPECT_TRUE(
-      contains(d, {"L 3450 1500 3800 1500 0 2", "K 3485 1479   70   70    0 2", " -10.000"}));
+  EXPECT_EQ(testing_support::count_lines_starting(d, "Y "), 29);
+  EXPECT_TRUE(testing_support::contains_run(
+      d, {"L 3450 1500 3800 1500 0 2", "K 3485 1479   70   70    0 2", " -10.000"}));
 }
 
 TEST(GroundReactionDiagram, HeelCasesDrawQ2OnTheLeft) {
@@ -83,11 +74,11 @@ TEST(GroundReactionDiagram, HeelCasesDrawQ2OnTheLeft) {
   wallcalc::draw_ground_reaction_diagram();
   const Lines d = read_lines("M_JZM00.PZK");
   // The left ordinate 0, the right one 500: only the right value is written.
-  EXPECT_TRUE(contains(
+  EXPECT_TRUE(testing_support::contains_run(
       d, {"L  405 1500  405 1500 0 2", "L  405 1500 3245 2000 0 2", "L 3245 2000 3245 1500 0 2",
           "L 3245 1500  405 1500 0 2", "K 3350 1993   70   70   90 2", "62.500 kN/m\\U2",
           "Y  405 1430 3245 1430   35   17 2"}));
-  EXPECT_EQ(count_starting(d, "62.500"), 1);
+  EXPECT_EQ(testing_support::count_lines_starting(d, "62.500"), 1);
 }
 
 TEST(GroundReactionDiagram, NoCheckPointWritesNothing) {
@@ -123,8 +114,9 @@ TEST(GroundReactionDiagram, SpreadOfASandySection) {
   EXPECT_EQ(document[3], "$E");
   const Lines d = read_lines("M_JZM1B.PZK");
   EXPECT_EQ(d[8], "《 地 盤 反 力 図 》  〈 Ｂ断面 〉");
-  EXPECT_TRUE(contains(d, {"L  814 1500  814 2068 0 2", "L  814 2068 2944 1784 0 2"}));
-  EXPECT_TRUE(contains(
+  EXPECT_TRUE(
+      testing_support::contains_run(d, {"L  814 1500  814 2068 0 2", "L  814 2068 2944 1784 0 2"}));
+  EXPECT_TRUE(testing_support::contains_run(
       d, {"L  405 2210  405 2666 0 2", "L  405 2666 3245 2438 0 2", "L 3245 2438 3245 2210 0 2",
           "L 3245 2210  405 2210 0 2", "L  405 2210  814 1500 0 2", "L 3245 2210 2944 1500 0 2",
           "K  370 2659   70   70   90 2", "57.000 kN/m\\U2", "K 3350 2431   70   70   90 2",
@@ -133,8 +125,8 @@ TEST(GroundReactionDiagram, SpreadOfASandySection) {
           "Y  405 2806 3245 2806   35   17 2", "K 1685 2785   70   70    0 2", " 8.000 m",
           "L  405 2701  405 2841 0 2", "L 3245 2473 3245 2841 0 2",
           "Y  505 2210  505 2658   35   17 1"}));
-  EXPECT_TRUE(
-      contains(d, {"L 3450 2210 3800 2210 0 2", "K 3485 2189   70   70    0 2", " -12.000"}));
+  EXPECT_TRUE(testing_support::contains_run(
+      d, {"L 3450 2210 3800 2210 0 2", "K 3485 2189   70   70    0 2", " -12.000"}));
 }
 
 // A spread with the next level 150 below it: no room, so the width sits between. Scale
@@ -157,12 +149,12 @@ TEST(GroundReactionDiagram, TightSpreadPutsTheWidthBetweenTheLevels) {
     const Lines d = read_lines("S.PZK");
     if (distribution == wallcalc::kToeTrapezoid) {
       // The larger end 2100, the next level 2150: the arrow at 2125, the text right.
-      EXPECT_TRUE(
-          contains(d, {"Y  405 2125 1405 2125   35   17 2", "K 1055 2111   70   70    0 2",
-                       "10.000 m", "L  405 2114  405 2136 0 2", "L 1405 2064 1405 2136 0 2"}));
+      EXPECT_TRUE(testing_support::contains_run(
+          d, {"Y  405 2125 1405 2125   35   17 2", "K 1055 2111   70   70    0 2", "10.000 m",
+              "L  405 2114  405 2136 0 2", "L 1405 2064 1405 2136 0 2"}));
     } else {
       // Reversed: the larger end is the right one, 2050; the arrow at 2100, text left.
-      EXPECT_TRUE(contains(
+      EXPECT_TRUE(testing_support::contains_run(
           d, {"Y  405 2100 1405 2100   35   17 2", "K  475 2086   70   70    0 2", "10.000 m"}));
     }
   }

@@ -36,12 +36,6 @@ constexpr double kSameSoil = 0.0001;
 // A run of the ground surface that goes on to its far end.
 constexpr double kOpenRunEnd = 999.0;
 
-std::string formatted(const char* format, auto... values) {
-  char text[160];
-  const int n = std::snprintf(text, sizeof text, format, values...);
-  return std::string(text, n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof text - 1));
-}
-
 int sheet_x(double elevation) { return elevation_to_sheet_x(elevation, kElevationAnchor); }
 int sheet_y(double horizontal) {
   return horizontal_to_sheet_y(horizontal, diagram_layout.band_top[2]);
@@ -97,8 +91,9 @@ void draw_soil_label(diagrams::DrawingFile& drawing, const Soil& soil, int lx, d
     lx = rwl - bottom >= top - rwl ? sheet_x((rwl + bottom) / 2.0) + b / 2
                                    : sheet_x((top + rwl) / 2.0) + b / 2;
   }
-  drawing.text(lx, l.band_top[4] + (b / 2) * 35, b, b, 90,
-               formatted("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi));
+  drawing.text(
+      lx, l.band_top[4] + (b / 2) * 35, b, b, 90,
+      diagrams::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi));
 }
 
 }  // namespace
@@ -109,7 +104,7 @@ int draw_check_conditions_diagram() {
       create_report_document(case_document_name(CaseDocument::kCheckConditions));
   document.case_title("検討条件図");
   write_document_header(document);
-  const std::string name = formatted("M_GZM%1d0.PZK", run.load_case);
+  const std::string name = diagrams::format_text("M_GZM%1d0.PZK", run.load_case);
   document.diagram_page(name);
 
   diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
@@ -171,7 +166,8 @@ int draw_check_point_table(diagrams::DrawingFile& drawing) {
     const char letter = static_cast<char>('a' + i);
     c += a + 10;
     drawing.line(c, 300, c, d, 0, 2);
-    drawing.text(c - 5, d - a / 2, a, a, 90, formatted("%c点(%7.3f,%7.3f)", letter, p.x, p.y));
+    drawing.text(c - 5, d - a / 2, a, a, 90,
+                 diagrams::format_text("%c点(%7.3f,%7.3f)", letter, p.x, p.y));
     const int x = sheet_x(p.y), y = sheet_y(p.x);
     drawing.circle(x, y, a / 4, 2);
     drawing.text(x + a / 4, y + drawing_units(a * 1.3), a, a, 90, std::string(1, letter));
@@ -205,7 +201,7 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   const int xr = sheet_x(rwl);
   draw_level_line(drawing, rwl, 0);
   drawing.text(xr - drawing_units(0.2 * b), o4 + (b / 2) * 16, b, b, 90,
-               formatted("R.W.L %+8.3f", rwl));
+               diagrams::format_text("R.W.L %+8.3f", rwl));
   draw_water_level_symbol(drawing, xr, o4 + (b / 2) * 17 + 75, kPi / 2.0);
 
   const auto& y = p.wall_point_y;
@@ -341,9 +337,9 @@ int draw_surcharge_marks(int, diagrams::DrawingFile& drawing) {
     smallest = std::min({smallest, xl, v - r});
     const double next = i + 1 < count ? runs.intensity[i + 1] : 0.0;
     if (q != next && q != 0.0) {
-      drawing.text(smallest - drawing_units(0.2 * b), (group_start + ye) / 2 + ((b / 2) * 16) / 2,
-                   b, b, 90,
-                   formatted(run.load_case == 0 ? "ω =%7.3fkN/m\\U2" : "ω'=%7.3fkN/m\\U2", q));
+      drawing.text(
+          smallest - drawing_units(0.2 * b), (group_start + ye) / 2 + ((b / 2) * 16) / 2, b, b, 90,
+          diagrams::format_text(run.load_case == 0 ? "ω =%7.3fkN/m\\U2" : "ω'=%7.3fkN/m\\U2", q));
       group_open = false;
       smallest = 9999;
     }

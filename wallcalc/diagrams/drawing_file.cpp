@@ -1,6 +1,10 @@
 // Writing drawing files: head lines, commands and sheet frames.
 #include "wallcalc/diagrams/drawing_file.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
 #include "datalib/exit_flag.h"
 
 namespace diagrams {
@@ -54,6 +58,23 @@ void DrawingFile::sheet_frame(SheetFrame frame, std::string_view title) {
       text(300, 450, 100, 100, 0, title);
       break;
   }
+}
+
+std::string format_text(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text;
+  if (size > 0) {
+    std::vector<char> buffer(static_cast<size_t>(size) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    text.assign(buffer.data(), static_cast<size_t>(size));
+  }
+  va_end(args);
+  return text;
 }
 
 DrawingFile create_drawing_file(std::string_view name) {

@@ -47,6 +47,9 @@ class DrawingFile {
   platform::TextWriter out_;
 };
 
+// A text of a drawing command, printf-style.
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Creates (truncates) the drawing under this name and writes its two head lines; a
 // drawing that cannot be created ends the run through the error path, naming it.
 DrawingFile create_drawing_file(std::string_view name);

@@ -18,6 +18,7 @@
 #include "datalib/exit_flag.h"
 #include "datalib/text_lines.h"
 #include "datalib/whole_numbers.h"
+#include "wallcalc/diagrams/drawing_file.h"
 
 namespace diagrams {
 
@@ -106,12 +107,6 @@ std::optional<std::vector<int>> turned_points(const Command& command, double cx,
   return whole;
 }
 
-std::string formatted(const char* format, auto... values) {
-  char text[160];
-  const int n = std::snprintf(text, sizeof text, format, values...);
-  return std::string(text, n < 0 ? 0 : static_cast<size_t>(n));
-}
-
 // The turned command line (with CR LF), or nothing for a line that is no command or
 // does not parse.
 std::optional<std::string> turned_command(std::string_view line, double cx, double cy) {
@@ -141,21 +136,21 @@ std::optional<std::string> turned_command(std::string_view line, double cx, doub
   const std::vector<int>& q = *p;
   switch (line.front()) {
     case 'L':
-      return formatted("L %4d %4d %4d %4d %1d %1d\r\n", q[0], q[1], q[2], q[3], n[0], n[1]);
+      return format_text("L %4d %4d %4d %4d %1d %1d\r\n", q[0], q[1], q[2], q[3], n[0], n[1]);
     case 'Y':
-      return formatted("Y %4d %4d %4d %4d %4d %4d %1d\r\n", q[0], q[1], q[2], q[3], n[0], n[1],
-                       n[2]);
+      return format_text("Y %4d %4d %4d %4d %4d %4d %1d\r\n", q[0], q[1], q[2], q[3], n[0], n[1],
+                         n[2]);
     case 'K': {
       // The angle turns with the drawing; n[2] is read from the file, so the sum is
       // taken in long long to stay clear of overflow.
       long long angle = static_cast<long long>(n[2]) + 180;
       if (angle >= 360) angle -= 360;
       if (angle > INT32_MAX) return std::nullopt;
-      return formatted("K %4d %4d %4d %4d %4d %1d\r\n", q[0], q[1], n[0], n[1],
-                       static_cast<int>(angle), n[3]);
+      return format_text("K %4d %4d %4d %4d %4d %1d\r\n", q[0], q[1], n[0], n[1],
+                         static_cast<int>(angle), n[3]);
     }
     default:
-      return formatted("A %4d %4d %4d %1d\r\n", q[0], q[1], n[0], n[1]);
+      return format_text("A %4d %4d %4d %1d\r\n", q[0], q[1], n[0], n[1]);
   }
 }
 

@@ -38,12 +38,6 @@ constexpr double kPressureFigureWidth = 800.0;
 // The largest other external force is drawn 200 units long.
 constexpr double kLongestForceArrow = 200.0;
 
-std::string formatted(const char* format, auto... values) {
-  char text[256];
-  const int n = std::snprintf(text, sizeof text, format, values...);
-  return std::string(text, n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof text - 1));
-}
-
 int wall_points(const datalib::CheckPoint& p) {
   return std::clamp(p.wall_point_count, 0, datalib::kWallPointSlots);
 }
@@ -54,11 +48,11 @@ std::string drawing_title(int point) {
   const double y = design.check_points[point].y;
   const std::string letter = full_width_small_letter(point);
   if (run.trough_phase != 0) {
-    return formatted("《 外 力 総 括 図 》 引き波時 %s 〈 %s点 %+7.3lf m 〉",
-                     trough_tide_name().c_str(), letter.c_str(), y);
+    return diagrams::format_text("《 外 力 総 括 図 》 引き波時 %s 〈 %s点 %+7.3lf m 〉",
+                                 trough_tide_name().c_str(), letter.c_str(), y);
   }
-  return formatted("《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", case_title().c_str(),
-                   letter.c_str(), y);
+  return diagrams::format_text("《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", case_title().c_str(),
+                               letter.c_str(), y);
 }
 
 // The texts of the residual water notes stand at angle 90 in one column each.
@@ -167,7 +161,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
 
     // The triangle numbers of the earth pressure pages.
     auto number = [&](int x, int y) {
-      const std::string text = formatted("%d", ++triangle);
+      const std::string text = diagrams::format_text("%d", ++triangle);
       drawing.text(x + s2 / 2, y + (text_characters(text) * s2) / 4, s2, s2, 90, text);
     };
     if (t.intensity[j][0] != 0.0) number((2 * x0 + x1) / 3, (w0 + 2 * r) / 3);
@@ -180,10 +174,12 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
       drawing.line(x0, lw, x0, lw - s3 / 2, 0, 1);
       drawing.line(x0, lw - s3 / 2, x0, lw - s3 / 2 - 7 * s3, 0, 1);
       p_label = x0 - label_x_shift;
-      drawing.text(p_label, lw - s3, s3, s3, 90, formatted("%7.3f kN/m\\U2", t.intensity[j][0]));
+      drawing.text(p_label, lw - s3, s3, s3, 90,
+                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
     } else if (t.intensity[j][0] != t.intensity[previous][1]) {
       p_label = c_leader + drawing_units(1.2 * s3);
-      drawing.text(p_label, lw - s3, s3, s3, 90, formatted("%7.3f kN/m\\U2", t.intensity[j][0]));
+      drawing.text(p_label, lw - s3, s3, s3, 90,
+                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
     }
 
     // The lower intensity; its leader starts above the next layer's upper end when
@@ -198,7 +194,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
     drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
     drawing.text(c - label_x_shift, lw - s3, s3, s3, 90,
-                 formatted("%7.3f kN/m\\U2", t.intensity[j][1]));
+                 diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
     p_label = c;
     c_leader = c;
 
@@ -209,7 +205,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     } else {
       drawing.line(x0, y_dim, x1, y_dim, 0, 1);
     }
-    const std::string thickness = formatted("%1.3lf", t.layer_thickness[j]);
+    const std::string thickness = diagrams::format_text("%1.3lf", t.layer_thickness[j]);
     const int q = text_characters(thickness) * s4 / 2;
     const int x_text = x1 - ((x1 - x0) - q) / 2;
     int y_text = r + s4 + 40;
@@ -282,7 +278,7 @@ int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
   const int value_size = diagram_layout.text_size[6];
   drawing.line(xv, y8 - 350 - 70, xv, y8 - 350 - 70 - 7 * 70, 0, 2);
   drawing.text(xv - 14, y8 - 350 - 70 - 35, value_size, value_size, 90,
-               formatted("%7.3f kN/m\\U2", pressure));
+               diagrams::format_text("%7.3f kN/m\\U2", pressure));
   return 0;
 }
 
@@ -316,7 +312,7 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
     const double h = f.horizontal_force, v = f.vertical_force;
     if (std::fabs(h) >= 0.001) {
       drawing.arrow(px, py, px, py + drawing_units(factor * h), 50, 30, 1);
-      const std::string value = formatted("%7.3f kN/m", std::fabs(h));
+      const std::string value = diagrams::format_text("%7.3f kN/m", std::fabs(h));
       if (h < 0.0) {
         drawing.text(px, py - 25, 50, 50, 90, value);
         drawing.text(px - 60, py - 25, 50, 50, 90, f.name);
@@ -330,7 +326,8 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
       drawing.arrow(px, py, qx, py, 50, 30, 1);
       const int value_x = v < 0.0 ? qx - 10 : qx + 60;
       const int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
-      drawing.text(value_x, py + 137, 50, 50, 90, formatted("%7.3f kN/m", std::fabs(v)));
+      drawing.text(value_x, py + 137, 50, 50, 90,
+                   diagrams::format_text("%7.3f kN/m", std::fabs(v)));
       drawing.text(name_x, py + 137, 50, 50, 90, f.name);
     }
   }

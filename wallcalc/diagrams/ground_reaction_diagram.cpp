@@ -38,12 +38,6 @@ constexpr double kRoomAcross = 3400 - 8 * kTextSize;
 constexpr double kRoomDown = 5100.0;
 constexpr double kRoomBelow = 4700.0;
 
-std::string formatted(const char* format, auto... values) {
-  char text[160];
-  const int n = std::snprintf(text, sizeof text, format, values...);
-  return std::string(text, n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof text - 1));
-}
-
 int characters(const std::string& text) { return static_cast<int>(text.size()); }
 
 bool is_reversed() {
@@ -62,11 +56,21 @@ int ordinate(double q) { return drawing_units(q * diagram_layout.reaction_scale)
 
 double elevation_of_base() { return base_elevation(design.conditions.check_point_count - 1); }
 
+// The outline of a reaction figure on its level y from x_left to x_right, with the
+// ordinates' ends y_left and y_right.
+void draw_reaction_outline(diagrams::DrawingFile& drawing, int x_left, int x_right, int y,
+                           int y_left, int y_right) {
+  drawing.line(x_left, y, x_left, y_left, 0, 2);
+  drawing.line(x_left, y_left, x_right, y_right, 0, 2);
+  drawing.line(x_right, y_right, x_right, y, 0, 2);
+  drawing.line(x_right, y, x_left, y, 0, 2);
+}
+
 void draw_level(diagrams::DrawingFile& drawing, int y, double elevation) {
   const int t = diagram_layout.reaction_text_size;
   const int x = 3800 - drawing_units(5.0 * t);
   drawing.line(x, y, 3800, y, 0, 2);
-  drawing.text(x + t / 2, y - 3 * t / 10, t, t, 0, formatted("%+8.3lf", elevation));
+  drawing.text(x + t / 2, y - 3 * t / 10, t, t, 0, diagrams::format_text("%+8.3lf", elevation));
 }
 
 // The smallest of the terms whose divisor is above 0; 0 when none is.
@@ -144,7 +148,7 @@ int draw_ground_reaction_diagram() {
   diagram_layout.reaction_text_size = kTextSize;
   const int digit = case_digit();
   if (design.conditions.bearing_section_count < 1) {
-    const std::string name = formatted("M_JZM%1d0.PZK", digit);
+    const std::string name = diagrams::format_text("M_JZM%1d0.PZK", digit);
     document.diagram_page(name);
     diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
     write_reaction_sheet(-1, drawing);
@@ -171,9 +175,10 @@ int draw_ground_reaction_diagram() {
 }
 
 int write_reaction_sheet(int section, diagrams::DrawingFile& drawing) {
-  const std::string title = section < 0 ? std::string("《 地 盤 反 力 図 》")
-                                        : formatted("《 地 盤 反 力 図 》  〈 %s断面 〉",
-                                                    full_width_capital_letter(section).c_str());
+  const std::string title = section < 0
+                                ? std::string("《 地 盤 反 力 図 》")
+                                : diagrams::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
+                                                        full_width_capital_letter(section).c_str());
   drawing.sheet_frame(diagrams::SheetFrame::kPortrait, title);
   return 0;
 }
@@ -231,17 +236,15 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
   const int c = y + ordinate(left);
   const int d = a + drawing_units(b * diagram_layout.scale);
   const int e = y + ordinate(right);
-  drawing.line(a, y, a, c, 0, 2);
-  drawing.line(a, c, d, e, 0, 2);
-  drawing.line(d, e, d, y, 0, 2);
-  drawing.line(d, y, a, y, 0, 2);
+  draw_reaction_outline(drawing, a, d, y, c, e);
   if (left > 0.0001)
-    drawing.text(a - t / 2, c - t / 10, t, t, 90, formatted("%1.3f kN/m\\U2", left));
+    drawing.text(a - t / 2, c - t / 10, t, t, 90, diagrams::format_text("%1.3f kN/m\\U2", left));
   if (right > 0.0001) {
-    drawing.text(d + 3 * t / 2, e - t / 10, t, t, 90, formatted("%1.3f kN/m\\U2", right));
+    drawing.text(d + 3 * t / 2, e - t / 10, t, t, 90,
+                 diagrams::format_text("%1.3f kN/m\\U2", right));
   }
   drawing.arrow(a, y - t, d, y - t, t / 2, t / 4, 2);
-  const std::string width = formatted("%6.3lf m", b);
+  const std::string width = diagrams::format_text("%6.3lf m", b);
   drawing.text((a + d) / 2 - characters(width) * t / 4, y - t - 3 * t / 10, t, t, 0, width);
   drawing.line(a, y, a, y - drawing_units(2.5 * t), 0, 2);
   drawing.line(d, y, d, y - drawing_units(2.5 * t), 0, 2);
@@ -260,17 +263,14 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   const int s = y + ordinate(qa);
   const int u = a + drawing_units(width * diagram_layout.scale);
   const int p = y + ordinate(qb);
-  drawing.line(a, y, a, s, 0, 2);
-  drawing.line(a, s, u, p, 0, 2);
-  drawing.line(u, p, u, y, 0, 2);
-  drawing.line(u, y, a, y, 0, 2);
+  draw_reaction_outline(drawing, a, u, y, s, p);
   drawing.line(a, y, xl, yl, 0, 2);
   drawing.line(u, y, xr, yr, 0, 2);
   const int margin = drawing_units(1.5 * t);
   drawing.text(std::min(a, xl - margin) - t / 2, s - t / 10, t, t, 90,
-               formatted("%1.3f kN/m\\U2", qa));
+               diagrams::format_text("%1.3f kN/m\\U2", qa));
   drawing.text(std::max(u, xr + margin) + t / 2 + t, p - t / 10, t, t, 90,
-               formatted("%1.3f kN/m\\U2", qb));
+               diagrams::format_text("%1.3f kN/m\\U2", qb));
 
   // The width, below the larger end of the figure; squeezed in above the next level
   // when that one is close.
@@ -280,14 +280,14 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   if (y_next > below) {
     const int ym = y_large + 2 * t;
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
-    const std::string text = formatted("%6.3f m", width);
+    const std::string text = diagrams::format_text("%6.3f m", width);
     drawing.text((a + u) / 2 - characters(text) * t / 4, ym - 3 * t / 10, t, t, 0, text);
     drawing.line(a, s + t / 2, a, ym + t / 2, 0, 2);
     drawing.line(u, p + t / 2, u, ym + t / 2, 0, 2);
   } else if (y_next - y_large < drawing_units(1.6 * t)) {
     const int ym = (y_large + y_next) / 2;
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
-    const std::string text = formatted("%6.3lf m", width);
+    const std::string text = diagrams::format_text("%6.3lf m", width);
     const int text_x = is_reversed() ? a + t : u - characters(text) * t / 2 - t;
     drawing.text(text_x, ym - 2 * t / 10, t, t, 0, text);
     drawing.line(a, s + 2 * t / 10, a, y_next - 2 * t / 10, 0, 2);
@@ -295,7 +295,7 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   } else {
     const int ym = y_large + drawing_units(1.2 * t);
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
-    const std::string text = formatted("%6.3f m", width);
+    const std::string text = diagrams::format_text("%6.3f m", width);
     drawing.text((a + u) / 2 - characters(text) * t / 4, ym - t / 10, t, t, 0, text);
     drawing.line(a, s + 2 * t / 10, a, ym + drawing_units(0.2 * t), 0, 2);
     drawing.line(u, p + 2 * t / 10, u, ym + drawing_units(0.2 * t), 0, 2);
