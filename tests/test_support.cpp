@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,8 +78,7 @@ bool file_exists(const std::string& name) { return fs::exists(name); }
 void copy_example_directory() {
   for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
     if (entry.is_regular_file()) {
-      fs::copy_file(entry.path(), entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), entry.path().filename(), fs::copy_options::overwrite_existing);
     }
   }
 }
@@ -127,6 +127,16 @@ std::vector<std::string> base_conditions_lines() {
   set(181, "0,0");
   for (int n = 182; n <= 201; ++n) set(n, "0,0,0,0,0,0,0,0,0,0");
   return lines;
+}
+
+bool contains_run(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
+  return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+}
+
+int count_lines_starting(const std::vector<std::string>& lines, const std::string& head) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.rfind(head, 0) == 0;
+  }));
 }
 
 }  // namespace testing_support

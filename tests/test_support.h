@@ -36,6 +36,11 @@ std::string read_bytes(const std::string& name);
 std::vector<std::string> read_lines(const std::string& name);
 bool file_exists(const std::string& name);
 
+// Whether the lines hold the run of lines in order, one after the other.
+bool contains_run(const std::vector<std::string>& lines, const std::vector<std::string>& run);
+// The number of lines that begin with the head.
+int count_lines_starting(const std::vector<std::string>& lines, const std::string& head);
+
 // Copies every file of the bundled example working directory here.
 void copy_example_directory();
 

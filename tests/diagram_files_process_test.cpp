@@ -1,0 +1,102 @@
+// The diagram files of wallcalc as a process on the bundled example: the rotation
+// option of ZUMEN.DAT, and the run's end when ZUMEN.TMP or a drawing cannot be made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/encoding.h"
+#include "tests/earth_pressure_fixture.h"
+#include "tests/test_support.h"
+#include "wallcalc/diagrams/drawing_rotation.h"
+
+namespace {
+
+using testing_support::read_bytes;
+using testing_support::run_program;
+using testing_support::write_bytes;
+
+using Files = std::map<std::string, std::string>;
+
+// The drawings and documents of the working directory, by name.
+Files diagram_outputs() {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".PZK" || extension == ".PDT") files[name] = read_bytes(name);
+  }
+  return files;
+}
+
+// A document without its second line, the run's date and time.
+std::string without_header(const std::string& document) {
+  const size_t first = document.find('\n');
+  const size_t second = document.find('\n', first + 1);
+  return document.substr(0, first + 1) + document.substr(second + 1);
+}
+
+Files run_example(const std::string& rotation_option) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  if (!rotation_option.empty()) write_bytes("ZUMEN.DAT", rotation_option + "\r\n");
+  const auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));
+  return diagram_outputs();
+}
+
+TEST(DiagramFilesProcess, RotationOptionTurnsTheSummaryAndCheckConditionsDrawingsOnly) {
+  const Files plain = run_example("");
+  const Files turned = run_example("1");
+  ASSERT_EQ(plain.size(), turned.size());
+  // The normal, seismic and one tide case: summaries of both points, check conditions
+  // of the normal and seismic case, ground reactions of the one section.
+  for (const char* name : {"M_GZM0A.PZK", "M_GZM1B.PZK", "M_GZM2A.PZK", "M_GZM00.PZK",
+                           "M_GZM10.PZK", "M_JZM0A.PZK", "M_JZM2A.PZK", "VXQ01KZM.PDT"}) {
+    EXPECT_EQ(plain.count(name), 1u) << name;
+  }
+  testing_support::ScratchDirectory dir;
+  for (const auto& [name, bytes] : plain) {
+    ASSERT_EQ(turned.count(name), 1u) << name;
+    if (name.rfind("M_GZM", 0) == 0) {
+      write_bytes(name, bytes);
+      diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+      EXPECT_EQ(turned.at(name), read_bytes(name)) << name;
+      EXPECT_NE(turned.at(name), bytes) << name;
+    } else if (name.ends_with(".PDT")) {
+      EXPECT_EQ(without_header(turned.at(name)), without_header(bytes)) << name;
+    } else {
+      EXPECT_EQ(turned.at(name), bytes) << name;
+    }
+  }
+}
+
+TEST(DiagramFilesProcess, AnUncreatableTemporaryFileEndsTheRunAndKeepsTheDrawing) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  write_bytes("ZUMEN.DAT", "1\r\n");
+  std::filesystem::create_directory("ZUMEN.TMP");
+  write_bytes("ZUMEN.TMP/inside", "x");
+  const auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_NE(result.err.find("出力ファイル (ZUMEN.TMP) が作成できません。"), std::string::npos);
+  // The first drawing stays as written, unturned.
+  const std::vector<std::string> drawing = testing_support::read_lines("M_GZM0A.PZK");
+  ASSERT_GE(drawing.size(), 3u);
+  EXPECT_EQ(drawing[2], "L  100  300 4000  300 0 3");
+}
+
+TEST(DiagramFilesProcess, AnUncreatableDrawingEndsTheRunNamingIt) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::filesystem::create_directory("M_JZM0A.PZK");
+  const auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_NE(result.err.find("出力ファイル (M_JZM0A.PZK) が作成できません。"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The shared layout state and drawing steps of the diagrams of wallcalc.
+#include "wallcalc/diagrams/diagram_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "datalib/design_data.h"
+#include "datalib/plane_geometry.h"
+#include "datalib/whole_numbers.h"
+#include "wallcalc/diagrams/drawing_rotation.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/work_arrays.h"
+
+namespace wallcalc {
+
+DiagramLayout diagram_layout;
+
+void reset_diagram_layout() { diagram_layout = DiagramLayout{}; }
+
+namespace {
+
+using datalib::design;
+
+// The anchor of the elevation in every diagram of the section.
+constexpr int kElevationAnchor = 3800;
+constexpr double kPi = 3.141592653589793;
+// The outline and the water levels within this count as one level.
+constexpr double kSameLevel = 0.0001;
+
+void widen(std::array<double, 4>& e, double x, double y) {
+  e[kExtentXMin] = std::min(e[kExtentXMin], x);
+  e[kExtentXMax] = std::max(e[kExtentXMax], x);
+  e[kExtentYMin] = std::min(e[kExtentYMin], y);
+  e[kExtentYMax] = std::max(e[kExtentYMax], y);
+}
+
+void widen_x(std::array<double, 4>& e, double x) {
+  e[kExtentXMin] = std::min(e[kExtentXMin], x);
+  e[kExtentXMax] = std::max(e[kExtentXMax], x);
+}
+
+void widen_y(std::array<double, 4>& e, double y) {
+  e[kExtentYMin] = std::min(e[kExtentYMin], y);
+  e[kExtentYMax] = std::max(e[kExtentYMax], y);
+}
+
+bool is_member_block(const datalib::WallBlock& b) {
+  return b.block_type == datalib::kCaissonBlock || b.block_type == datalib::kCellularBlock;
+}
+
+// Outline point k of a block, in metres. Caisson and cellular outlines are taken as
+// stored, single precision unrounded; the other types as block_vertex gives them.
+void outline_point(int slot, int k, double& x, double& y) {
+  const datalib::WallBlock& b = design.blocks[slot];
+  if (is_member_block(b)) {
+    x = b.outline_x[k];
+    y = b.outline_y[k];
+  } else {
+    datalib::block_vertex(slot, k, x, y);
+  }
+}
+
+// The sheet point of a section point, anchored at (x0, y0).
+struct SheetPoint {
+  int x = 0;
+  int y = 0;
+};
+
+SheetPoint sheet_point(double x, double y, int x0, int y0) {
+  return {elevation_to_sheet_x(y, x0), horizontal_to_sheet_y(x, y0)};
+}
+
+// Draws the outline lines of one block; points past the stored arrays are never read.
+class OutlinePen {
+ public:
+  OutlinePen(diagrams::DrawingFile& drawing, int slot, int x0, int y0, int capacity)
+      : drawing_(drawing), slot_(slot), x0_(x0), y0_(y0), capacity_(capacity) {}
+
+  bool stored(int k) const { return k >= 0 && k < capacity_; }
+
+  SheetPoint point(int k) const {
+    double x = 0.0, y = 0.0;
+    outline_point(slot_, k, x, y);
+    return sheet_point(x, y, x0_, y0_);
+  }
+
+  void line(int a, int b, int kind = 0) {
+    if (!stored(a) || !stored(b)) return;
+    const SheetPoint p = point(a), q = point(b);
+    drawing_.line(p.x, p.y, q.x, q.y, kind, 3);
+  }
+
+  // The closed polygon through points first ... end - 1.
+  void closed(int first, int end) {
+    for (int k = first + 1; k < end; ++k) line(k - 1, k);
+    if (end - first > 1) line(end - 1, first);
+  }
+
+ private:
+  diagrams::DrawingFile& drawing_;
+  int slot_, x0_, y0_, capacity_;
+};
+
+int outline_capacity(const datalib::WallBlock& b) {
+  switch (b.block_type) {
+    case datalib::kPolygonBlock:
+    case datalib::kRectangularBlock:
+      return datalib::kMaxVertices;
+    case datalib::kGivenWeightBlock:
+      return 4;
+    case datalib::kLBlock:
+      return datalib::kMaxLBlockOutline;
+    default:
+      return datalib::kMaxMemberOutline;
+  }
+}
+
+void draw_block_outline(diagrams::DrawingFile& drawing, int slot, int x0, int y0) {
+  const datalib::WallBlock& b = design.blocks[slot];
+  OutlinePen pen(drawing, slot, x0, y0, outline_capacity(b));
+  int first = 0, end = 0;
+  datalib::block_vertex_range(slot, first, end);
+  pen.closed(first, end);
+  const int n = b.outline_count;
+  if (is_member_block(b)) {
+    // The walls of each cell across: a polyline of six points in a caisson, two
+    // lines of two points each in a cellular block; then the pairs of the partition
+    // lines, as secondary lines.
+    const bool caisson = b.block_type == datalib::kCaissonBlock;
+    const int per_cell = caisson ? 6 : 4;
+    int k = n;
+    for (int cell = 0; cell < b.count_x; ++cell, k += per_cell) {
+      if (caisson) {
+        for (int m = 1; m < 6; ++m) pen.line(k + m - 1, k + m);
+      } else {
+        pen.line(k, k + 1);
+        pen.line(k + 2, k + 3);
+      }
+    }
+    for (; k + 1 < b.outline_total; k += 2) pen.line(k, k + 1, 1);
+  } else if (b.block_type == datalib::kLBlock) {
+    if (b.sub_type == 3) {
+      pen.line(3, 9);
+      pen.line(9, 10);
+      pen.line(10, 7);
+      pen.line(4, 10);
+      pen.line(6, 9);
+    } else {
+      pen.line(n, n + 1);
+      pen.line(n + 1, n + 2);
+      pen.line(n, n + 3);
+      pen.line(n + 4, n + 5);
+    }
+  }
+  const int size = diagram_layout.text_size[1];
+  const SheetPoint label = sheet_point(b.label_x, b.label_y, x0, y0);
+  const std::string letter(1, static_cast<char>('A' + slot));
+  const int letters = static_cast<int>(letter.size());
+  drawing.text(label.x + size / 2, label.y + (letters * size) / 4, size, size, 90, letter);
+}
+
+enum class LevelKind { kWater, kWall, kCheckPoint };
+
+struct Level {
+  double level = 0.0;
+  std::string label;
+  LevelKind kind = LevelKind::kWater;
+};
+
+std::vector<Level> levels_of(int point) {
+  const auto& w = design.conditions.water_levels;
+  std::vector<Level> levels;
+  if (point < 0) {
+    levels.push_back({w[datalib::kHighWaterLevel], "H.W.L", LevelKind::kWater});
+    levels.push_back({w[datalib::kLowWaterLevel], "L.W.L", LevelKind::kWater});
+    levels.push_back({wall_top_level, "     ", LevelKind::kWall});
+    levels.push_back({wall_bottom_level, "     ", LevelKind::kWall});
+    return levels;
+  }
+  levels.push_back({w[datalib::kHighWaterLevel], "H.W.L", LevelKind::kWater});
+  levels.push_back({w[datalib::kResidualWaterLevel], "R.W.L", LevelKind::kWater});
+  levels.push_back({w[datalib::kLowWaterLevel], "L.W.L", LevelKind::kWater});
+  char label[16];
+  std::snprintf(label, sizeof label, " %c点 ", 'a' + point);
+  levels.push_back({design.check_points[point].y, label, LevelKind::kCheckPoint});
+  if (run.trough_phase != 0) {
+    const double tide = design.wave.tide_level[run.trough_case];
+    const bool on_water_level = std::fabs(tide - w[datalib::kHighWaterLevel]) < kSameLevel ||
+                                std::fabs(tide - w[datalib::kResidualWaterLevel]) < kSameLevel ||
+                                std::fabs(tide - w[datalib::kLowWaterLevel]) < kSameLevel;
+    if (!on_water_level) {
+      levels.push_back({tide, design.wave.tide_name[run.trough_case], LevelKind::kWater});
+    }
+  }
+  return levels;
+}
+
+}  // namespace
+
+int drawing_units(double value) { return datalib::truncate_to_int(value, "図面の座標"); }
+
+int elevation_to_sheet_x(double elevation, int x0) {
+  const DiagramLayout& l = diagram_layout;
+  return x0 - drawing_units((elevation - l.extent[kExtentYMin]) * l.scale);
+}
+
+int horizontal_to_sheet_y(double horizontal, int y0) {
+  const DiagramLayout& l = diagram_layout;
+  return y0 - drawing_units((horizontal - l.extent[kExtentXMin]) * l.scale);
+}
+
+bool block_in_diagrams(int slot) {
+  if (design.blocks[slot].block_type < 0) return false;
+  const int n = std::min(design.conditions.check_point_count, datalib::kMaxCheckPoints);
+  for (int i = 0; i < n; ++i) {
+    if (design.check_points[i].related[slot] == 1) return true;
+  }
+  return false;
+}
+
+int compute_wall_extent(int include_surcharge) {
+  std::array<double, 4> e = {9999.9, -9999.9, 9999.9, -9999.9};
+  for (int slot = 0; slot < datalib::kBlockSlots; ++slot) {
+    if (!block_in_diagrams(slot)) continue;
+    int first = 0, end = 0;
+    datalib::block_vertex_range(slot, first, end);
+    for (int k = first; k < end; ++k) {
+      double x = 0.0, y = 0.0;
+      outline_point(slot, k, x, y);
+      widen(e, x, y);
+    }
+  }
+  diagram_layout.wall_extent = e;
+  const auto& w = design.conditions.water_levels;
+  widen_y(e, w[datalib::kHighWaterLevel]);
+  widen_y(e, w[datalib::kLowWaterLevel]);
+  widen_y(e, w[datalib::kResidualWaterLevel]);
+  const datalib::ExtentPolyline& polyline = design.extent;
+  const int points = std::clamp(polyline.point_count, 0, datalib::kMaxExtentPoints);
+  for (int k = 0; k < points; ++k) widen(e, polyline.x[k], polyline.y[k]);
+  if (include_surcharge == 1) {
+    for (int s = 0; s < 3; ++s) {
+      const datalib::SurchargeStrip& strip = design.strips[s];
+      if (std::fabs(strip.q[0]) >= 0.0001 && strip.x_to < 999.0) {
+        widen_x(e, strip.x_from);
+        widen_x(e, strip.x_to);
+      }
+    }
+  }
+  diagram_layout.extent = e;
+  return 0;
+}
+
+int fit_drawing_scale(int keep_horizontal) {
+  DiagramLayout& l = diagram_layout;
+  const double across = l.band_width[2];
+  const double along = keep_horizontal == 1 ? 2800.0 : 3200.0;
+  const double dx = l.extent[kExtentXMax] - l.extent[kExtentXMin];
+  const double dy = l.extent[kExtentYMax] - l.extent[kExtentYMin];
+  l.scale = std::min(across / dx, along / dy);
+  if (keep_horizontal == 0) l.extent[kExtentXMin] -= (across - dx * l.scale) / 2.0 / l.scale;
+  l.extent[kExtentYMin] -= (along - dy * l.scale) / 3.0 / l.scale;
+  return 0;
+}
+
+int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0) {
+  for (int slot = 0; slot < datalib::kBlockSlots; ++slot) {
+    if (block_in_diagrams(slot)) draw_block_outline(drawing, slot, x0, y0);
+  }
+  return 0;
+}
+
+int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
+  std::vector<Level> levels = levels_of(point);
+  // A pair changes places whenever the earlier level is not higher, so that equal
+  // levels change places too.
+  for (size_t i = 0; i < levels.size(); ++i) {
+    for (size_t j = i + 1; j < levels.size(); ++j) {
+      if (!(levels[i].level > levels[j].level)) std::swap(levels[i], levels[j]);
+    }
+  }
+  const DiagramLayout& l = diagram_layout;
+  const int s = l.text_size[0];
+  const int b1 = l.band_top[1];
+  const int h = b1 + s;
+  const int room = drawing_units(1.6 * s);
+  int f = 0;
+  for (const Level& level : levels) {
+    const int g = elevation_to_sheet_x(level.level, kElevationAnchor);
+    int m = g;
+    if (m - f < room) m = f + room;
+    f = m;
+    const int end = level.kind == LevelKind::kWater  ? h + (s / 2) * 17 + 150
+                    : level.kind == LevelKind::kWall ? h + (s / 2) * 11
+                                                     : h + (s / 2) * 17;
+    if (m == g) {
+      drawing.line(g, b1, g, end, 0, 2);
+    } else {
+      drawing.line(g, b1, g, b1 + s / 2, 0, 2);
+      drawing.line(g, b1 + s / 2, m, h, 0, 2);
+      drawing.line(m, h, m, end, 0, 2);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %+8.3f", level.label.c_str(), level.level);
+    drawing.text(m - drawing_units(0.2 * s), h + (s / 2) * 15, s, s, 90, text);
+    if (level.kind == LevelKind::kWater) {
+      draw_water_level_symbol(drawing, m, end - s / 2 - 75, kPi / 2.0);
+    }
+  }
+  return 0;
+}
+
+int draw_water_level_symbol(diagrams::DrawingFile& drawing, int x, int y, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+    diagrams::transform_point(x1, y1, x, y, c, s, 1.0, x, y, u1, v1);
+    diagrams::transform_point(x2, y2, x, y, c, s, 1.0, x, y, u2, v2);
+    drawing.line(drawing_units(u1), drawing_units(v1), drawing_units(u2), drawing_units(v2), 0, 2);
+  };
+  line(x, y, x - 25, y - 50);
+  line(x - 25, y - 50, x + 25, y - 50);
+  line(x + 25, y - 50, x, y);
+  line(x - 75, y + 10, x + 75, y + 10);
+  line(x - 50, y + 20, x + 50, y + 20);
+  line(x - 25, y + 30, x + 25, y + 30);
+  return 0;
+}
+
+std::string full_width_small_letter(int i) {
+  // ａ is 0x82 0x81 in CP932, the following letters in order.
+  return {static_cast<char>(0x82), static_cast<char>(0x81 + i)};
+}
+
+std::string full_width_capital_letter(int s) {
+  // Ａ is 0x82 0x60.
+  return {static_cast<char>(0x82), static_cast<char>(0x60 + s)};
+}
+
+void turn_drawing_if_asked(int rotation_option, const diagrams::DrawingFile& drawing) {
+  if (rotation_option == 1) diagrams::rotate_drawing_file(drawing.name(), 100, 3900, 300, 5900);
+}
+
+}  // namespace wallcalc

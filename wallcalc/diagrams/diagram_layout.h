@@ -1,0 +1,82 @@
+// The layout state that the diagrams of wallcalc share, and the drawing steps they
+// share: the extent of the wall, the fitted scale, the outline of the wall blocks,
+// the level leaders and the water-level mark.
+//
+// The diagrams of the section stand on a landscape sheet read turned by a quarter:
+// an elevation Y maps to x = x0 - trunc((Y - y_min) scale) and a horizontal X to
+// y = y0 - trunc((X - x_min) scale), for the figure's anchor (x0, y0). Every
+// conversion of metres to drawing units truncates toward zero.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace wallcalc {
+
+// Elements of DiagramLayout::extent and ::wall_extent.
+inline constexpr int kExtentXMin = 0;
+inline constexpr int kExtentXMax = 1;
+inline constexpr int kExtentYMin = 2;
+inline constexpr int kExtentYMax = 3;
+
+// Every diagram sets the values it uses before it draws.
+struct DiagramLayout {
+  std::array<int, 7> text_size{};       // height = width, drawing units
+  std::array<int, 10> band_width{};     // bands across the sheet's y range
+  std::array<int, 10> band_top{};       // band k runs from band_top[k] down by band_width[k]
+  std::array<double, 4> extent{};       // x_min, x_max, y_min, y_max of the drawing (m)
+  std::array<double, 4> wall_extent{};  // the same for the wall blocks alone
+  double scale = 0.0;                   // drawing units per metre
+  double pressure_max = 0.0;            // largest earth pressure intensity (kN/m2)
+  double pressure_scale = 0.0;          // drawing units per kN/m2 of earth pressure
+  int reaction_text_size = 0;           // ground reaction diagram
+  double reaction_scale = 0.0;          // drawing units per kN/m2 of ground reaction
+  // Check conditions diagram: the far end of the drawn backfill surface (m, 0.001)
+  // and the drawing units per kN/m2 of surcharge.
+  double ground_line_end_x = 0.0;
+  double ground_line_end_y = 0.0;
+  double surcharge_scale = 0.0;
+};
+
+extern DiagramLayout diagram_layout;
+
+void reset_diagram_layout();
+
+// A length in metres or a real coordinate as whole drawing units, truncated toward
+// zero; a value without one ends the run through the error path.
+int drawing_units(double value);
+// The sheet x of an elevation and the sheet y of a horizontal position, for the
+// anchor x0 (elevation) or y0 (horizontal) and the layout's extent and scale.
+int elevation_to_sheet_x(double elevation, int x0);
+int horizontal_to_sheet_y(double horizontal, int y0);
+
+// The blocks drawn in the diagrams: a slot in use (type not negative) that belongs to
+// the wall of at least one check point.
+bool block_in_diagrams(int slot);
+
+// Sets extent and wall_extent: the blocks' outlines, then the water levels and the
+// extent polyline; with include_surcharge 1 also the ends of the loaded strips.
+int compute_wall_extent(int include_surcharge);
+// Sets scale to fit the extent into band 2 across and 3200 (keep_horizontal 0) or
+// 2800 along the elevation, and moves x_min (centring across, keep_horizontal 0
+// only) and y_min (a third of the spare room below).
+int fit_drawing_scale(int keep_horizontal);
+// The outline of every block drawn, with its letter, anchored at (x0, y0).
+int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0);
+// The level leaders of check point `point`, or for -1 those of the check conditions
+// diagram (high and low water, wall top and bottom).
+int draw_level_leaders(int point, diagrams::DrawingFile& drawing);
+// The water-level mark at (x, y), turned by the angle (radians).
+int draw_water_level_symbol(diagrams::DrawingFile& drawing, int x, int y, double angle);
+
+// The full-width small letter of check point i (ａ for 0) and the full-width capital
+// of section s (Ａ for 0), as CP932 bytes.
+std::string full_width_small_letter(int i);
+std::string full_width_capital_letter(int s);
+
+// Turns the drawing just closed when the rotation option asks for it.
+void turn_drawing_if_asked(int rotation_option, const diagrams::DrawingFile& drawing);
+
+}  // namespace wallcalc

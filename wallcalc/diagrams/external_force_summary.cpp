@@ -1,0 +1,337 @@
+// External force summary diagram 外力総括図: one landscape drawing per check point of
+// the running case, listed in the document VXQ?6GZM.PDT.
+//
+// The bands of the sheet's y range, from the top: 0 the level leaders, 2 the wall and
+// the force arrows, 4 the layer thicknesses, 5 the earth pressure figure (its base
+// line at band_top[5]), 6 and 7 the intensity labels, 8 the residual water pressure
+// and its notes, 9 its value. Reads the wall-back points as the earth pressure stage
+// leaves them (with the point at the residual water level).
+#include "wallcalc/diagrams/external_force_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "datalib/design_data.h"
+#include "datalib/rounding.h"
+#include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/diagrams/drawing_rotation.h"
+#include "wallcalc/driver/report_document.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/loads/other_forces.h"
+#include "wallcalc/loads/residual_water.h"
+
+namespace wallcalc {
+
+namespace {
+
+using datalib::design;
+
+constexpr int kElevationAnchor = 3800;
+// A layer of the wall back thinner than this is not drawn.
+constexpr double kThinLayer = 0.0001;
+// The largest intensity spans the width of band 5.
+constexpr double kPressureFigureWidth = 800.0;
+// The largest other external force is drawn 200 units long.
+constexpr double kLongestForceArrow = 200.0;
+
+int wall_points(const datalib::CheckPoint& p) {
+  return std::clamp(p.wall_point_count, 0, datalib::kWallPointSlots);
+}
+
+int text_characters(const std::string& text) { return static_cast<int>(text.size()); }
+
+std::string drawing_title(int point) {
+  const double y = design.check_points[point].y;
+  const std::string letter = full_width_small_letter(point);
+  if (run.trough_phase != 0) {
+    return diagrams::format_text("《 外 力 総 括 図 》 引き波時 %s 〈 %s点 %+7.3lf m 〉",
+                                 trough_tide_name().c_str(), letter.c_str(), y);
+  }
+  return diagrams::format_text("《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", case_title().c_str(),
+                               letter.c_str(), y);
+}
+
+// The texts of the residual water notes stand at angle 90 in one column each.
+void write_notes(diagrams::DrawingFile& drawing, std::initializer_list<const char*> notes) {
+  const int size = diagram_layout.text_size[5];
+  int x = 2000;
+  for (const char* note : notes) {
+    drawing.text(x, 7 * 60 + 550, size, size, 90, note);
+    x += 2 * 60;
+  }
+}
+
+}  // namespace
+
+void set_external_force_summary_layout() {
+  DiagramLayout& l = diagram_layout;
+  l.text_size = {70, 70, 60, 70, 70, 60, 70};
+  const int s = l.text_size[0];
+  l.band_width = {s * 19 / 2 + 150, 30,  0,   200,       static_cast<int>(s * 3.2) + 40, 800,
+                  s * 16 / 2,       200, 350, s * 15 / 2};
+  int others = 0;
+  for (int k = 0; k < 10; ++k) others += l.band_width[k];
+  l.band_width[2] = 5700 - others;
+  l.band_top[0] = 6100;
+  for (int k = 1; k < 10; ++k) l.band_top[k] = l.band_top[k - 1] - l.band_width[k - 1];
+}
+
+int draw_external_force_summary() {
+  const int rotation = diagrams::read_rotation_option();
+  set_external_force_summary_layout();
+  ReportDocument document = create_report_document(case_document_name(CaseDocument::kForceSummary));
+  document.case_title("外力総括図");
+  write_document_header(document);
+  const int n = std::min(design.conditions.check_point_count, datalib::kMaxCheckPoints);
+  for (int i = 0; i < n; ++i) {
+    const std::string name = point_page_name("M_GZM", i, ".PZK");
+    document.diagram_page(name);
+    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    drawing.sheet_frame(diagrams::SheetFrame::kLandscapeLargeTitle, drawing_title(i));
+    compute_wall_extent(0);
+    fit_drawing_scale(0);
+    draw_wall_outline(drawing, kElevationAnchor, diagram_layout.band_top[2]);
+    draw_level_leaders(i, drawing);
+    scale_earth_pressure_figure(i);
+    draw_earth_pressure_figure(i, drawing);
+    draw_residual_water_pressure(i, drawing);
+    draw_force_arrows(drawing);
+    drawing.close();
+    turn_drawing_if_asked(rotation, drawing);
+  }
+  document.close();
+  return 0;
+}
+
+int scale_earth_pressure_figure(int point) {
+  const EarthPressureTable& t = earth_pressure_tables[point];
+  double largest = -9999.9;
+  for (int j = 0; j + 1 < wall_points(design.check_points[point]); ++j) {
+    largest = std::max({largest, t.intensity[j][0], t.intensity[j][1]});
+  }
+  diagram_layout.pressure_max = largest;
+  // Without a positive intensity the figure lies flat on its base line.
+  diagram_layout.pressure_scale = largest > 0.0 ? kPressureFigureWidth / largest : 0.0;
+  return 0;
+}
+
+int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
+  const datalib::CheckPoint& p = design.check_points[point];
+  const EarthPressureTable& t = earth_pressure_tables[point];
+  const DiagramLayout& l = diagram_layout;
+  const int m_points = wall_points(p);
+  const int last_layer = m_points - 2;
+  auto drawn = [&](int j) {
+    return std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) >= kThinLayer;
+  };
+  int j0 = -1;
+  for (int j = 0; j <= last_layer && j0 < 0; ++j) {
+    if (drawn(j)) j0 = j;
+  }
+  if (j0 < 0) return 0;
+
+  const int r = l.band_top[5];
+  const int s2 = l.text_size[2], s3 = l.text_size[3], s4 = l.text_size[4];
+  auto x_of = [&](int j) { return elevation_to_sheet_x(p.wall_point_y[j], kElevationAnchor); };
+  auto w_of = [&](int j, int e) { return r - drawing_units(l.pressure_scale * t.intensity[j][e]); };
+  const int lw = r - drawing_units(l.pressure_max * l.pressure_scale) - drawing_units(1.5 * s3);
+  const int label_x_shift = drawing_units(0.2 * s3);
+  const int label_room = drawing_units(1.6 * s3);
+
+  drawing.line(x_of(m_points - 1), r, x_of(j0), r, 0, 1);
+  drawing.line(x_of(j0), r, x_of(j0), w_of(j0, 0), 0, 1);
+
+  int triangle = 0;
+  int p_label = 0;    // x of the last intensity label
+  int c_leader = 0;   // leader position of the last lower label
+  int q_row = 0;      // position of the last thickness text of the first row
+  int previous = -1;  // the layer drawn before
+  for (int j = j0; j <= last_layer; ++j) {
+    if (!drawn(j)) continue;
+    const int x0 = x_of(j), x1 = x_of(j + 1);
+    const int w0 = w_of(j, 0), w1 = w_of(j, 1);
+    drawing.line(x0, r, x0, w0, 0, 1);
+    drawing.line(x0, w0, x1, w1, 0, 1);
+    drawing.line(x1, w1, x1, r, 0, 1);
+    drawing.line(x1, r, x0, w0, 1, 1);
+
+    // The triangle numbers of the earth pressure pages.
+    auto number = [&](int x, int y) {
+      const std::string text = diagrams::format_text("%d", ++triangle);
+      drawing.text(x + s2 / 2, y + (text_characters(text) * s2) / 4, s2, s2, 90, text);
+    };
+    if (t.intensity[j][0] != 0.0) number((2 * x0 + x1) / 3, (w0 + 2 * r) / 3);
+    if (t.intensity[j][1] != 0.0) number((x0 + 2 * x1) / 3, (w0 + w1 + r) / 3);
+
+    // The upper intensity: with a leader at the first layer; at a later one beside
+    // the last lower label, and only where the intensity jumps.
+    if (j == j0) {
+      drawing.line(x0, w0 - s3, x0, lw, 0, 1);
+      drawing.line(x0, lw, x0, lw - s3 / 2, 0, 1);
+      drawing.line(x0, lw - s3 / 2, x0, lw - s3 / 2 - 7 * s3, 0, 1);
+      p_label = x0 - label_x_shift;
+      drawing.text(p_label, lw - s3, s3, s3, 90,
+                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
+    } else if (t.intensity[j][0] != t.intensity[previous][1]) {
+      p_label = c_leader + drawing_units(1.2 * s3);
+      drawing.text(p_label, lw - s3, s3, s3, 90,
+                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
+    }
+
+    // The lower intensity; its leader starts above the next layer's upper end when
+    // that one is larger.
+    int v = w1 - s3;
+    if (j < last_layer && t.intensity[j + 1][0] > t.intensity[j][1]) {
+      v = r - drawing_units(l.pressure_scale * t.intensity[j + 1][0]) - s3;
+    }
+    int c = x1;
+    if (x1 - p_label < label_room) c = p_label + label_room;
+    drawing.line(x1, v, x1, lw, 0, 1);
+    drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
+    drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
+    drawing.text(c - label_x_shift, lw - s3, s3, s3, 90,
+                 diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
+    p_label = c;
+    c_leader = c;
+
+    // The layer thickness, in a second row where the first has no room.
+    const int y_dim = r + s4;
+    if (x1 - x0 > 100) {
+      drawing.arrow(x0, y_dim, x1, y_dim, 50, 30, 2);
+    } else {
+      drawing.line(x0, y_dim, x1, y_dim, 0, 1);
+    }
+    const std::string thickness = diagrams::format_text("%1.3lf", t.layer_thickness[j]);
+    const int q = text_characters(thickness) * s4 / 2;
+    const int x_text = x1 - ((x1 - x0) - q) / 2;
+    int y_text = r + s4 + 40;
+    const int extension_from = r + drawing_units(0.1 * s4);
+    const int long_extension = r + drawing_units(3.2 * s4) + 50;
+    if (j == j0) {
+      q_row = x_text;
+    } else if (x_text - q - s4 / 2 > q_row) {
+      q_row = x_text;
+    } else {
+      y_text += drawing_units(1.2 * s4);
+    }
+    drawing.text(x_text, y_text, s4, s4, 180, thickness);
+    if (j == j0) {
+      drawing.line(x0, extension_from, x0, long_extension, 0, 1);
+    } else {
+      drawing.line(x0, extension_from, x0, r + 2 * s4 + 15, 0, 1);
+    }
+    if (j == last_layer) drawing.line(x1, extension_from, x1, long_extension, 0, 1);
+    previous = j;
+  }
+  return 0;
+}
+
+int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
+  const datalib::CheckPoint& p = design.check_points[point];
+  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double front = front_water_level();
+  const double bottom = water_bottom(p);
+  if (run.trough_phase != 0 && design.wave.residual_water_switch[run.trough_case] != 0) {
+    write_notes(drawing, {"残留水圧は", "  考慮しない"});
+    return 0;
+  }
+  if (datalib::round_to_thousandth(rwl - front) <= 0.0) {
+    write_notes(drawing, {"水位差0.0のため", "残留水圧は", "作用しない"});
+    return 0;
+  }
+  if (rwl <= bottom) {
+    write_notes(drawing, {"残留水圧は", "  作用しない"});
+    return 0;
+  }
+  const int size = diagram_layout.text_size[5];
+  const int y8 = diagram_layout.band_top[8];
+  const int xr = elevation_to_sheet_x(rwl, kElevationAnchor);
+  const int xf = elevation_to_sheet_x(front, kElevationAnchor);
+  const int xb = elevation_to_sheet_x(bottom, kElevationAnchor);
+  const double water = design.conditions.water_unit_weight;
+  double pressure = 0.0;
+  int xv = 0;
+  if (front <= bottom) {
+    // A triangle down to the bottom.
+    pressure = datalib::round_to_thousandth((rwl - bottom) * water);
+    drawing.line(xr, y8, xb, y8 - 350, 0, 2);
+    drawing.line(xb, y8 - 350, xb, y8, 0, 2);
+    drawing.line(xb, y8, xr, y8, 0, 2);
+    drawing.text((xr + 2 * xb) / 3 + 30, (3 * y8 - 350) / 3 + 15, size, size, 90, "1");
+    xv = xb;
+  } else {
+    // A triangle down to the front water level over a rectangle down to the bottom.
+    pressure = datalib::round_to_thousandth((rwl - front) * water);
+    drawing.line(xr, y8, xf, y8 - 350, 0, 2);
+    drawing.line(xf, y8 - 350, xb, y8 - 350, 0, 2);
+    drawing.line(xb, y8 - 350, xb, y8, 0, 2);
+    drawing.line(xb, y8, xr, y8, 0, 2);
+    drawing.line(xf, y8 - 350, xf, y8, 0, 2);
+    drawing.text((xr + 2 * xf) / 3 + 30, (3 * y8 - 350) / 3 + 15, size, size, 90, "1");
+    drawing.text((xf + xb) / 2 + 30, (2 * y8 - 350) / 2 + 15, size, size, 90, "2");
+    xv = xf;
+  }
+  const int value_size = diagram_layout.text_size[6];
+  drawing.line(xv, y8 - 350 - 70, xv, y8 - 350 - 70 - 7 * 70, 0, 2);
+  drawing.text(xv - 14, y8 - 350 - 70 - 35, value_size, value_size, 90,
+               diagrams::format_text("%7.3f kN/m\\U2", pressure));
+  return 0;
+}
+
+int draw_force_arrows(diagrams::DrawingFile& drawing) {
+  const auto& forces = design.external_forces;
+  const auto& counts = design.conditions.external_force_count;
+  auto count_of = [&](int force_case) {
+    return std::clamp(counts[force_case], 0, datalib::kMaxExternalForces);
+  };
+  // The arrows share one factor over the normal and the seismic forces, so that the
+  // two cases compare; with neither, the running set gives it.
+  double largest = 0.0;
+  auto widen = [&](int force_case) {
+    for (int j = 0; j < count_of(force_case); ++j) {
+      largest = std::max({largest, std::fabs(forces[force_case][j].vertical_force),
+                          std::fabs(forces[force_case][j].horizontal_force)});
+    }
+  };
+  widen(0);
+  widen(1);
+  const int force_case = external_force_case();
+  if (count_of(0) == 0 && count_of(1) == 0) widen(force_case);
+  const double factor = largest > 0.0 ? kLongestForceArrow / largest : 0.0;
+
+  const int y0 = diagram_layout.band_top[2];
+  for (int j = 0; j < count_of(force_case); ++j) {
+    const datalib::ExternalForce& f = forces[force_case][j];
+    const int px = elevation_to_sheet_x(f.y, kElevationAnchor);
+    const int py = horizontal_to_sheet_y(f.x, y0);
+    const int name_characters = text_characters(f.name);
+    const double h = f.horizontal_force, v = f.vertical_force;
+    if (std::fabs(h) >= 0.001) {
+      drawing.arrow(px, py, px, py + drawing_units(factor * h), 50, 30, 1);
+      const std::string value = diagrams::format_text("%7.3f kN/m", std::fabs(h));
+      if (h < 0.0) {
+        drawing.text(px, py - 25, 50, 50, 90, value);
+        drawing.text(px - 60, py - 25, 50, 50, 90, f.name);
+      } else {
+        drawing.text(px, py + 300, 50, 50, 90, value);
+        drawing.text(px - 60, py + 25 * (name_characters + 1), 50, 50, 90, f.name);
+      }
+    }
+    if (std::fabs(v) >= 0.001) {
+      const int qx = px + drawing_units(factor * v);
+      drawing.arrow(px, py, qx, py, 50, 30, 1);
+      const int value_x = v < 0.0 ? qx - 10 : qx + 60;
+      const int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
+      drawing.text(value_x, py + 137, 50, 50, 90,
+                   diagrams::format_text("%7.3f kN/m", std::fabs(v)));
+      drawing.text(name_x, py + 137, 50, 50, 90, f.name);
+    }
+  }
+  return 0;
+}
+
+}  // namespace wallcalc

@@ -1,0 +1,20 @@
+// The external force summary diagram: per check point the wall outline, the levels,
+// the earth pressure figure, the residual water pressure and the other external
+// forces as arrows. draw_external_force_summary is a stage of the driver (stages.h).
+#pragma once
+
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace wallcalc {
+
+// Sets the text sizes and bands of this diagram in the diagram layout.
+void set_external_force_summary_layout();
+
+// Sets pressure_max and pressure_scale (800 units for the largest intensity; 0 when
+// no intensity is above 0).
+int scale_earth_pressure_figure(int point);
+int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing);
+int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing);
+int draw_force_arrows(diagrams::DrawingFile& drawing);
+
+}  // namespace wallcalc

@@ -1,0 +1,333 @@
+// Ground reaction diagram 地盤反力図: a portrait drawing per bearing section (or one of
+// the base reaction alone without sections), listed in the document VXQ?9JZM.PDT.
+//
+// Depth reads downward: the wall base lies at y = 1500, a layer at depth z at
+// 1500 + trunc(z scale), and a reaction q is drawn as an ordinate of
+// trunc(q reaction_scale) toward larger y. The left end of the lowest spread lies at
+// x = 405. The drawings are never turned.
+#include "wallcalc/diagrams/ground_reaction_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "datalib/design_data.h"
+#include "wallcalc/bearing/base_reaction.h"
+#include "wallcalc/bearing/bearing_capacity.h"
+#include "wallcalc/bearing/bearing_steps.h"
+#include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/driver/report_document.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+
+namespace wallcalc {
+
+namespace {
+
+using datalib::design;
+
+constexpr int kBaseY = 1500;
+constexpr int kLeftX = 405;
+constexpr int kTextSize = 70;
+constexpr int kArrowStep = 100;
+// The room of the figures: across, along the depth, and down to the lowest level.
+constexpr double kRoomAcross = 3400 - 8 * kTextSize;
+constexpr double kRoomDown = 5100.0;
+constexpr double kRoomBelow = 4700.0;
+
+int characters(const std::string& text) { return static_cast<int>(text.size()); }
+
+bool is_reversed() {
+  const int d = base_reaction.reaction_distribution;
+  return d == kHeelTrapezoid || d == kHeelTriangle;
+}
+
+// The left and right values of a reaction given by its q1 and q2: q2 on the left in
+// the reversed (heel) cases.
+std::pair<double, double> left_right(double q1, double q2) {
+  return is_reversed() ? std::pair{q2, q1} : std::pair{q1, q2};
+}
+
+int depth_units(double depth) { return drawing_units(depth * diagram_layout.scale); }
+int ordinate(double q) { return drawing_units(q * diagram_layout.reaction_scale); }
+
+double elevation_of_base() { return base_elevation(design.conditions.check_point_count - 1); }
+
+// The outline of a reaction figure on its level y from x_left to x_right, with the
+// ordinates' ends y_left and y_right.
+void draw_reaction_outline(diagrams::DrawingFile& drawing, int x_left, int x_right, int y,
+                           int y_left, int y_right) {
+  drawing.line(x_left, y, x_left, y_left, 0, 2);
+  drawing.line(x_left, y_left, x_right, y_right, 0, 2);
+  drawing.line(x_right, y_right, x_right, y, 0, 2);
+  drawing.line(x_right, y, x_left, y, 0, 2);
+}
+
+void draw_level(diagrams::DrawingFile& drawing, int y, double elevation) {
+  const int t = diagram_layout.reaction_text_size;
+  const int x = 3800 - drawing_units(5.0 * t);
+  drawing.line(x, y, 3800, y, 0, 2);
+  drawing.text(x + t / 2, y - 3 * t / 10, t, t, 0, diagrams::format_text("%+8.3lf", elevation));
+}
+
+// The smallest of the terms whose divisor is above 0; 0 when none is.
+double smallest_scale(std::initializer_list<std::pair<double, double>> terms) {
+  std::optional<double> smallest;
+  for (const auto& [room, q] : terms) {
+    if (q <= 0.0) continue;
+    const double term = room / q;
+    smallest = smallest ? std::min(*smallest, term) : term;
+  }
+  return smallest.value_or(0.0);
+}
+
+// The room of 80 per cent of a length in drawing units.
+double room(double units) { return drawing_units(0.8 * units); }
+
+void draw_section(diagrams::DrawingFile& drawing, int s) {
+  const datalib::BearingSection& section = design.sections[s];
+  const BearingCheckResult& r = bearing_check_result;
+  const double ds1 = section.embedment_depth[0];
+  const double dn1 = section.lower_embedment_depth[0];
+  const SpreadAngles angles = spread_angles();
+  const double incline = is_reversed() ? angles.back_degrees : angles.front_degrees;
+  const double ka = std::tan(kThirtyDegrees + incline * kPi / 180.0);
+  const auto [spread_left, spread_right] = left_right(r.q1_spread[s], r.q2_spread[s]);
+  const auto [lower_left, lower_right] = left_right(r.lower_q1[s], r.lower_q2[s]);
+  int xr = 0, yr = 0, xr2 = 0, yr2 = 0, xr3 = 0, yr3 = 0;
+  switch (section.ground_type) {
+    case kSandyGround:
+    case kImprovedGround: {
+      const int x0 = kLeftX + drawing_units(ka * ds1 * diagram_layout.scale);
+      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
+      draw_load_spread(kLeftX, kBaseY + depth_units(ds1), spread_left, spread_right,
+                       r.spread_width[s], ds1, x0, kBaseY, xr, yr, xr2, yr2, -1.0, drawing);
+      break;
+    }
+    case kSandyOverClay:
+    case kSandyOverImproved: {
+      const int x0 = kLeftX + drawing_units(ka * (ds1 + dn1) * diagram_layout.scale);
+      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
+      const int x1 = kLeftX + drawing_units(ka * dn1 * diagram_layout.scale);
+      const int y1 = kBaseY + depth_units(ds1);
+      draw_load_spread(x1, y1, spread_left, spread_right, r.spread_width[s], ds1, x0, kBaseY, xr,
+                       yr, xr2, yr2, dn1, drawing);
+      draw_load_spread(kLeftX, kBaseY + depth_units(ds1 + dn1), lower_left, lower_right,
+                       r.lower_spread_width[s], ds1 + dn1, x1, y1, xr2, yr2, xr3, yr3, -1.0,
+                       drawing);
+      break;
+    }
+    case kClayGround: {
+      const int x0 = kLeftX + drawing_units(ka * dn1 * diagram_layout.scale);
+      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
+      draw_load_spread(kLeftX, kBaseY + depth_units(dn1), lower_left, lower_right,
+                       r.lower_spread_width[s], dn1, x0, kBaseY, xr, yr, xr2, yr2, -1.0, drawing);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool has_reaction_drawing(int s) {
+  const int type = design.sections[s].ground_type;
+  return type >= kSandyGround && type <= kImprovedGround;
+}
+
+}  // namespace
+
+int draw_ground_reaction_diagram() {
+  if (design.conditions.check_point_count < 1) return -1;
+  ReportDocument document =
+      create_report_document(case_document_name(CaseDocument::kGroundReaction));
+  document.case_title("地盤反力図");
+  write_document_header(document);
+  diagram_layout.reaction_text_size = kTextSize;
+  const int digit = case_digit();
+  if (design.conditions.bearing_section_count < 1) {
+    const std::string name = diagrams::format_text("M_JZM%1d0.PZK", digit);
+    document.diagram_page(name);
+    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    write_reaction_sheet(-1, drawing);
+    layout_ground_reaction_diagram(-1);
+    int x = 0, y = 0;
+    draw_reaction_trapezoid(drawing, kLeftX, kBaseY, x, y);
+    drawing.close();
+  }
+  const int sections =
+      std::min(design.conditions.bearing_section_count, datalib::kMaxBearingSections);
+  for (int s = 0; s < sections; ++s) {
+    if (!has_reaction_drawing(s)) continue;
+    const std::string name = point_page_name("M_JZM", s, ".PZK");
+    document.diagram_page(name);
+    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    write_reaction_sheet(s, drawing);
+    layout_ground_reaction_diagram(s);
+    draw_section(drawing, s);
+    drawing.close();
+  }
+  document.end();
+  document.close();
+  return 0;
+}
+
+int write_reaction_sheet(int section, diagrams::DrawingFile& drawing) {
+  const std::string title = section < 0
+                                ? std::string("《 地 盤 反 力 図 》")
+                                : diagrams::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
+                                                        full_width_capital_letter(section).c_str());
+  drawing.sheet_frame(diagrams::SheetFrame::kPortrait, title);
+  return 0;
+}
+
+int layout_ground_reaction_diagram(int section) {
+  DiagramLayout& l = diagram_layout;
+  const BearingCheckResult& r = bearing_check_result;
+  const double b = base_reaction.reaction_width;
+  const double q1 = base_reaction.q1;
+  double width = b, depth = b;
+  int type = 0;
+  double ds1 = 0.0, dn1 = 0.0;
+  if (section >= 0) {
+    type = design.sections[section].ground_type;
+    ds1 = design.sections[section].embedment_depth[0];
+    dn1 = design.sections[section].lower_embedment_depth[0];
+    if (type == kSandyGround || type == kImprovedGround) {
+      width = r.spread_width[section];
+      depth = ds1;
+    } else if (type == kSandyOverClay || type == kSandyOverImproved) {
+      width = r.lower_spread_width[section];
+      depth = ds1 + dn1;
+    } else if (type == kClayGround) {
+      width = r.lower_spread_width[section];
+      depth = dn1;
+    }
+  }
+  l.scale = std::min(kRoomAcross / width, kRoomDown / depth);
+  const double scale = l.scale;
+  if (section < 0) {
+    l.reaction_scale = smallest_scale({{500.0, q1}});
+  } else if (type == kSandyGround || type == kImprovedGround) {
+    l.reaction_scale = smallest_scale(
+        {{room(scale * ds1), q1}, {room(kRoomBelow - scale * ds1), r.q1_spread[section]}});
+  } else if (type == kSandyOverClay || type == kSandyOverImproved) {
+    l.reaction_scale =
+        smallest_scale({{room(scale * ds1), q1},
+                        {room(scale * dn1), r.q1_spread[section]},
+                        {room(kRoomBelow - scale * (ds1 + dn1)), r.lower_q1[section]}});
+  } else if (type == kClayGround) {
+    l.reaction_scale = smallest_scale(
+        {{room(scale * dn1), q1}, {room(kRoomBelow - scale * dn1), r.lower_q1[section]}});
+  }
+  return 0;
+}
+
+int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right,
+                            int& y_out) {
+  const int t = diagram_layout.reaction_text_size;
+  auto [left, right] = left_right(base_reaction.q1, base_reaction.q2);
+  left = std::max(left, 0.0);
+  right = std::max(right, 0.0);
+  const double b = base_reaction.reaction_width;
+  const int a = x;
+  const int c = y + ordinate(left);
+  const int d = a + drawing_units(b * diagram_layout.scale);
+  const int e = y + ordinate(right);
+  draw_reaction_outline(drawing, a, d, y, c, e);
+  if (left > 0.0001)
+    drawing.text(a - t / 2, c - t / 10, t, t, 90, diagrams::format_text("%1.3f kN/m\\U2", left));
+  if (right > 0.0001) {
+    drawing.text(d + 3 * t / 2, e - t / 10, t, t, 90,
+                 diagrams::format_text("%1.3f kN/m\\U2", right));
+  }
+  drawing.arrow(a, y - t, d, y - t, t / 2, t / 4, 2);
+  const std::string width = diagrams::format_text("%6.3lf m", b);
+  drawing.text((a + d) / 2 - characters(width) * t / 4, y - t - 3 * t / 10, t, t, 0, width);
+  drawing.line(a, y, a, y - drawing_units(2.5 * t), 0, 2);
+  drawing.line(d, y, d, y - drawing_units(2.5 * t), 0, 2);
+  ground_reaction::draw_load_arrows(a, d, y, c, e, kArrowStep, drawing);
+  draw_level(drawing, y, elevation_of_base());
+  x_right = d;
+  y_out = y;
+  return 0;
+}
+
+int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
+                     int xr, int yr, int& x_right, int& y_out, double next_depth,
+                     diagrams::DrawingFile& drawing) {
+  const int t = diagram_layout.reaction_text_size;
+  const int a = x;
+  const int s = y + ordinate(qa);
+  const int u = a + drawing_units(width * diagram_layout.scale);
+  const int p = y + ordinate(qb);
+  draw_reaction_outline(drawing, a, u, y, s, p);
+  drawing.line(a, y, xl, yl, 0, 2);
+  drawing.line(u, y, xr, yr, 0, 2);
+  const int margin = drawing_units(1.5 * t);
+  drawing.text(std::min(a, xl - margin) - t / 2, s - t / 10, t, t, 90,
+               diagrams::format_text("%1.3f kN/m\\U2", qa));
+  drawing.text(std::max(u, xr + margin) + t / 2 + t, p - t / 10, t, t, 90,
+               diagrams::format_text("%1.3f kN/m\\U2", qb));
+
+  // The width, below the larger end of the figure; squeezed in above the next level
+  // when that one is close.
+  const int y_large = is_reversed() ? p : s;
+  const int below = y_large + drawing_units(2.5 * t);
+  const int y_next = next_depth >= 0.0 ? y + depth_units(next_depth) : below + 10;
+  if (y_next > below) {
+    const int ym = y_large + 2 * t;
+    drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
+    const std::string text = diagrams::format_text("%6.3f m", width);
+    drawing.text((a + u) / 2 - characters(text) * t / 4, ym - 3 * t / 10, t, t, 0, text);
+    drawing.line(a, s + t / 2, a, ym + t / 2, 0, 2);
+    drawing.line(u, p + t / 2, u, ym + t / 2, 0, 2);
+  } else if (y_next - y_large < drawing_units(1.6 * t)) {
+    const int ym = (y_large + y_next) / 2;
+    drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
+    const std::string text = diagrams::format_text("%6.3lf m", width);
+    const int text_x = is_reversed() ? a + t : u - characters(text) * t / 2 - t;
+    drawing.text(text_x, ym - 2 * t / 10, t, t, 0, text);
+    drawing.line(a, s + 2 * t / 10, a, y_next - 2 * t / 10, 0, 2);
+    drawing.line(u, p + 2 * t / 10, u, y_next - 2 * t / 10, 0, 2);
+  } else {
+    const int ym = y_large + drawing_units(1.2 * t);
+    drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
+    const std::string text = diagrams::format_text("%6.3f m", width);
+    drawing.text((a + u) / 2 - characters(text) * t / 4, ym - t / 10, t, t, 0, text);
+    drawing.line(a, s + 2 * t / 10, a, ym + drawing_units(0.2 * t), 0, 2);
+    drawing.line(u, p + 2 * t / 10, u, ym + drawing_units(0.2 * t), 0, 2);
+  }
+  ground_reaction::draw_load_arrows(a, u, y, s, p, kArrowStep, drawing);
+  draw_level(drawing, y, elevation_of_base() - depth);
+  x_right = u;
+  y_out = y;
+  return 0;
+}
+
+namespace ground_reaction {
+
+int draw_load_arrows(int x_left, int x_right, int y_base, int y_left, int y_right, int step,
+                     diagrams::DrawingFile& drawing) {
+  const int t = diagram_layout.reaction_text_size;
+  if (step <= 0) return 0;
+  for (long long x = static_cast<long long>(x_left) + step; x < x_right; x += step) {
+    // x < x_right and x > x_left, so the divisor is above 0.
+    const long long h = y_left - (x - x_left) * (static_cast<long long>(y_left) - y_right) /
+                                     (static_cast<long long>(x_right) - x_left);
+    const int xi = static_cast<int>(x);
+    const int hi = static_cast<int>(h);
+    if (h - y_base > t / 2) {
+      drawing.arrow(xi, y_base, xi, hi, t / 2, t / 4, 1);
+    } else {
+      drawing.line(xi, y_base, xi, hi, 0, 2);
+    }
+  }
+  return 0;
+}
+
+}  // namespace ground_reaction
+
+}  // namespace wallcalc

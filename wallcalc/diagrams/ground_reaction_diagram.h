@@ -1,0 +1,32 @@
+// The ground reaction diagram: the base reaction under the wall and, per bearing
+// section, its spread through the mound (and a sand layer) to the layers below.
+// draw_ground_reaction_diagram is a stage of the driver (stages.h).
+#pragma once
+
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace wallcalc {
+
+// Frame and title; section -1 for the drawing of the base reaction alone.
+int write_reaction_sheet(int section, diagrams::DrawingFile& drawing);
+// Sets scale and reaction_scale for the section (-1: the base reaction alone).
+int layout_ground_reaction_diagram(int section);
+// The base reaction with its left end at (x, y); gives back its right end.
+int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right, int& y_out);
+// The reaction qa ... qb over the width at the layer whose left end is (x, y), at the
+// depth below the base, joined to the figure above at (xl, yl) and (xr, yr);
+// next_depth is the thickness of the layer below, or -1. Gives back its right end.
+int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
+                     int xr, int yr, int& x_right, int& y_out, double next_depth,
+                     diagrams::DrawingFile& drawing);
+
+namespace ground_reaction {
+
+// Arrows every step units from the base line y_base to the pressure line from
+// (x_left, y_left) to (x_right, y_right); short ones are plain lines.
+int draw_load_arrows(int x_left, int x_right, int y_base, int y_left, int y_right, int step,
+                     diagrams::DrawingFile& drawing);
+
+}  // namespace ground_reaction
+
+}  // namespace wallcalc
