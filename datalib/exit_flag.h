@@ -13,6 +13,10 @@ namespace datalib {
 // text (CP932), then the flag "-1" and exit code 1.
 [[noreturn]] void fail_with_error(std::string_view text);
 
+// The error path for an output file that cannot be created or written:
+// "出力ファイル (<name>) が作成できません。".
+[[noreturn]] void fail_on_output_file(std::string_view name);
+
 // The end of a run whose warning was answered No: the user chose to stop, which is
 // not an error, so mode.flg is left as it is. Exit code 1; open files are flushed.
 [[noreturn]] void exit_without_flag();

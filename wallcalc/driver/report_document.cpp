@@ -38,13 +38,6 @@ std::string padded_chapter_name(std::string_view chapter_name, int characters) {
   return text;
 }
 
-[[noreturn]] void reject_output_file(std::string_view name) {
-  std::string text = "出力ファイル (";
-  text += name;
-  text += ") が作成できません。";
-  datalib::fail_with_error(text);
-}
-
 struct DocumentCode {
   char chapter_digit;
   const char* code;
@@ -52,16 +45,26 @@ struct DocumentCode {
 
 DocumentCode document_code(CaseDocument document) {
   switch (document) {
-    case CaseDocument::kCheckConditions: return {'1', "KZM"};
-    case CaseDocument::kEarthPressure: return {'2', "DAT"};
-    case CaseDocument::kDynamicWater: return {'2', "DSA"};
-    case CaseDocument::kNegativeWave: return {'2', "HAT"};
-    case CaseDocument::kWallWeight: return {'3', "BLK"};
-    case CaseDocument::kOtherForces: return {'4', "GAI"};
-    case CaseDocument::kStability: return {'5', "ANT"};
-    case CaseDocument::kForceSummary: return {'6', "GZM"};
-    case CaseDocument::kBearing: return {'7', "HSJ"};
-    case CaseDocument::kGroundReaction: return {'9', "JZM"};
+    case CaseDocument::kCheckConditions:
+      return {'1', "KZM"};
+    case CaseDocument::kEarthPressure:
+      return {'2', "DAT"};
+    case CaseDocument::kDynamicWater:
+      return {'2', "DSA"};
+    case CaseDocument::kNegativeWave:
+      return {'2', "HAT"};
+    case CaseDocument::kWallWeight:
+      return {'3', "BLK"};
+    case CaseDocument::kOtherForces:
+      return {'4', "GAI"};
+    case CaseDocument::kStability:
+      return {'5', "ANT"};
+    case CaseDocument::kForceSummary:
+      return {'6', "GZM"};
+    case CaseDocument::kBearing:
+      return {'7', "HSJ"};
+    case CaseDocument::kGroundReaction:
+      return {'9', "JZM"};
   }
   return {'0', "???"};
 }
@@ -80,8 +83,8 @@ std::string case_title_line(std::string_view chapter_name) {
   if (run.trough_phase == 0) {
     return padded_chapter_name(chapter_name, kCaseTitleColumn) + case_title();
   }
-  return padded_chapter_name(chapter_name, kTroughTitleColumn) + "[引波時 " +
-         trough_tide_name() + "]";
+  return padded_chapter_name(chapter_name, kTroughTitleColumn) + "[引波時 " + trough_tide_name() +
+         "]";
 }
 
 std::string case_document_name(CaseDocument document, int digit) {
@@ -190,7 +193,7 @@ void ReportDocument::print(const char* format, ...) {
 
 ReportDocument create_report_document(std::string_view name) {
   platform::TextWriter out = platform::create_text_file(name);
-  if (!out.is_open()) reject_output_file(name);
+  if (!out.is_open()) datalib::fail_on_output_file(name);
   return ReportDocument(std::move(out));
 }
 
@@ -232,7 +235,7 @@ void GeneratedPage::close() {
   closed_ = true;
   if (!body_.empty() && body_.back() != '\n') body_ += '\n';
   platform::TextWriter out = platform::create_text_file(name_);
-  if (!out.is_open()) reject_output_file(name_);
+  if (!out.is_open()) datalib::fail_on_output_file(name_);
   out.print("%s\n%d\n", name_line_.c_str(), line_count());
   out.write(body_);
 }

@@ -31,12 +31,7 @@ using datalib::design;
 platform::TextWriter open_result_file(std::string_view name, int appending) {
   platform::TextWriter out =
       appending != 0 ? platform::append_text_file(name) : platform::create_text_file(name);
-  if (!out.is_open()) {
-    std::string text = "出力ファイル (";
-    text += name;
-    text += ") が作成できません。";
-    datalib::fail_with_error(text);
-  }
+  if (!out.is_open()) datalib::fail_on_output_file(name);
   return out;
 }
 
@@ -148,9 +143,8 @@ int write_bearing_check_file(int appending) {
   if (appending == 0) {
     out.print("Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
     const auto& t = c.run_date_time;
-    out.print("%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", c.design_standard - 1,
-              run_case_count(), sections, t[0], t[1], t[2], t[3], t[4], t[5],
-              c.data_name.c_str());
+    out.print("%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", c.design_standard - 1, run_case_count(),
+              sections, t[0], t[1], t[2], t[3], t[4], t[5], c.data_name.c_str());
   }
   const int k = c.check_point_count - 1;
   const PlaneForceSummary& forces = plane_force_summaries[k];
@@ -159,8 +153,8 @@ int write_bearing_check_file(int appending) {
   for (int s = 0; s < sections; ++s) {
     out.print("%d,%d,%1.3f,%s\n", case_digit(), s, case_tide_level(), case_tide_name().c_str());
     out.print("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,0,0,0,45\n",
-              forces[kSumVerticalForce], forces[kSumHorizontalForce], base_width,
-              r.reaction_width, resultant_position(base_width), r.e, r.q1, r.q2,
+              forces[kSumVerticalForce], forces[kSumHorizontalForce], base_width, r.reaction_width,
+              resultant_position(base_width), r.e, r.q1, r.q2,
               design.safety.eccentric_inclined_safety_factor[run.load_case]);
   }
   out.close();

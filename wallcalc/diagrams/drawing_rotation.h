@@ -1,0 +1,29 @@
+// Turning finished drawings by 180 degrees: the option file ZUMEN.DAT, the point
+// transform and the rewrite of a drawing through ZUMEN.TMP.
+#pragma once
+
+#include <string_view>
+
+namespace diagrams {
+
+// The rotation option: the first four characters of the first line of ZUMEN.DAT read
+// as a decimal integer (leading blanks, a sign, digits); 0 without the file, an
+// empty file or a line without a number. Only 1 asks for the turn.
+int read_rotation_option();
+
+// (x, y) turned about (cx, cy) by the angle of cosine c and sine s, scaled, and moved
+// to (ox, oy):
+//   u = ((x - cx) c + (y - cy) s) scale + ox,  v = ((y - cy) c - (x - cx) s) scale + oy.
+// Returns 0.
+int transform_point(double x, double y, double cx, double cy, double c, double s, double scale,
+                    double ox, double oy, double& u, double& v);
+
+// Rewrites the drawing turned by 180 degrees about (x + width / 2, y + height / 2),
+// whole halves. The caller passes the sheet frame 100, 3900, 300, 5900: a point
+// (x, y) becomes (4100 - x, 6500 - y). A drawing that cannot be opened is left alone.
+// The drawing is never lost: the turned one is written whole to ZUMEN.TMP and then
+// renamed over it; when ZUMEN.TMP cannot be written the drawing stays as it was and
+// the run ends through the error path. Returns 0.
+int rotate_drawing_file(std::string_view name, int x, int width, int y, int height);
+
+}  // namespace diagrams
