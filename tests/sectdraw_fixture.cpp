@@ -1,6 +1,8 @@
 // Blocks of the dimension drawing tests.
 #include "tests/sectdraw_fixture.h"
 
+#include <utility>
+
 #include "sectdraw/drawing_state.h"
 
 namespace sectdraw_testing {
@@ -18,39 +20,36 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny) {
   b.name = "函体";
   b.count_x = static_cast<std::int16_t>(nx);
   b.count_y = static_cast<std::int16_t>(ny);
-  b.wh = {10.0, 1.0, 0.5, 0.0};
-  b.wb = {8.0, 1.0, 0.5, 0.4};
-  b.wl = {12.0, 0.5, 0.4, 0.0};
+  // The body closes over its cells: B = 2 Tw + nx Sx + (nx - 1) Tp, likewise L.
+  const double B = 1.0 + 3.0 * nx + 0.4 * (nx - 1), L = 1.0 + 3.5 * ny + 0.4 * (ny - 1);
+  const double H = 10.0, Tb = 1.0, Tf = 0.5, Bf = 1.0;
+  b.wh = {H, Tb, Tf, 0.0};
+  b.wb = {B, Bf, 0.5, 0.4};
+  b.wl = {L, 0.5, 0.4, 0.0};
   b.ws = {0.3, 0.2, 0.3, 0.0};
   for (int i = 0; i < nx; ++i) b.spans_x[i] = 3.0;
   for (int j = 0; j < ny; ++j) b.spans_y[j] = 3.5;
-  // The section: a rectangle, then per column the cell lines (6 or 4 points) up one
-  // cell wall, across and down the other.
-  const double outline[4][2] = {{0, 0}, {8, 0}, {8, 10}, {0, 10}};
-  b.outline_count = 4;
-  int k = 0;
-  for (const auto& p : outline) {
-    b.outline_x[k] = p[0];
-    b.outline_y[k++] = p[1];
-  }
+  // The section: the body on its footing (8 points), then per column the cell lines
+  // (6 or 4 points) down one cell wall, across the slab and up the other.
+  std::vector<std::pair<double, double>> points = {{0, 0},       {B + 2 * Bf, 0}, {B + 2 * Bf, Tf},
+                                                   {B + Bf, Tf}, {B + Bf, H},     {Bf, H},
+                                                   {Bf, Tf},     {0, Tf}};
   for (int c = 0; c < nx; ++c) {
-    const double x0 = 0.5 + c * 3.4, x1 = x0 + 3.0;
-    const double cell[6][2] = {{x0, 10},      {x0, 1.2}, {x0 + 0.3, 1},
-                               {x1 - 0.3, 1}, {x1, 1.2}, {x1, 10}};
-    const double wall[4][2] = {{x0, 10}, {x0, 1}, {x1, 1}, {x1, 10}};
+    const double x0 = Bf + 0.5 + c * 3.4, x1 = x0 + 3.0;
     if (type == datalib::kCaissonBlock) {
-      for (const auto& p : cell) {
-        b.outline_x[k] = p[0];
-        b.outline_y[k++] = p[1];
-      }
+      points.insert(
+          points.end(),
+          {{x0, H}, {x0, Tb + 0.2}, {x0 + 0.3, Tb}, {x1 - 0.3, Tb}, {x1, Tb + 0.2}, {x1, H}});
     } else {
-      for (const auto& p : wall) {
-        b.outline_x[k] = p[0];
-        b.outline_y[k++] = p[1];
-      }
+      points.insert(points.end(), {{x0, H}, {x0, 0}, {x1, 0}, {x1, H}});
     }
   }
-  b.outline_total = static_cast<std::int16_t>(k);
+  b.outline_count = 8;
+  for (size_t k = 0; k < points.size(); ++k) {
+    b.outline_x[k] = points[k].first;
+    b.outline_y[k] = points[k].second;
+  }
+  b.outline_total = static_cast<std::int16_t>(points.size());
   return b;
 }
 
@@ -65,6 +64,21 @@ datalib::WallBlock lblock(int sub_type, int n) {
   b.wl = {10.0, 0.5, 0.0, 0.0};
   b.ws = {0.3, 0.2, 0.0, 0.0};
   for (int i = 0; i < n; ++i) b.spans_y[i] = 2.0;
+  if (sub_type == 3) {
+    // The inclined front wall: from the slab front (0, Ts) back by Bc = 0.5 to the
+    // top (0.5, H); the counterfort head against the wall at 5.5, its top back to
+    // (B, 3.0); the haunch lines 3-9-10 inside. Stored absolute, origin (10, -5).
+    b.wb[2] = 0.5;
+    const double section[12][2] = {{0, 0},   {0, 1}, {0.5, 6}, {1.1, 5.5}, {1.4, 5.5}, {5, 3},
+                                   {5, 1.3}, {5, 1}, {5, 0},   {1.0, 1.3}, {1.3, 1},   {0, 0}};
+    b.origin_x = 10.0;
+    b.origin_y = -5.0;
+    for (int k = 0; k < 12; ++k) {
+      b.outline_x[k] = section[k][0] + b.origin_x;
+      b.outline_y[k] = section[k][1] + b.origin_y;
+    }
+    b.outline_count = 12;
+  }
   return b;
 }
 
