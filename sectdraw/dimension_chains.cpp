@@ -33,13 +33,6 @@ constexpr int kLabelNear = 20;     // 0.4T: label on the side of smaller sheet y
 constexpr int kLabelFar = 70;      // 1.4T: label on the other side
 constexpr int kLabelMargin = 25;   // T / 2
 
-std::string format_label(const char* format, double value) {
-  int size = std::snprintf(nullptr, 0, format, value);
-  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) std::snprintf(text.data(), text.size() + 1, format, value);
-  return text;
-}
-
 // The writer. Along the chain a horizontal chain counts up (x), a vertical one down
 // (sheet y), so "forward" below is +1 or -1.
 int draw_chain(const ChainStyle& style, int x, int y, std::span<const double> spans,
@@ -80,7 +73,7 @@ int draw_chain(const ChainStyle& style, int x, int y, std::span<const double> sp
         out.line(b, y, b - kArrowLength, y + kArrowHalfWidth, 0, 2);
       }
     }
-    const std::string label = format_label(style.format, spans[i]);
+    const std::string label = format_span_label(style.format, spans[i]);
     const int lw = static_cast<int>(label.size()) * kTextUnit / 2;
     const int after = room(w, i + 1);
     // For the second span the first is not counted: its room is w + 200.
@@ -127,6 +120,13 @@ int chain_length(std::span<const double> spans) {
 }
 
 }  // namespace
+
+std::string format_span_label(const char* format, double value) {
+  int size = std::snprintf(nullptr, 0, format, value);
+  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
+  if (size > 0) std::snprintf(text.data(), text.size() + 1, format, value);
+  return text;
+}
 
 std::vector<double> allocate_span_array(int count) {
   std::vector<double> spans;

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "wallcalc/diagrams/drawing_file.h"
@@ -21,6 +22,9 @@ namespace sectdraw {
 std::vector<double> allocate_span_array(int count);
 // A span array holding the given spans.
 std::vector<double> span_array(std::initializer_list<double> spans);
+
+// A length label: the value in the format ("%1.2f", "%1.3f"), whole at any length.
+std::string format_span_label(const char* format, double value);
 
 // The writers: inner marks, arrowheads and labels. (x, y) is the left end of a
 // horizontal chain's dimension line, the lower end of a vertical one's. Return 0.

@@ -25,13 +25,6 @@ constexpr int kSectionPoints = 12;
 double px(int k) { return drawing.section.x.at(k); }
 double py(int k) { return drawing.section.y.at(k); }
 
-std::string format_two_decimals(double value) {
-  const int size = std::snprintf(nullptr, 0, "%1.2f", value);
-  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) std::snprintf(text.data(), text.size() + 1, "%1.2f", value);
-  return text;
-}
-
 int whole(double value) { return datalib::truncate_to_int(value, "寸法図の座標"); }
 
 // The aligned dimension of the wall thickness and its haunch, square to the wall.
@@ -49,13 +42,13 @@ void draw_wall_thickness(const LBlockDimensions& d, diagrams::DrawingFile& out) 
   constexpr int kLabelSize = 50;
 
   out.arrow_unpadded_head(M.x, M.y, E.x, E.y, 35, 20, 2);
-  const std::string wall = format_two_decimals(d.Tw);
+  const std::string wall = format_span_label("%1.2f", d.Tw);
   const double lw = whole(static_cast<double>(wall.size()) * kTextUnit * 0.5);
   out.text(whole((M.x + E.x) / 2.0 + 10 * s - lw / 2 * c),
            whole((M.y + E.y) / 2.0 - 10 * c - lw / 2 * s), kLabelSize, kLabelSize, angle, wall);
 
   out.line(E.x, E.y, F.x, F.y, 0, 1);
-  const std::string haunch = format_two_decimals(d.C);
+  const std::string haunch = format_span_label("%1.2f", d.C);
   const int lw2 = whole(static_cast<double>(haunch.size()) * kTextUnit * 0.5);
   out.arrow_unpadded_head(F.x + whole(c * (lw2 + 45)), F.y + whole(s * (lw2 + 45)), F.x, F.y, 35,
                           20, 1);
@@ -76,13 +69,7 @@ int build_inclined_lblock_view_points(int slot) {
     p.set(k, b.outline_x[k] - b.origin_x, b.outline_y[k] - b.origin_y);
   }
 
-  PointList& s = drawing.side;
-  allocate_point_list(s, 8 * n + 10, "s_x", "s_y");
-  s.set(0, 0.0, 0.0);
-  s.set(1, 0.0, d.H);
-  s.set(2, d.L, d.H);
-  s.set(3, d.L, 0.0);
-  s.set(4, 0.0, d.Ts);
+  PointList& s = start_lblock_side_view(d, 8 * n + 10);
   for (int i = 0; i < n; ++i) {
     const double x = d.x[i];
     const int k = 5 + 8 * i;

@@ -27,6 +27,10 @@ struct LBlockDimensions {
 
 LBlockDimensions lblock_dimensions_of(int slot);
 
+// Allocates the side view list and sets its first five points: the rectangle L by H
+// from (0, 0) round to (L, 0), and (0, Ts) where the slab top starts.
+PointList& start_lblock_side_view(const LBlockDimensions& d, int count);
+
 // The side view with its own minima; the plan with the side view's minima.
 ListMapping side_view_mapping();
 ListMapping plan_view_mapping();

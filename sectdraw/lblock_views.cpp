@@ -14,6 +14,28 @@
 namespace sectdraw {
 namespace {
 
+// The side view and the plan draw their counterforts alike from the list's first
+// counterfort point f: the polyline from f - 1 through the six points of every
+// counterfort to 6n + f; each counterfort's haunch edges from the pairs after it
+// (6n + f + 1 on); the wall haunch line (its ends at 8n + f + 1 and 8n + f + 2)
+// interrupted by the counterforts, or whole when there is none.
+void draw_counterfort_lines(diagrams::DrawingFile& out, const ListMapping& view, int n, int f) {
+  view.polyline(out, f - 1, 6 * n + f);
+  const int edges = 6 * n + f + 1;
+  for (int i = 0; i < n; ++i) {
+    view.line(out, edges + 2 * i, f + 6 * i);
+    view.line(out, edges + 1 + 2 * i, f + 5 + 6 * i);
+  }
+  const int haunch = 8 * n + f + 1;
+  if (n == 0) {
+    view.line(out, haunch, haunch + 1);
+    return;
+  }
+  view.line(out, haunch, f + 1);
+  for (int i = 0; i <= n - 2; ++i) view.line(out, f + 4 + 6 * i, f + 7 + 6 * i);
+  view.line(out, haunch + 1, f + 4 + 6 * (n - 1));
+}
+
 ListMapping section_mapping() {
   const ViewExtent& v = drawing.section_view;
   return {drawing.section, v, v.min_x, v.min_y};
@@ -31,6 +53,17 @@ LBlockDimensions lblock_dimensions_of(int slot) {
     d.x[i] = i == 0 ? (d.L - d.Tc) / 2 - d.C : d.x[i - 1] + d.Tc + b.spans_y[i];
   }
   return d;
+}
+
+PointList& start_lblock_side_view(const LBlockDimensions& d, int count) {
+  PointList& s = drawing.side;
+  allocate_point_list(s, count, "s_x", "s_y");
+  s.set(0, 0.0, 0.0);
+  s.set(1, 0.0, d.H);
+  s.set(2, d.L, d.H);
+  s.set(3, d.L, 0.0);
+  s.set(4, 0.0, d.Ts);
+  return s;
 }
 
 ListMapping side_view_mapping() {
@@ -141,13 +174,7 @@ int build_lblock_view_points(int slot) {
   p.set(12, d.Bf + d.Tw + d.C, d.H);
   p.set(13, d.Bf + d.B, d.Ts + d.C);
 
-  PointList& s = drawing.side;
-  allocate_point_list(s, 8 * n + 8, "s_x", "s_y");
-  s.set(0, 0.0, 0.0);
-  s.set(1, 0.0, d.H);
-  s.set(2, d.L, d.H);
-  s.set(3, d.L, 0.0);
-  s.set(4, 0.0, d.Ts);
+  PointList& s = start_lblock_side_view(d, 8 * n + 8);
   for (int i = 0; i < n; ++i) {
     const double x = d.x[i];
     const int k = 5 + 6 * i;
@@ -227,35 +254,12 @@ int draw_lblock_outlines(int slot, diagrams::DrawingFile& out) {
 
   const ListMapping side = side_view_mapping();
   side.closed(out, 0, 3);
-  side.polyline(out, 4, 6 * n + 5);
-  for (int i = 0; i < n; ++i) {
-    side.line(out, 6 * n + 6 + 2 * i, 5 + 6 * i);
-    side.line(out, 6 * n + 7 + 2 * i, 10 + 6 * i);
-  }
-  // The top line of the wall haunch, interrupted by the counterforts.
-  if (n == 0) {
-    side.line(out, 8 * n + 6, 8 * n + 7);
-  } else {
-    side.line(out, 8 * n + 6, 6);
-    for (int i = 0; i <= n - 2; ++i) side.line(out, 9 + 6 * i, 12 + 6 * i);
-    side.line(out, 8 * n + 7, 9 + 6 * (n - 1));
-  }
+  draw_counterfort_lines(out, side, n, 5);
 
   const ListMapping plan = plan_view_mapping();
   plan.closed(out, 0, 3);
   plan.line(out, 4, 5);
-  plan.polyline(out, 6, 6 * n + 7);
-  for (int i = 0; i < n; ++i) {
-    plan.line(out, 6 * n + 8 + 2 * i, 7 + 6 * i);
-    plan.line(out, 6 * n + 9 + 2 * i, 12 + 6 * i);
-  }
-  if (n == 0) {
-    plan.line(out, 8 * n + 8, 8 * n + 9);
-  } else {
-    plan.line(out, 8 * n + 8, 8);
-    for (int i = 0; i <= n - 2; ++i) plan.line(out, 11 + 6 * i, 14 + 6 * i);
-    plan.line(out, 8 * n + 9, 11 + 6 * (n - 1));
-  }
+  draw_counterfort_lines(out, plan, n, 7);
   if (d.sub_type == 1) plan.line(out, 8 * n + 10, 8 * n + 11);
   return 0;
 }

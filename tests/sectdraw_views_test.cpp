@@ -62,6 +62,13 @@ Lines lblock_outlines(const datalib::WallBlock& block) {
       inclined ? sectdraw::draw_inclined_lblock_outlines : sectdraw::draw_lblock_outlines);
 }
 
+// The outline line between two sheet points as the drawing writes it.
+std::string outline_line(sectdraw::SheetPoint a, sectdraw::SheetPoint b) {
+  char text[40];
+  std::snprintf(text, sizeof text, "L %4d %4d %4d %4d 0 2", a.x, a.y, b.x, b.y);
+  return text;
+}
+
 // ---- Caissons and cellular blocks -------------------------------------------------
 
 // nx 2, ny 3, sub-type 1: B = 1 + 6 + 0.4 = 7.4, L = 1 + 10.5 + 0.8 = 12.3.
@@ -173,10 +180,7 @@ TEST(CaissonViews, CellularBlockHasSeparateCellWallsAndNoOuterHeightChain) {
     return sectdraw::map_point(v, v.min_x, v.min_y, b.outline_x[k], b.outline_y[k]);
   };
   for (int pair = 0; pair < 4; ++pair) {
-    const sectdraw::SheetPoint a = point(8 + 2 * pair), b = point(9 + 2 * pair);
-    char expected[40];
-    std::snprintf(expected, sizeof expected, "L %4d %4d %4d %4d 0 2", a.x, a.y, b.x, b.y);
-    EXPECT_EQ(outlines[8 + pair], expected) << pair;
+    EXPECT_EQ(outlines[8 + pair], outline_line(point(8 + 2 * pair), point(9 + 2 * pair))) << pair;
   }
   // Side view chains 5 to 8 only: Te, C, Sy - 2C, C, Te; Te, Sy, Te; L; Tb, Ch, rest.
   EXPECT_EQ(texts_after(drawing_of(block), "側  面  図"),
@@ -228,12 +232,7 @@ TEST(LBlockViews, TwoCounterfortsInterruptTheHaunchTopTwice) {
   const Lines outlines = lblock_outlines(sectdraw_testing::lblock(2, 2));
   const sectdraw::ListMapping side = sectdraw::ListMapping{
       drawing.side, drawing.side_view, drawing.side_view.min_x, drawing.side_view.min_y};
-  auto line = [&](int a, int b) {
-    char text[40];
-    std::snprintf(text, sizeof text, "L %4d %4d %4d %4d 0 2", side.point(a).x, side.point(a).y,
-                  side.point(b).x, side.point(b).y);
-    return std::string(text);
-  };
+  auto line = [&](int a, int b) { return outline_line(side.point(a), side.point(b)); };
   ASSERT_GE(outlines.size(), 15u + 24u);
   // Before the first (22 to 6), between the two (9 to 12), after the second (23 to 15).
   EXPECT_EQ(Lines(outlines.begin() + 15 + 21, outlines.begin() + 15 + 24),
@@ -269,10 +268,7 @@ TEST(LBlockViews, NoCounterfortDrawsTheHaunchLinesWhole) {
   const sectdraw::ListMapping plan{drawing.plan, drawing.plan_view, drawing.side_view.min_x,
                                    drawing.side_view.min_y};
   auto line = [](const sectdraw::ListMapping& m, int a, int b) {
-    char text[40];
-    std::snprintf(text, sizeof text, "L %4d %4d %4d %4d 0 2", m.point(a).x, m.point(a).y,
-                  m.point(b).x, m.point(b).y);
-    return std::string(text);
+    return outline_line(m.point(a), m.point(b));
   };
   // Section 15 lines; side: rectangle 4, the slab top 4-5, the haunch top 6-7; plan:
   // rectangle 4, 4-5, 6-7, the haunch edge 8-9.
@@ -356,12 +352,7 @@ TEST(InclinedLBlockViews, NoCounterfortDrawsTheSideLinesWhole) {
   EXPECT_EQ(drawing.side.count, 10);
   const sectdraw::ListMapping side{drawing.side, drawing.side_view, drawing.side_view.min_x,
                                    drawing.side_view.min_y};
-  auto line = [&](int a, int b) {
-    char text[40];
-    std::snprintf(text, sizeof text, "L %4d %4d %4d %4d 0 2", side.point(a).x, side.point(a).y,
-                  side.point(b).x, side.point(b).y);
-    return std::string(text);
-  };
+  auto line = [&](int a, int b) { return outline_line(side.point(a), side.point(b)); };
   // Section 9 + 5 lines, then the side: rectangle, 4-5, 6-7, 8-9.
   ASSERT_GE(outlines.size(), 14u + 7u);
   EXPECT_EQ(
