@@ -25,13 +25,7 @@ struct SlotReader {
   LineReader& in;
   int slot;
 
-  std::string where(std::string_view what) const {
-    std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
-    text += static_cast<char>('A' + slot);
-    text += " の";
-    text += what;
-    return text;
-  }
+  std::string where(std::string_view what) const { return block_value_name(slot, what); }
 
   // Scans count 16-bit values of the next line; a value past the range is refused.
   void int16_line(std::string_view what, std::int16_t* fields, int count = 1) {

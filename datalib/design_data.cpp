@@ -1,10 +1,26 @@
 // The one owner of the process-wide design data.
 #include "datalib/design_data.h"
 
+#include "platform/clock.h"
+
 namespace datalib {
 
 DesignData design;
 
 void reset_design_data() { design = DesignData{}; }
+
+void stamp_run_date_time() {
+  platform::LocalTime now = platform::local_time();
+  design.conditions.run_date_time = {now.year % 100, now.month,  now.day,
+                                     now.hour,       now.minute, now.second};
+}
+
+bool block_participates(int block) {
+  if (design.blocks[block].block_type < 0) return false;
+  for (int i = 0; i < design.conditions.check_point_count; ++i) {
+    if (design.check_points[i].related[block] == 1) return true;
+  }
+  return false;
+}
 
 }  // namespace datalib

@@ -93,8 +93,8 @@ struct SurchargeStrip {
 struct SoilConstants {
   double beta = 0.0;
   std::array<double, kSoilLayers> phi{};
-  std::array<CasePair, kSoilLayers> delta{};                // [delta normal, delta seismic]
-  std::array<std::array<double, 3>, kSoilLayers> gamma{};   // [moist, submerged, saturated]
+  std::array<CasePair, kSoilLayers> delta{};               // [delta normal, delta seismic]
+  std::array<std::array<double, 3>, kSoilLayers> gamma{};  // [moist, submerged, saturated]
 };
 using BackfillSoilTable = SoilConstants;
 inline constexpr int kMoistWeight = 0;
@@ -103,11 +103,11 @@ inline constexpr int kSaturatedWeight = 2;
 
 struct BearingSection {
   int ground_type = 0;
-  CasePair mound_unit_weight{};     // gamma_a, gamma_a' (moist, submerged)
-  CasePair subsoil_unit_weight{};   // gamma_b, gamma_b'
-  CasePair cover_unit_weight{};     // gamma_c, gamma_c'
-  CasePair embedment_depth{};       // DS1, DS2
-  CasePair lower_embedment_depth{}; // DN1, DN2
+  CasePair mound_unit_weight{};      // gamma_a, gamma_a' (moist, submerged)
+  CasePair subsoil_unit_weight{};    // gamma_b, gamma_b'
+  CasePair cover_unit_weight{};      // gamma_c, gamma_c'
+  CasePair embedment_depth{};        // DS1, DS2
+  CasePair lower_embedment_depth{};  // DN1, DN2
   double shape_factor = 0.0;
   double factor_nr = 0.0;
   double factor_nq = 0.0;
@@ -273,5 +273,15 @@ extern DesignData design;
 
 // Back to the start state (all zero): for tests, which load several files in one process.
 void reset_design_data();
+
+// Replaces run_date_time by the current local date and time: year within the century,
+// month, day, hour, minute, second. Every program does this after loading, before it
+// writes anything.
+void stamp_run_date_time();
+
+// A block takes part in the wall when its type is not negative and one of the check
+// points in use flags it 1. (The per-check-point sums of wallcalc also count a flag
+// of 2; everything that selects the blocks of the whole wall uses this test.)
+bool block_participates(int block);
 
 }  // namespace datalib

@@ -17,6 +17,14 @@ std::string value_text(std::string_view line, int index) {
   return std::string(line.substr(0, line.find(',')));
 }
 
+std::string block_value_name(int slot, std::string_view what) {
+  std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
+  text += static_cast<char>('A' + slot);
+  text += " の";
+  text += what;
+  return text;
+}
+
 void reject_value(std::string_view what, std::string_view value, long long low, long long high) {
   char range[96];
   std::snprintf(range, sizeof range, "%lld～%lld", low, high);

@@ -20,6 +20,10 @@ inline constexpr long long kIntHigh = 2147483647LL;
 // message: the value as written, without the blanks before it.
 std::string value_text(std::string_view line, int index);
 
+// The name of a value of block slot (from 0) in the blocks file, for a message:
+// "ブロックデータファイル (VXQBLK.CAL) のブロック<letter> の<what>".
+std::string block_value_name(int slot, std::string_view what);
+
 // Ends the run: "<what> (<value>) が範囲外です。" and the range to give.
 [[noreturn]] void reject_value(std::string_view what, std::string_view value, long long low,
                                long long high);

@@ -67,15 +67,6 @@ bool coincide(Point a, Point b) {
   return std::fabs(a.x - b.x) < kCoincidence && std::fabs(a.y - b.y) < kCoincidence;
 }
 
-// A block of the wall: in use and related (flag 1) to at least one check point.
-bool block_in_wall(int block) {
-  if (design.blocks[block].block_type < 0) return false;
-  for (int i = 0; i < design.conditions.check_point_count; ++i) {
-    if (design.check_points[i].related[block] == 1) return true;
-  }
-  return false;
-}
-
 Point vertex(int block, int k) {
   Point p{0.0, 0.0};
   datalib::block_vertex(block, k, p.x, p.y);
@@ -90,7 +81,9 @@ Point top_wall_back_point(int point) {
   return {c.wall_point_x[0], c.wall_point_y[0]};
 }
 
-double round_mm(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest); }
+double round_mm(double value) {
+  return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest);
+}
 
 // A trace appends at most one point per vertex and one per crossing of the blocks,
 // and the backfill adds a few: a profile longer than this comes from a walk that does
@@ -160,7 +153,7 @@ bool append_and_test_end(int point, Point q, Point wall_back) {
 std::vector<Candidate> candidates_on(Point c, Point v, int current_block) {
   std::vector<Candidate> candidates;
   for (int b = 0; b < datalib::kBlockSlots; ++b) {
-    if (b == current_block || !block_in_wall(b)) continue;
+    if (b == current_block || !datalib::block_participates(b)) continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(b, first, end);
@@ -300,7 +293,7 @@ int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
   y = 0.0;
   bool wall_reaches_strip = false;
   for (int b = 0; b < datalib::kBlockSlots && !wall_reaches_strip; ++b) {
-    if (!block_in_wall(b)) continue;
+    if (!datalib::block_participates(b)) continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(b, first, end);
@@ -315,7 +308,7 @@ int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
     if (design.strips[s].present == 0) continue;
     const double xs = design.strips[s].x_from;
     for (int b = 0; b < datalib::kBlockSlots; ++b) {
-      if (!block_in_wall(b)) continue;
+      if (!datalib::block_participates(b)) continue;
       int first = 0;
       int end = 0;
       datalib::block_vertex_range(b, first, end);
@@ -324,8 +317,8 @@ int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
         const Point p = vertex(b, k);
         const Point q = vertex(b, qk);
         Point i{0.0, 0.0};
-        if (datalib::intersect_segments(xs, kStartLineTop, xs, kStartLineBottom, p.x, p.y, q.x,
-                                        q.y, i.x, i.y) == 0) {
+        if (datalib::intersect_segments(xs, kStartLineTop, xs, kStartLineBottom, p.x, p.y, q.x, q.y,
+                                        i.x, i.y) == 0) {
           crossings.push_back({{round_mm(i.x), round_mm(i.y)}, b, qk});
         }
       }
@@ -409,7 +402,8 @@ int extend_ground_surface_profile(int point) {
   // Starts before ends, so that a strip ending where the next begins leaves the next
   // one's intensity on the shared point.
   for (int s = 0; s < kStripsInUse; ++s) {
-    if (design.strips[s].present != 0) split_at(point, design.strips[s].x_from, design.strips[s].q[load_case]);
+    if (design.strips[s].present != 0)
+      split_at(point, design.strips[s].x_from, design.strips[s].q[load_case]);
   }
   for (int s = 0; s < kStripsInUse; ++s) {
     if (design.strips[s].present != 0) split_at(point, design.strips[s].x_to, kNoSurcharge);

@@ -29,6 +29,10 @@ void DrawingFile::arrow(int x1, int y1, int x2, int y2, int l, int b, int pen) {
   out_.print("Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, l, b, pen);
 }
 
+void DrawingFile::arrow_unpadded_head(int x1, int y1, int x2, int y2, int l, int b, int pen) {
+  out_.print("Y %4d %4d %4d %4d %d %d %1d\n", x1, y1, x2, y2, l, b, pen);
+}
+
 void DrawingFile::circle(int x, int y, int r, int pen) {
   out_.print("A %4d %4d %4d %1d\n", x, y, r, pen);
 }

@@ -34,6 +34,8 @@ class DrawingFile {
   void text(int x, int y, int h, int w, int angle, std::string_view text);
   // "Y %4d %4d %4d %4d %4d %4d %1d": head length l, head width b.
   void arrow(int x1, int y1, int x2, int y2, int l, int b, int pen);
+  // The dimension drawings write the head fields unpadded: "Y %4d %4d %4d %4d %d %d %1d".
+  void arrow_unpadded_head(int x1, int y1, int x2, int y2, int l, int b, int pen);
   // "A %4d %4d %4d %1d".
   void circle(int x, int y, int r, int pen);
 

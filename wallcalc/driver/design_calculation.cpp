@@ -9,7 +9,6 @@
 
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
-#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/progress.h"
@@ -29,18 +28,9 @@ int last_check_point() { return design.conditions.check_point_count - 1; }
 
 bool block_type_related(int type) {
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    if (design.blocks[k].block_type != type) continue;
-    for (int i = 0; i < design.conditions.check_point_count; ++i) {
-      if (design.check_points[i].related[k] == 1) return true;
-    }
+    if (design.blocks[k].block_type == type && datalib::block_participates(k)) return true;
   }
   return false;
-}
-
-void stamp_run_date_time() {
-  platform::LocalTime now = platform::local_time();
-  design.conditions.run_date_time = {now.year % 100, now.month,  now.day,
-                                     now.hour,       now.minute, now.second};
 }
 
 void fill_caisson_handoff() {
@@ -170,7 +160,7 @@ int run_design_calculation() {
   datalib::read_check_points();
   snapshot_inputs(0);
   read_switch_files();
-  stamp_run_date_time();
+  datalib::stamp_run_date_time();
   allocate_work_arrays();
   run.case_titles = {"〈常  時〉", "〈地震時〉"};
   compute_section_extents();

@@ -29,14 +29,6 @@ using datalib::design;
 constexpr double kNoWallTop = -999.999;
 constexpr double kNoWallBottom = 999.999;
 
-bool block_participates(int block) {
-  if (design.blocks[block].block_type < 0) return false;
-  for (int i = 0; i < design.conditions.check_point_count; ++i) {
-    if (design.check_points[i].related[block] == 1) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // Every record starts zeroed, the spare one and those of the arrays whose writers
@@ -57,7 +49,7 @@ int compute_section_extents() {
   wall_top_level = kNoWallTop;
   wall_bottom_level = kNoWallBottom;
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
-    if (!block_participates(block)) continue;
+    if (!datalib::block_participates(block)) continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(block, first, end);

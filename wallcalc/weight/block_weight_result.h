@@ -18,7 +18,7 @@ struct WeightPart {
   double total_weight = 0.0;  // sum W
   double centroid_x = 0.0;    // sum W x / sum W, 0 when sum W rounds to 0
   double centroid_y = 0.0;
-  double moment_x = 0.0;      // sum of the rounded W x of the rows
+  double moment_x = 0.0;  // sum of the rounded W x of the rows
   double moment_y = 0.0;
   double total_volume = 0.0;  // member tables only (caisson, cellular, L-shaped)
 };
@@ -41,10 +41,9 @@ inline WeightPart& result_part(int block, PieceTableMode mode) {
   return block_weight_results[block].part[static_cast<int>(mode)];
 }
 
-// A block takes part in the wall when its type is not negative and one of the check
-// points in use flags it 1. (The per-check-point sums also count a flag of 2; the
-// weight and buoyancy tables are written for the blocks that take part only.)
-bool block_participates(int block);
+// The weight and buoyancy tables are written for the blocks that take part in the
+// wall only (the per-check-point sums also count a related flag of 2).
+using datalib::block_participates;
 
 // The block letter of reports and messages: 'A' + slot.
 inline char block_letter(int block) { return static_cast<char>('A' + block); }

@@ -102,14 +102,6 @@ void check_lblock_dimensions(int block) {
 
 }  // namespace
 
-bool block_participates(int block) {
-  if (design.blocks[block].block_type < 0) return false;
-  for (int i = 0; i < design.conditions.check_point_count; ++i) {
-    if (design.check_points[i].related[block] == 1) return true;
-  }
-  return false;
-}
-
 void check_weight_dimensions() {
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     const datalib::WallBlock& b = design.blocks[block];
@@ -133,8 +125,7 @@ void check_weight_dimensions() {
     if (b.block_type == datalib::kGivenWeightBlock) {
       if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
       char value[96];
-      std::snprintf(value, sizeof value, "%.3f×%.3f×%.3f", b.box_width, b.box_height,
-                    b.box_length);
+      std::snprintf(value, sizeof value, "%.3f×%.3f×%.3f", b.box_width, b.box_height, b.box_length);
       reject_dimension(block, "寸法 B×H×L", value);
     }
     if (b.block_type == datalib::kLBlock) check_lblock_dimensions(block);
@@ -148,10 +139,10 @@ int write_polygon_block_weight(int block, ReportDocument& document) {
   if (b.unit_weight == b.saturated_unit_weight) {
     add_outline_pieces(datalib::polygon_block_outline(block), 0, pieces, submerged);
   } else {
-    add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kUpper), 0,
-               pieces, submerged);
-    add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower), 1,
-               pieces, submerged);
+    add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kUpper),
+                       0, pieces, submerged);
+    add_outline_pieces(datalib::split_polygon_at_residual_water(block, datalib::WaterPass::kLower),
+                       1, pieces, submerged);
   }
   write_piece_table_fields(block, pieces, submerged, PieceTableMode::kWeight, document);
   return 0;

@@ -1,0 +1,115 @@
+// The drawing state of sectdraw and the steps the views share: extents, scale,
+// origins, the mapping of points and the view titles.
+#include "sectdraw/drawing_state.h"
+
+#include <cmath>
+#include <new>
+#include <string>
+
+#include "datalib/exit_flag.h"
+#include "datalib/whole_numbers.h"
+
+namespace sectdraw {
+
+DrawingState drawing;
+
+void reset_drawing_state() { drawing = DrawingState{}; }
+
+void allocate_point_list(PointList& list, int count, std::string_view x_name,
+                         std::string_view y_name) {
+  auto allocate = [count](std::vector<double>& values, std::string_view name) {
+    try {
+      values.assign(static_cast<size_t>(count) + 1, 0.0);
+    } catch (const std::bad_alloc&) {
+      std::string text = "メモリー(";
+      text += name;
+      text += ")が確保できません";
+      datalib::fail_with_error(text);
+    }
+  };
+  allocate(list.x, x_name);
+  allocate(list.y, y_name);
+  list.count = count;
+}
+
+void release_point_lists() {
+  for (PointList* list : {&drawing.section, &drawing.side, &drawing.plan}) *list = PointList{};
+}
+
+ViewExtent extent_of_points(const double* x, const double* y, int count) {
+  ViewExtent v;
+  for (int k = 0; k < count; ++k) {
+    if (x[k] < v.min_x) v.min_x = x[k];
+    if (x[k] > v.max_x) v.max_x = x[k];
+    if (y[k] < v.min_y) v.min_y = y[k];
+    if (y[k] > v.max_y) v.max_y = y[k];
+  }
+  v.width = v.max_x - v.min_x;
+  v.height = v.max_y - v.min_y;
+  return v;
+}
+
+int sheet_length(double metres) {
+  return datalib::truncate_to_int(metres * drawing.drawing_scale, "寸法図の長さ");
+}
+
+SheetPoint map_point(const ViewExtent& view, double min_x, double min_y, double x, double y) {
+  return {view.ox + sheet_length(x - min_x), view.oy - sheet_length(y - min_y)};
+}
+
+int view_top(const ViewExtent& view) { return view.oy - sheet_length(view.height); }
+int view_right(const ViewExtent& view) { return view.ox + sheet_length(view.width); }
+
+void fit_drawing_scale(int slot, int room_across, int room_down) {
+  const double across = drawing.section_view.width + drawing.side_view.width;
+  const double down = drawing.section_view.height + drawing.plan_view.height;
+  if (!std::isfinite(across) || !std::isfinite(down) || across <= 0.0 || down <= 0.0) {
+    std::string text = "ブロック";
+    text += static_cast<char>('A' + slot);
+    text += " の寸法図の縮尺が求まりません。";
+    datalib::fail_with_error(text);
+  }
+  const double by_width = room_across / across;
+  const double by_height = room_down / down;
+  drawing.drawing_scale = by_height < by_width ? by_height : by_width;
+}
+
+void place_views(int left, int side_gap) {
+  ViewExtent& section = drawing.section_view;
+  section.ox = left;
+  section.oy = sheet_length(section.height) + 300 + 1000;
+  drawing.side_view.ox = left + sheet_length(section.width) + 300 + side_gap;
+  drawing.side_view.oy = section.oy;
+  drawing.plan_view.ox = left;
+  drawing.plan_view.oy = section.oy + 300 + sheet_length(drawing.plan_view.height) + 300;
+}
+
+void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
+                     std::string_view title) {
+  constexpr int kTitleSize = 80;
+  out.text(view.ox + sheet_length(view.width) / 2 - 200, view.oy + dy, kTitleSize, kTitleSize, 0,
+           title);
+}
+
+void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b) {
+  out.line(a.x, a.y, b.x, b.y, 0, 2);
+}
+
+SheetPoint ListMapping::point(int k) const {
+  return map_point(view, min_x, min_y, list.x.at(k), list.y.at(k));
+}
+
+void ListMapping::line(diagrams::DrawingFile& out, int a, int b) const {
+  draw_outline_line(out, point(a), point(b));
+}
+
+void ListMapping::polyline(diagrams::DrawingFile& out, int first, int last) const {
+  for (int k = first; k < last; ++k) line(out, k, k + 1);
+}
+
+void ListMapping::closed(diagrams::DrawingFile& out, int first, int last) const {
+  polyline(out, first, last);
+  line(out, last, first);
+}
+
+}  // namespace sectdraw

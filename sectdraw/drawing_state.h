@@ -1,0 +1,120 @@
+// The drawing state of sectdraw: scale, the point lists of the three views and their
+// extents and origins on the sheet, shared by the view builders of one drawing.
+//
+// Every drawing sets all of it anew. Points are in metres, local to the block; a
+// point (x, y) of a view is drawn at X = ox + trunc((x - xmin) * scale),
+// Y = oy - trunc((y - ymin) * scale): larger model y gives smaller sheet y, so a
+// view's lowest point lies on its oy and its leftmost point on its ox.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace sectdraw {
+
+// The character size and spacing unit of the dimension texts; the offsets that are
+// multiples of it are written as the whole numbers they truncate to.
+inline constexpr int kTextUnit = 50;
+
+struct PointList {
+  std::vector<double> x;
+  std::vector<double> y;
+  int count = 0;
+  void set(int k, double px, double py) {
+    x.at(k) = px;
+    y.at(k) = py;
+  }
+};
+
+struct ViewExtent {
+  double min_x = 9999.9;
+  double min_y = 9999.9;
+  double max_x = -9999.9;
+  double max_y = -9999.9;
+  double width = 0.0;
+  double height = 0.0;
+  int ox = 0;
+  int oy = 0;
+};
+
+struct DrawingState {
+  int text_unit = kTextUnit;
+  double drawing_scale = 0.0;
+  PointList section;  // d_x, d_y: L-shaped blocks only
+  PointList side;     // s_x, s_y
+  PointList plan;     // h_x, h_y
+  ViewExtent section_view;
+  ViewExtent side_view;
+  ViewExtent plan_view;
+};
+
+extern DrawingState drawing;
+
+// Back to the start state: for tests.
+void reset_drawing_state();
+
+// Gives the list room for count + 1 points (all zero) and sets its count; a failed
+// allocation ends the run naming the array ("メモリー(s_x)が確保できません").
+void allocate_point_list(PointList& list, int count, std::string_view x_name,
+                         std::string_view y_name);
+// Releases the point lists after a drawing is closed.
+void release_point_lists();
+
+// The extent of the first count points: minima from 9999.9, maxima from -9999.9,
+// strict comparisons; width and height from them.
+ViewExtent extent_of_points(const double* x, const double* y, int count);
+
+// A length in metres on the sheet: trunc(length * scale).
+int sheet_length(double metres);
+
+// The sheet point of (x, y) in a view, measured from the given minima.
+struct SheetPoint {
+  int x = 0;
+  int y = 0;
+};
+SheetPoint map_point(const ViewExtent& view, double min_x, double min_y, double x, double y);
+
+// The view's highest sheet point oy - trunc(height * scale) and its rightmost point
+// ox + trunc(width * scale).
+int view_top(const ViewExtent& view);
+int view_right(const ViewExtent& view);
+
+// The scale of a drawing: the smaller of room_across / (section width + side width)
+// and room_down / (section height + plan height). Sums that are not positive finite
+// numbers (an empty outline leaves the extents at their start values) end the run:
+// "ブロック<letter> の寸法図の縮尺が求まりません。".
+void fit_drawing_scale(int slot, int room_across, int room_down);
+
+// The three origins: the section at x = left, its lowest point 1300 units below its
+// height on the sheet; the side view right of it after a gap of 300 + side_gap; the
+// plan under the section.
+void place_views(int left, int side_gap);
+
+// A view's title, 80 by 80 at 0 degrees, centred above the view's middle less 200
+// units, dy below the view's origin.
+void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
+                     std::string_view title);
+inline constexpr int kTitleDrop = 350;      // section and side view: 5T + 100
+inline constexpr int kPlanTitleDrop = 400;  // plan: 6T + 100
+
+// An outline line of kind 0 and pen 2 between two sheet points.
+void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b);
+
+// The points of a list drawn in a view, measured from the given minima.
+struct ListMapping {
+  const PointList& list;
+  const ViewExtent& view;
+  double min_x;
+  double min_y;
+  SheetPoint point(int k) const;
+  // The outline line between points a and b of the list.
+  void line(diagrams::DrawingFile& out, int a, int b) const;
+  // The open polyline through points first ... last.
+  void polyline(diagrams::DrawingFile& out, int first, int last) const;
+  // The polyline through points first ... last, closed back to first.
+  void closed(diagrams::DrawingFile& out, int first, int last) const;
+};
+
+}  // namespace sectdraw

@@ -1,0 +1,15 @@
+// The views of an L-shaped block whose front wall leans back (sub-type 3): the
+// section from the twelve stored outline points, the side view with the heads of
+// the counterforts against the leaning wall, and the wall thickness dimensioned
+// square to the wall with rotated labels.
+#pragma once
+
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace sectdraw {
+
+int build_inclined_lblock_view_points(int slot);
+int draw_inclined_lblock_outlines(int slot, diagrams::DrawingFile& out);
+int draw_inclined_lblock_dimensions(int slot, diagrams::DrawingFile& out);
+
+}  // namespace sectdraw

@@ -1,0 +1,53 @@
+// The dimensions of an L-shaped block by their drawing names, the counterfort
+// positions along the length, and the chain placements that both kinds of L-shaped
+// block drawing share.
+#pragma once
+
+#include <vector>
+
+#include "sectdraw/drawing_state.h"
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace sectdraw {
+
+struct LBlockDimensions {
+  double H, Ts, Hr, Tf;  // total height, base slab, counterfort heel part, footing
+  double B, Tw, Bc, Bf;  // slab width, front wall, counterfort top width, footing width
+  double L, Tc;          // length, counterfort thickness
+  double C, Cf;          // haunch leg, footing haunch height
+  int n;                 // counterforts
+  int sub_type;
+  // x[i]: where the haunch at the left of counterfort i leaves the slab, from the
+  // block end; the first counterfort stands at the middle of the length.
+  std::vector<double> x;
+  // Sc[i], the clear distance between counterforts i - 1 and i (i >= 1; Sc[0] is not
+  // used).
+  std::vector<double> Sc;
+};
+
+LBlockDimensions lblock_dimensions_of(int slot);
+
+// Allocates the side view list and sets its first five points: the rectangle L by H
+// from (0, 0) round to (L, 0), and (0, Ts) where the slab top starts.
+PointList& start_lblock_side_view(const LBlockDimensions& d, int count);
+
+// The side view with its own minima; the plan with the side view's minima.
+ListMapping side_view_mapping();
+ListMapping plan_view_mapping();
+
+// Arrow chains of a view: below (row 0 or 1), above (row 0 or 1, from start), right
+// (row 0 or 1) and left, at the offsets of the L-shaped block drawings.
+void lblock_chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+                        const std::vector<double>& spans, int side_factor);
+void lblock_chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row, int start,
+                        const std::vector<double>& spans, int side_factor);
+void lblock_chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+                        const std::vector<double>& spans, int side_factor);
+void lblock_chain_left(diagrams::DrawingFile& out, const ViewExtent& v,
+                       const std::vector<double>& spans, int side_factor);
+
+// Side view chains below and first row above: the counterforts and their haunches
+// along the length; for a block without counterforts one span L below and none above.
+void draw_counterfort_length_chains(const LBlockDimensions& d, diagrams::DrawingFile& out);
+
+}  // namespace sectdraw
