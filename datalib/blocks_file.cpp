@@ -27,7 +27,7 @@ struct SlotReader {
 
   std::string where(std::string_view what) const {
     std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
-    text += static_cast<char>('A' + slot);
+    text += block_letter(slot);
     text += " の";
     text += what;
     return text;

@@ -11,11 +11,10 @@
 namespace inputlist {
 namespace {
 
+using datalib::block_letter;
 using datalib::design;
 using datalib::ReportDocument;
 using datalib::WallBlock;
-
-char block_letter(int slot) { return static_cast<char>('A' + slot); }
 
 // The opening form of a group: "$1" for the first group of the document, "$0" after.
 void open_group(ReportDocument& document, bool first, const char* form) {

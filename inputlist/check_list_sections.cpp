@@ -338,9 +338,9 @@ void write_ground_section(platform::TextWriter& out, const BearingSection& secti
   if (type == 4 || type == 5) write_improved_ground(out, section);
 }
 
-// Check points: small letters 'a' + point; blocks capital letters 'A' + slot.
+// Check points are lettered with small letters, 'a' + point (blocks with capitals).
 char point_letter(int point) { return static_cast<char>('a' + point); }
-char block_letter(int slot) { return static_cast<char>('A' + slot); }
+using datalib::block_letter;
 
 // The first point's line of a list begins with the heading, the later ones with the
 // blanks of its width.
