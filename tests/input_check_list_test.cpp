@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
     });
+
+// A file of the program that cannot be created (here a directory stands in its
+// place) ends the run through the error path, naming the file.
+class InputListUncreatableFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InputListUncreatableFile, EndsTheRunNamingTheFile) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::filesystem::create_directory(GetParam());
+  auto result = run_program(INPUTLIST_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            std::string("error: 出力ファイル (") + GetParam() + ") が作成できません。\n");
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, InputListUncreatableFile,
+                         ::testing::Values("CHKLIST.TMP", "CHKCNT.TMP", "CHKLST2.PFM",
+                                           "VXQ00CHK.PDT"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 // Writes a check list text as the sections write it (text mode: CR LF on disk).
 void write_check_list_text(const Lines& lines) {
