@@ -23,7 +23,7 @@ void open_page(platform::TextWriter& out) { out.write("@-1\n\n\n"); }
 // list heading.
 constexpr const char* kListIndent = "                   ";
 
-// A line of one number of the design conditions.
+// A line of one number of the design conditions; a heading has no value.
 struct ValueLine {
   const char* format;
   double (*value)();
@@ -41,43 +41,38 @@ struct SoilLine {
   double (*value)(const datalib::SoilConstants&);
 };
 
-void print_values(platform::TextWriter& out, const ValueLine* first, const ValueLine* last) {
-  for (const ValueLine* row = first; row != last; ++row) {
-    out.print(row->format, row->value());
-    out.write("\n");
-  }
-}
-
 template <size_t N>
 void print_values(platform::TextWriter& out, const std::array<ValueLine, N>& rows) {
-  print_values(out, rows.data(), rows.data() + N);
+  for (const ValueLine& row : rows) {
+    if (row.value == nullptr) {
+      out.write(row.format);
+    } else {
+      out.print(row.format, row.value());
+    }
+    out.write("\n");
+  }
 }
 
 double water_level(int element) { return design.conditions.water_levels[element]; }
 double seismic_coefficient(int element) { return design.conditions.seismic_coefficients[element]; }
 
-const std::array<ValueLine, 2> kTideLevelLines = {{
+const std::array<ValueLine, 5> kWaterLevelLines = {{
+    {" ◎ 潮  位", nullptr},
     {"  ◇ H.W.L.                                %+8.3f",
      [] { return water_level(datalib::kHighWaterLevel); }},
     {"  ◇ L.W.L.                                %+8.3f",
      [] { return water_level(datalib::kLowWaterLevel); }},
-}};
-
-const std::array<ValueLine, 1> kResidualLevelLines = {{
+    {" ◎ 残留水位", nullptr},
     {"  ◇ R.W.L.                                %+8.3f",
      [] { return water_level(datalib::kResidualWaterLevel); }},
 }};
 
-const std::array<ValueLine, 2> kSeismicCoefficientLines = {{
+const std::array<ValueLine, 3> kSeismicCoefficientLines = {{
+    {" ◎ 設計震度", nullptr},
     {"  ◇ 土圧用                                %8.2f",
      [] { return seismic_coefficient(datalib::kEarthPressureSeismicCoefficient); }},
     {"  ◇ 慣性力用                              %8.2f",
      [] { return seismic_coefficient(datalib::kInertiaSeismicCoefficient); }},
-}};
-
-const std::array<ValueLine, 1> kWaterUnitWeightLines = {{
-    {" ◎ 水の単位体積重量                       %8.2f",
-     [] { return design.conditions.water_unit_weight; }},
 }};
 
 using datalib::SafetyFactors;
@@ -532,16 +527,12 @@ void write_basic_conditions(platform::TextWriter& out) {
               considered_text(c.dynamic_water_check));
   }
   out.write("\n");
-  out.write(" ◎ 潮  位\n");
-  print_values(out, kTideLevelLines);
-  out.write(" ◎ 残留水位\n");
-  print_values(out, kResidualLevelLines);
+  print_values(out, kWaterLevelLines);
   out.write("\n");
-  out.write(" ◎ 設計震度\n");
   print_values(out, kSeismicCoefficientLines);
   write_apparent_seismic_coefficient(out);
   out.write("\n");
-  print_values(out, kWaterUnitWeightLines);
+  out.print(" ◎ 水の単位体積重量                       %8.2f\n", c.water_unit_weight);
   out.write("\n");
   write_dynamic_water_ground_level(out);
   out.write("\n");
