@@ -284,4 +284,7 @@ void stamp_run_date_time();
 // of 2; everything that selects the blocks of the whole wall uses this test.)
 bool block_participates(int block);
 
+// The letter of a block slot in reports, drawings and messages: 'A' + slot.
+inline char block_letter(int slot) { return static_cast<char>('A' + slot); }
+
 }  // namespace datalib

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 
 namespace datalib {
@@ -19,7 +20,7 @@ std::string value_text(std::string_view line, int index) {
 
 std::string block_value_name(int slot, std::string_view what) {
   std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
-  text += static_cast<char>('A' + slot);
+  text += block_letter(slot);
   text += " の";
   text += what;
   return text;

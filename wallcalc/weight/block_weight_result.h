@@ -45,7 +45,6 @@ inline WeightPart& result_part(int block, PieceTableMode mode) {
 // wall only (the per-check-point sums also count a related flag of 2).
 using datalib::block_participates;
 
-// The block letter of reports and messages: 'A' + slot.
-inline char block_letter(int block) { return static_cast<char>('A' + block); }
+using datalib::block_letter;
 
 }  // namespace wallcalc
