@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "blockdraw/block_layout.h"
+#include "blockdraw/block_outlines.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/drawn_block_checks.h"
@@ -66,6 +67,8 @@ int write_block_drawing(datalib::ReportDocument& document, int kind) {
   compute_drawing_extent();
   compute_drawing_scale();
   compute_top_bottom_levels();
+  draw_block_outlines(drawing);
+  draw_block_division(drawing, kind);
   drawing.close();
 
   if (rotation == 1)
