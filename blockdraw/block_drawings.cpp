@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "blockdraw/block_layout.h"
+#include "blockdraw/block_level_marks.h"
 #include "blockdraw/block_outlines.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
@@ -67,8 +68,11 @@ int write_block_drawing(datalib::ReportDocument& document, int kind) {
   compute_drawing_extent();
   compute_drawing_scale();
   compute_top_bottom_levels();
+  draw_block_level_marks(drawing);
   draw_block_outlines(drawing);
   draw_block_division(drawing, kind);
+  draw_dimension_chain(drawing, kUpperChain);
+  draw_dimension_chain(drawing, kLowerChain);
   drawing.close();
 
   if (rotation == 1)
