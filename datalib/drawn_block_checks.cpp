@@ -1,4 +1,4 @@
-// The outline point counts of the drawn blocks against the stored points.
+// Checks of the drawn blocks.
 #include "datalib/drawn_block_checks.h"
 
 #include <string>
@@ -9,45 +9,30 @@
 namespace datalib {
 namespace {
 
-constexpr int kCaissonCellPoints = 6;
-constexpr int kCellularCellPoints = 4;
-// The inner lines of an L-shaped block run through six points after the outline; the
-// block with the inclined front wall draws them between outline points instead.
 constexpr int kLBlockInnerPoints = 6;
 constexpr int kInclinedFrontWall = 3;
 
-// The points the block's lines take after its outline; 0 when it draws none there.
-int points_after_outline(const WallBlock& b) {
-  switch (b.block_type) {
-    case kCaissonBlock:
-      return kCaissonCellPoints * b.count_x;
-    case kCellularBlock:
-      return kCellularCellPoints * b.count_x;
-    case kLBlock:
-      return b.sub_type == kInclinedFrontWall ? 0 : kLBlockInnerPoints;
-    default:
-      return 0;
-  }
-}
-
-int stored_points(const WallBlock& b) {
-  return b.block_type == kLBlock ? kMaxLBlockOutline : kMaxMemberOutline;
+std::string outline_count_name(int slot) {
+  std::string name = "ブロックデータファイル (VXQBLK.CAL) のブロック";
+  name += static_cast<char>('A' + slot);
+  name += " の外形点数";
+  return name;
 }
 
 }  // namespace
 
-int check_drawn_block_outlines() {
-  for (int block = 0; block < kBlockSlots; ++block) {
-    if (!block_participates(block)) continue;
-    const WallBlock& b = design.blocks[block];
-    const int after = points_after_outline(b);
-    if (after == 0) continue;
-    std::string what = "ブロックデータファイル (VXQBLK.CAL) のブロック";
-    what += static_cast<char>('A' + block);
-    what += " の外形点数";
-    check_range(what, b.outline_count, 0, stored_points(b) - after);
+void check_drawn_block_outlines() {
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const WallBlock& b = design.blocks[slot];
+    if (b.block_type == kCaissonBlock || b.block_type == kCellularBlock) {
+      const int points_per_column = b.block_type == kCaissonBlock ? 6 : 4;
+      check_range(outline_count_name(slot), b.outline_count, 0,
+                  kMaxMemberOutline - points_per_column * b.count_x);
+    } else if (b.block_type == kLBlock && b.sub_type != kInclinedFrontWall) {
+      check_range(outline_count_name(slot), b.outline_count, 0,
+                  kMaxLBlockOutline - kLBlockInnerPoints);
+    }
   }
-  return 0;
 }
 
 }  // namespace datalib

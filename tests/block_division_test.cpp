@@ -256,9 +256,8 @@ TEST_P(DrawnBlockChecks, RefuseLinesPastTheStoredPoints) {
   b.sub_type = static_cast<std::int16_t>(c.sub_type);
   b.count_x = static_cast<std::int16_t>(c.cells);
   b.outline_count = static_cast<std::int16_t>(c.outline_count);
-  weight_fixtures::relate_block(1);
   if (c.refusal == nullptr) {
-    EXPECT_EQ(datalib::check_drawn_block_outlines(), 0);
+    datalib::check_drawn_block_outlines();  // returns
   } else {
     EXPECT_EXIT(datalib::check_drawn_block_outlines(), ::testing::ExitedWithCode(1),
                 testing_support::console_pattern(c.refusal));
@@ -282,12 +281,17 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCheckCase{"LBlockInclinedFrontWall", 5, 3, 0, 74, nullptr}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(DrawnBlockChecks, BlockOutsideTheWallIsNotChecked) {
+// The dimension drawings draw every caisson, in the wall or not: a slot flagged at no
+// check point is checked too.
+TEST(DrawnBlockChecks, BlockOutsideTheWallIsCheckedToo) {
+  ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
   design.blocks[0].block_type = datalib::kCaissonBlock;
   design.blocks[0].count_x = 8;
-  design.blocks[0].outline_count = 148;
-  EXPECT_EQ(datalib::check_drawn_block_outlines(), 0);
+  design.blocks[0].outline_count = 101;
+  EXPECT_EXIT(
+      datalib::check_drawn_block_outlines(), ::testing::ExitedWithCode(1),
+      testing_support::console_pattern("のブロックA の外形点数 (101) が範囲外です。\n0～100 "));
 }
 
 }  // namespace
