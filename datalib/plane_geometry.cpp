@@ -15,6 +15,9 @@ constexpr double kParallelTolerance = 1e-10;
 // The single-precision outlines of caissons and cellular blocks carry float noise in
 // the fourth decimal; their points are taken to the millimetre.
 constexpr double kMemberOutlineUnit = 0.001;
+// Start values of the wall levels that any real vertex replaces.
+constexpr double kNoWallTop = -999.999;
+constexpr double kNoWallBottom = 999.999;
 
 }  // namespace
 
@@ -26,13 +29,13 @@ int classify_on_interval(double a, double b, double c) {
   return 2;
 }
 
-double cross_product_2d(double xa, double ya, double xb, double yb, double xc, double yc,
-                        double xd, double yd) {
+double cross_product_2d(double xa, double ya, double xb, double yb, double xc, double yc, double xd,
+                        double yd) {
   return (xb - xa) * (yd - yc) - (yb - ya) * (xd - xc);
 }
 
-int intersect_segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4, double& x, double& y) {
+int intersect_segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4, double& x, double& y) {
   double d = cross_product_2d(x1, y1, x2, y2, x3, y3, x4, y4);
   if (std::fabs(d) < kParallelTolerance) return -1;
   double t = cross_product_2d(x1, y1, x3, y3, x3, y3, x4, y4) / d;
@@ -106,6 +109,24 @@ int block_vertex(int block, int k, double& x, double& y) {
       break;
   }
   return 0;
+}
+
+WallLevels participating_block_levels() {
+  WallLevels levels{kNoWallTop, kNoWallBottom};
+  for (int block = 0; block < kBlockSlots; ++block) {
+    if (!block_participates(block)) continue;
+    int first = 0;
+    int end = 0;
+    block_vertex_range(block, first, end);
+    for (int k = first; k < end; ++k) {
+      double x = 0.0;
+      double y = 0.0;
+      block_vertex(block, k, x, y);
+      if (y > levels.top) levels.top = y;
+      if (y < levels.bottom) levels.bottom = y;
+    }
+  }
+  return levels;
 }
 
 }  // namespace datalib

@@ -64,4 +64,10 @@ OutlinePoints split_polygon_at_residual_water(int block, WaterPass pass) {
   return cut;
 }
 
+RectangleWaterPosition rectangle_water_position(double bottom, double top, double water) {
+  if (water > top) return RectangleWaterPosition::kWhollyBelow;
+  if (water > bottom) return RectangleWaterPosition::kCut;
+  return RectangleWaterPosition::kWhollyAbove;
+}
+
 }  // namespace datalib

@@ -30,4 +30,12 @@ OutlinePoints polygon_block_outline(int block);
 // lost wherever the block lies. A pass with no point is empty.
 OutlinePoints split_polygon_at_residual_water(int block, WaterPass pass);
 
+// Where the residual water level lies against a rectangle from bottom to top: above
+// the top the rectangle is wholly below it; above the bottom and at most at the top it
+// cuts the rectangle (a top exactly at the level still counts as cut); at or below
+// the bottom the rectangle is wholly above it. Plain comparisons, no tolerance, so
+// that the weight tables and the drawings tell the positions apart alike.
+enum class RectangleWaterPosition { kWhollyBelow, kCut, kWhollyAbove };
+RectangleWaterPosition rectangle_water_position(double bottom, double top, double water);
+
 }  // namespace datalib

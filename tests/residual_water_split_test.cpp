@@ -2,13 +2,14 @@
 // their order, crossings before the end vertex of their edge.
 //
 // Expected points are worked out by hand from the outline and the level.
+#include "datalib/residual_water_split.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "datalib/design_data.h"
 #include "datalib/polygon_division.h"
-#include "datalib/residual_water_split.h"
 #include "tests/weight_fixtures.h"
 
 namespace {
@@ -42,32 +43,40 @@ const SplitCase kSplitCases[] = {
     // The trapezoid crossed on its two vertical sides: the crossing of the left side
     // comes before its top vertex, that of the right side before its bottom vertex.
     {"TrapezoidCutOnBothSides",
-     {{0, 0}, {0, 10}, {10, 6}, {10, 0}}, 0, 3,
+     {{0, 0}, {0, 10}, {10, 6}, {10, 0}},
+     0,
+     3,
      {{0, 3}, {0, 10}, {10, 6}, {10, 3}},
      {{0, 0}, {0, 3}, {10, 3}, {10, 0}}},
     // A vertex at the level between two crossing edges: the vertex and the crossings of
     // both its edges, all at the same place.
     {"VertexAtTheLevel",
-     {{0, 5}, {5, 10}, {10, 5}, {5, 0}}, 0, 5,
+     {{0, 5}, {5, 10}, {10, 5}, {5, 0}},
+     0,
+     5,
      {{0, 5}, {0, 5}, {5, 10}, {10, 5}, {10, 5}, {10, 5}, {0, 5}},
      {{0, 5}, {0, 5}, {10, 5}, {10, 5}, {10, 5}, {5, 0}, {0, 5}}},
     // The bottom edge on the level: parallel to the cut, no crossing; its vertices belong
     // to both passes, and the lower pass holds points on the level only.
     {"BottomEdgeOnTheLevel",
-     {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, 0, 0,
+     {{0, 0}, {0, 5}, {4, 5}, {4, 0}},
+     0,
+     0,
      {{0, 0}, {0, 0}, {0, 5}, {4, 5}, {4, 0}, {4, 0}},
      {{0, 0}, {0, 0}, {4, 0}, {4, 0}}},
-    {"WhollyAbove", {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, 0, -1,
-     {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, {}},
-    {"WhollyBelow", {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, 0, 6,
-     {}, {{0, 0}, {0, 5}, {4, 5}, {4, 0}}},
+    {"WhollyAbove", {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, 0, -1, {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, {}},
+    {"WhollyBelow", {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, 0, 6, {}, {{0, 0}, {0, 5}, {4, 5}, {4, 0}}},
     // A block far beyond 100 m still has its crossings: the cut line spans the block.
     {"BlockBeyondHundredMetres",
-     {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, 250, 2,
+     {{0, 0}, {0, 5}, {4, 5}, {4, 0}},
+     250,
+     2,
      {{250, 2}, {250, 5}, {254, 5}, {254, 2}},
      {{250, 0}, {250, 2}, {254, 2}, {254, 0}}},
     {"BlockBeyondMinusHundredMetres",
-     {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, -300, 2,
+     {{0, 0}, {0, 5}, {4, 5}, {4, 0}},
+     -300,
+     2,
      {{-300, 2}, {-300, 5}, {-296, 5}, {-296, 2}},
      {{-300, 0}, {-300, 2}, {-296, 2}, {-296, 0}}},
     {"NoVertex", {}, 0, 2, {}, {}},
@@ -112,6 +121,19 @@ TEST(ResidualWaterSplit, BottomEdgeOnTheLevelLeavesALowerPassWithoutPieces) {
   std::vector<datalib::DivisionLine> lines;
   datalib::divide_block_polygon(lower.x, lower.y, pieces, lines);
   EXPECT_TRUE(pieces.empty());
+}
+
+// A rectangle from 0 to 4 against the level: plain comparisons, a top at the level
+// still cut, a bottom at the level wholly above it.
+TEST(RectangleWaterPosition, TellsThePositionsApartAtTheEnds) {
+  using datalib::RectangleWaterPosition;
+  EXPECT_EQ(datalib::rectangle_water_position(0.0, 4.0, 4.0001),
+            RectangleWaterPosition::kWhollyBelow);
+  EXPECT_EQ(datalib::rectangle_water_position(0.0, 4.0, 4.0), RectangleWaterPosition::kCut);
+  EXPECT_EQ(datalib::rectangle_water_position(0.0, 4.0, 0.0001), RectangleWaterPosition::kCut);
+  EXPECT_EQ(datalib::rectangle_water_position(0.0, 4.0, 0.0), RectangleWaterPosition::kWhollyAbove);
+  EXPECT_EQ(datalib::rectangle_water_position(0.0, 4.0, -1.0),
+            RectangleWaterPosition::kWhollyAbove);
 }
 
 }  // namespace

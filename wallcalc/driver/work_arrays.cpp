@@ -25,10 +25,6 @@ namespace {
 
 using datalib::design;
 
-// Start values that any real vertex replaces.
-constexpr double kNoWallTop = -999.999;
-constexpr double kNoWallBottom = 999.999;
-
 }  // namespace
 
 // Every record starts zeroed, the spare one and those of the arrays whose writers
@@ -46,21 +42,9 @@ int allocate_work_arrays() {
 }
 
 int compute_section_extents() {
-  wall_top_level = kNoWallTop;
-  wall_bottom_level = kNoWallBottom;
-  for (int block = 0; block < datalib::kBlockSlots; ++block) {
-    if (!datalib::block_participates(block)) continue;
-    int first = 0;
-    int end = 0;
-    datalib::block_vertex_range(block, first, end);
-    for (int k = first; k < end; ++k) {
-      double x = 0.0;
-      double y = 0.0;
-      datalib::block_vertex(block, k, x, y);
-      if (y > wall_top_level) wall_top_level = y;
-      if (y < wall_bottom_level) wall_bottom_level = y;
-    }
-  }
+  const datalib::WallLevels levels = datalib::participating_block_levels();
+  wall_top_level = levels.top;
+  wall_bottom_level = levels.bottom;
   return 0;
 }
 

@@ -24,7 +24,9 @@ namespace {
 
 using datalib::design;
 
-double residual_water_level() { return design.conditions.water_levels[datalib::kResidualWaterLevel]; }
+double residual_water_level() {
+  return design.conditions.water_levels[datalib::kResidualWaterLevel];
+}
 
 int footing_count(int sub_type) {
   if (sub_type == 1 || sub_type == 2) return 2;
@@ -124,12 +126,15 @@ int write_rect_buoyancy_table(int block, ReportDocument& document) {
   const double base = b.origin_y;
   const double water = residual_water_level();
   WeightPart& part = result_part(block, PieceTableMode::kBuoyancy);
-  if (water <= base) {
+  const datalib::RectangleWaterPosition position =
+      datalib::rectangle_water_position(base, base + height, water);
+  if (position == datalib::RectangleWaterPosition::kWhollyAbove) {
     write_no_buoyancy_page(document, block_page_name("FKNI_", block), b.name);
     part.total_weight = 0.0;
     return -1;
   }
-  const double submerged = water > base + height ? height : water - base;
+  const double submerged =
+      position == datalib::RectangleWaterPosition::kWhollyBelow ? height : water - base;
   PieceTableRow row;
   row.dimension_1 = width;
   row.dimension_2 = submerged;
@@ -167,8 +172,8 @@ int write_caisson_buoyancy_tables(int block, ReportDocument& document) {
   std::vector<BuoyancyRow> rows;
   rows.push_back({"ケーソン  ", bc, s.wall_height, 1, 1, b.sub_type >= 5 ? bc / 2 : bc / 2 + bf,
                   s.wall_height / 2});
-  rows.push_back({"ﾌｰﾁﾝｸﾞ    ", bf, s.footing_height, 1, footings, fx.footing,
-                  s.footing_height / 2});
+  rows.push_back(
+      {"ﾌｰﾁﾝｸﾞ    ", bf, s.footing_height, 1, footings, fx.footing, s.footing_height / 2});
   if (s.zone <= 2) {
     rows.push_back({s.zone == 2 ? "ﾌｰﾁﾝｸﾞﾊﾝﾁ1" : "ﾌｰﾁﾝｸﾞﾊﾝﾁ ", widths.triangle, haunch_height, 2,
                     footings, fx.triangle, haunch_height / 3 + s.footing_height});

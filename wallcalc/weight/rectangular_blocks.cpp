@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/residual_water_split.h"
 #include "datalib/rounding.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/piece_tables.h"
@@ -35,13 +36,18 @@ int write_rect_block_table(int block, ReportDocument& document) {
   const double water = design.conditions.water_levels[datalib::kResidualWaterLevel];
 
   std::vector<RectangleRow> rectangles;
-  if (water > top) {
-    rectangles.push_back({height, b.saturated_unit_weight, bottom + height / 2});
-  } else if (water > bottom) {
-    rectangles.push_back({top - water, b.unit_weight, water + (top - water) / 2});
-    rectangles.push_back({water - bottom, b.saturated_unit_weight, bottom + (water - bottom) / 2});
-  } else {
-    rectangles.push_back({height, b.unit_weight, bottom + height / 2});
+  switch (datalib::rectangle_water_position(bottom, top, water)) {
+    case datalib::RectangleWaterPosition::kWhollyBelow:
+      rectangles.push_back({height, b.saturated_unit_weight, bottom + height / 2});
+      break;
+    case datalib::RectangleWaterPosition::kCut:
+      rectangles.push_back({top - water, b.unit_weight, water + (top - water) / 2});
+      rectangles.push_back(
+          {water - bottom, b.saturated_unit_weight, bottom + (water - bottom) / 2});
+      break;
+    case datalib::RectangleWaterPosition::kWhollyAbove:
+      rectangles.push_back({height, b.unit_weight, bottom + height / 2});
+      break;
   }
 
   WeightPart& part = result_part(block, PieceTableMode::kWeight);

@@ -1,0 +1,122 @@
+// Layout of the block division drawings: extent, scale, origin and mapping.
+#include "blockdraw/block_layout.h"
+
+#include <cmath>
+
+#include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
+#include "datalib/plane_geometry.h"
+#include "datalib/whole_numbers.h"
+
+namespace blockdraw {
+
+WallExtent wall_extent;
+double wall_top_level = 0.0;
+double wall_bottom_level = 0.0;
+double block_drawing_scale = 0.0;
+DrawingOrigin drawing_origin;
+int label_text_size = kLabelTextSize;
+int number_text_size = kNumberTextSize;
+
+namespace {
+
+using datalib::design;
+
+// Start values of the extent that any real point replaces.
+constexpr double kNoExtentMin = 9999.9;
+constexpr double kNoExtentMax = -9999.9;
+
+// The area of the sheet for the section: 5700 - a units along v by 2600 along u,
+// a the room of the level labels beside it.
+constexpr int kAreaLength = 5700;
+constexpr double kAreaHeight = 2600.0;
+constexpr double kAreaWidthForScale = 4990.0;  // 5700 - 710
+constexpr int kOriginU = 3600;
+constexpr int kAreaEndV = 6100;
+constexpr int kLabelRoomOffset = 150;
+constexpr int kLabelRoomPerSize = 16;
+
+void widen(double x, double y) {
+  WallExtent& e = wall_extent;
+  if (x < e.x_min) e.x_min = x;
+  if (x > e.x_max) e.x_max = x;
+  if (y < e.y_min) e.y_min = y;
+  if (y > e.y_max) e.y_max = y;
+}
+
+void widen_y(double y) {
+  if (y < wall_extent.y_min) wall_extent.y_min = y;
+  if (y > wall_extent.y_max) wall_extent.y_max = y;
+}
+
+int to_units(double value) { return datalib::truncate_to_int(value, "ブロック分割図の座標"); }
+
+}  // namespace
+
+int compute_drawing_extent() {
+  wall_extent = {kNoExtentMin, kNoExtentMax, kNoExtentMin, kNoExtentMax};
+  for (int block = 0; block < datalib::kBlockSlots; ++block) {
+    if (!datalib::block_participates(block)) continue;
+    const datalib::WallBlock& b = design.blocks[block];
+    switch (b.block_type) {
+      case datalib::kPolygonBlock:
+        for (int k = 0; k < b.vertex_count; ++k) {
+          widen(b.origin_x + b.vertex_x[k], b.origin_y + b.vertex_y[k]);
+        }
+        break;
+      case datalib::kRectangularBlock:
+        for (int k = 10; k <= 13; ++k) widen(b.vertex_x[k], b.vertex_y[k]);
+        break;
+      case datalib::kCaissonBlock:
+      case datalib::kCellularBlock:
+      case datalib::kLBlock:
+        // The single-precision outlines are taken as stored, without rounding.
+        for (int k = 0; k < b.outline_count; ++k) widen(b.outline_x[k], b.outline_y[k]);
+        break;
+      case datalib::kGivenWeightBlock:
+        for (int k = 0; k < 4; ++k) widen(b.corner_x[k], b.corner_y[k]);
+        break;
+      default:
+        break;
+    }
+  }
+  for (int level :
+       {datalib::kHighWaterLevel, datalib::kLowWaterLevel, datalib::kResidualWaterLevel}) {
+    widen_y(design.conditions.water_levels[level]);
+  }
+  return 0;
+}
+
+int compute_drawing_scale() {
+  const int label_room = (label_text_size / 2) * kLabelRoomPerSize + kLabelRoomOffset;
+  const double dx = wall_extent.x_max - wall_extent.x_min;
+  const double dy = wall_extent.y_max - wall_extent.y_min;
+  const double by_width = kAreaWidthForScale / dx;
+  const double by_height = kAreaHeight / dy;
+  block_drawing_scale = by_width < by_height ? by_width : by_height;
+  if (!std::isfinite(block_drawing_scale)) {
+    datalib::fail_with_error("ブロック分割図の縮尺が求まりません。");
+  }
+  const double s = block_drawing_scale;
+  wall_extent.y_min -= (kAreaHeight - dy * s) / 3 / s;
+  drawing_origin.u = kOriginU;
+  drawing_origin.v = kAreaEndV - (kAreaLength - to_units(dx * s) - label_room) / 2 - label_room;
+  return 0;
+}
+
+int compute_top_bottom_levels() {
+  const datalib::WallLevels levels = datalib::participating_block_levels();
+  wall_top_level = levels.top;
+  wall_bottom_level = levels.bottom;
+  return 0;
+}
+
+int map_u(double y) {
+  return drawing_origin.u - to_units((y - wall_extent.y_min) * block_drawing_scale);
+}
+
+int map_v(double x) {
+  return drawing_origin.v - to_units((x - wall_extent.x_min) * block_drawing_scale);
+}
+
+}  // namespace blockdraw

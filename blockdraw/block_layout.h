@@ -1,0 +1,51 @@
+// The layout of a block division drawing: the extent of the drawn section, its scale,
+// its origin on the sheet and the mapping of section points (m) to drawing units.
+//
+// The section lies along the sheet: the elevation y runs along the first drawing
+// coordinate u (up the section is down the sheet's first axis), x along the second
+// coordinate v, both falling from the origin. All values are process-wide for the
+// drawing being written and are set by the three layout steps, in their order.
+#pragma once
+
+namespace blockdraw {
+
+// Extent of the drawn blocks (m): y widened by the three water levels, y_min then
+// lowered by compute_drawing_scale so that the section sits a third of the free
+// height above the bottom of its area.
+struct WallExtent {
+  double x_min = 0.0;
+  double x_max = 0.0;
+  double y_min = 0.0;
+  double y_max = 0.0;
+};
+
+struct DrawingOrigin {
+  int u = 0;  // the drawing position of (x_min, y_min)
+  int v = 0;
+};
+
+// Text sizes: block letters and level labels, piece numbers.
+inline constexpr int kLabelTextSize = 70;
+inline constexpr int kNumberTextSize = 50;
+
+extern WallExtent wall_extent;
+// Highest and lowest vertex elevation of the drawn blocks (m).
+extern double wall_top_level;
+extern double wall_bottom_level;
+extern double block_drawing_scale;  // drawing units per metre
+extern DrawingOrigin drawing_origin;
+extern int label_text_size;
+extern int number_text_size;
+
+// The layout steps. Each returns 0.
+int compute_drawing_extent();
+// A scale that is not finite (a section of no width and no height) ends the run
+// through the error path.
+int compute_drawing_scale();
+int compute_top_bottom_levels();
+
+// The mapping: u = uo - trunc((y - y_min) s), v = vo - trunc((x - x_min) s).
+int map_u(double y);
+int map_v(double x);
+
+}  // namespace blockdraw

@@ -1,0 +1,204 @@
+// Level marks and dimension chains of the block division drawings.
+//
+// The level labels stand in one column beside the section, at least 112 units apart
+// (1.6 times their size), so a label whose level lies too close to the one above is
+// moved along the column and its leader bent towards it. A chain label that would
+// overlap the one before it goes to a second row, and when that row is taken too it
+// is pushed along the first row.
+#include "blockdraw/block_level_marks.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "blockdraw/block_layout.h"
+#include "datalib/design_data.h"
+
+namespace blockdraw {
+namespace {
+
+using datalib::design;
+
+constexpr int kTextAngle = 90;
+constexpr int kMarkPen = 2;
+constexpr int kSolidLine = 0;
+
+// Level marks: kind 1 a water level with its symbol, kind 2 a block level.
+constexpr int kWaterMark = 1;
+constexpr int kBlockLevelMark = 2;
+constexpr int kLeaderStart = 100;        // va = vo + 100
+constexpr int kLeaderBend = 35;          // vb = va + 35, vc = va + 70
+constexpr int kWaterLeaderLength = 745;  // 35 x 17 + 150
+constexpr int kLevelLeaderLength = 385;  // 35 x 11
+constexpr int kLabelStart = 525;
+constexpr int kLabelOffsetU = 14;
+constexpr int kSymbolOffset = 110;
+
+// Dimension chains.
+constexpr int kChainTextSize = 60;
+constexpr int kTickHalfLength = 12;  // 60 x 0.2
+constexpr int kArrowLength = 40;
+constexpr int kArrowWidth = 20;
+constexpr int kChainOffset = 150;
+constexpr int kRowOneOffset = 24;
+constexpr int kRowTwoOffset = 84;
+constexpr int kLabelGap = 30;
+constexpr int kPlainSegmentLimit = 120;  // a segment this short on the sheet has no arrows
+constexpr double kPointTolerance = 0.0001;
+
+struct LevelMark {
+  double value;
+  int kind;
+  const char* label;
+};
+
+void leader_line(diagrams::DrawingFile& drawing, int u1, int v1, int u2, int v2) {
+  drawing.line(u1, v1, u2, v2, kSolidLine, kMarkPen);
+}
+
+void tick(diagrams::DrawingFile& drawing, int u, int v) {
+  drawing.line(u - kTickHalfLength, v, u + kTickHalfLength, v, kSolidLine, kMarkPen);
+}
+
+// A segment of the chain line: with arrow heads when it is long enough on the sheet.
+void chain_segment(diagrams::DrawingFile& drawing, int u, int from, int to) {
+  if (from - to > kPlainSegmentLimit) {
+    drawing.arrow(u, from, u, to, kArrowLength, kArrowWidth, kMarkPen);
+  } else {
+    drawing.line(u, from, u, to, kSolidLine, kMarkPen);
+  }
+}
+
+std::string length_label(double length) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%1.3f", length);
+  return text;
+}
+
+// Half the sheet length of a chain label (its characters at size 60).
+int label_half_length(const std::string& label) {
+  return static_cast<int>(label.size()) * kChainTextSize / 4;
+}
+
+void chain_text(diagrams::DrawingFile& drawing, int u, int v, const std::string& label) {
+  drawing.text(u, v, kChainTextSize, kChainTextSize, kTextAngle, label);
+}
+
+}  // namespace
+
+int draw_block_level_marks(diagrams::DrawingFile& drawing) {
+  const auto& levels = design.conditions.water_levels;
+  std::array<LevelMark, 5> marks{{
+      {levels[datalib::kHighWaterLevel], kWaterMark, "H.W.L"},
+      {levels[datalib::kLowWaterLevel], kWaterMark, "L.W.L"},
+      {wall_top_level, kBlockLevelMark, "     "},
+      {wall_bottom_level, kBlockLevelMark, "     "},
+      {levels[datalib::kResidualWaterLevel], kWaterMark, "R.W.L"},
+  }};
+  // An exchange sort over all pairs that swaps equal values too: of two equal levels
+  // the later one in the list above comes first.
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      if (marks[i].value <= marks[j].value) std::swap(marks[i], marks[j]);
+    }
+  }
+
+  const int va = drawing_origin.v + kLeaderStart;
+  const int vb = va + kLeaderBend;
+  const int vc = va + 2 * kLeaderBend;
+  const int least_spacing = label_text_size * 16 / 10;  // trunc(70 x 1.6) = 112
+  int previous = 0;
+  for (const LevelMark& mark : marks) {
+    const int u = map_u(mark.value);
+    const int placed = u - previous < least_spacing ? previous + least_spacing : u;
+    const int vd = vc + (mark.kind == kWaterMark ? kWaterLeaderLength : kLevelLeaderLength);
+    if (placed == u) {
+      leader_line(drawing, u, va, u, vd);
+    } else {
+      leader_line(drawing, u, va, u, vb);
+      leader_line(drawing, u, vb, placed, vc);
+      leader_line(drawing, placed, vc, placed, vd);
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%+8.3f", mark.label, mark.value);
+    drawing.text(placed - kLabelOffsetU, vc + kLabelStart, label_text_size, label_text_size,
+                 kTextAngle, text);
+    if (mark.kind == kWaterMark) draw_level_water_symbol(drawing, placed, vd - kSymbolOffset);
+    previous = placed;
+  }
+  return 0;
+}
+
+int draw_level_water_symbol(diagrams::DrawingFile& drawing, int u, int v) {
+  // The triangle, apex first, then the three strokes of falling length beneath it.
+  leader_line(drawing, u, v, u - 50, v + 25);
+  leader_line(drawing, u - 50, v + 25, u - 50, v - 25);
+  leader_line(drawing, u - 50, v - 25, u, v);
+  leader_line(drawing, u + 10, v + 75, u + 10, v - 75);
+  leader_line(drawing, u + 20, v + 50, u + 20, v - 50);
+  leader_line(drawing, u + 30, v + 25, u + 30, v - 25);
+  return 0;
+}
+
+int draw_dimension_chain(diagrams::DrawingFile& drawing, int chain) {
+  const datalib::DimensionPoints& d = design.dimension_points;
+  const int n = chain == kUpperChain ? d.upper_count : d.lower_count;
+  const auto& x = chain == kUpperChain ? d.upper_x : d.lower_x;
+  if (n < 2) return -1;
+
+  int start = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    if (x[i + 1] - x[i] >= kPointTolerance) {
+      start = i;
+      break;
+    }
+  }
+  const int u = chain == kUpperChain ? map_u(wall_top_level) - kChainOffset
+                                     : map_u(wall_bottom_level) + kChainOffset;
+  const int row_one = u - kRowOneOffset;
+  const int row_two = u + kRowTwoOffset;
+
+  const int v_start = map_v(x[start]);
+  tick(drawing, u, v_start);
+  int limit_one = v_start + kChainOffset;
+  int limit_two = v_start + kChainOffset;
+  int last = start;
+  int segments = 0;
+  for (int r = start + 1; r < n; ++r) {
+    if (x[r] - x[last] < kPointTolerance) continue;
+    const int from = map_v(x[last]);
+    const int h = map_v(x[r]);
+    tick(drawing, u, h);
+    chain_segment(drawing, u, from, h);
+
+    const std::string label = length_label(x[r] - x[last]);
+    const int k = label_half_length(label);
+    int a = (from + h) / 2 + k;
+    int row = row_one;
+    if (a < limit_one - kLabelGap) {
+      limit_one = a - 2 * k;
+    } else if (a < limit_two - kLabelGap) {
+      row = row_two;
+      limit_two = a - 2 * k;
+    } else {
+      a = limit_one - kLabelGap;
+      limit_one = a - 2 * k;
+    }
+    chain_text(drawing, row, a, label);
+    last = r;
+    ++segments;
+  }
+  if (segments <= 1) return 0;
+
+  const int u2 = chain == kUpperChain ? u - kChainOffset : u + kChainOffset;
+  const int v_last = map_v(x[last]);
+  tick(drawing, u2, v_start);
+  tick(drawing, u2, v_last);
+  chain_segment(drawing, u2, v_start, v_last);
+  const std::string label = length_label(x[last] - x[start]);
+  chain_text(drawing, u2 - kRowOneOffset, (v_start + v_last) / 2 + label_half_length(label), label);
+  return 0;
+}
+
+}  // namespace blockdraw

@@ -1,0 +1,26 @@
+// The blocks of a block division drawing: outlines, cell and inner lines, letters, and
+// the division of polygon and rectangular blocks into numbered pieces.
+#pragma once
+
+#include "wallcalc/diagrams/drawing_file.h"
+
+namespace blockdraw {
+
+// Outline, inner lines and letter of every drawn block, in slot order. Returns 0.
+int draw_block_outlines(diagrams::DrawingFile& drawing);
+
+// The pieces of every drawn polygon and rectangular block for the drawing kind, then
+// the residual water level line across the section. Returns 0.
+int draw_block_division(diagrams::DrawingFile& drawing, int kind);
+
+// The numbers of the pieces of the rectangle in the slot. Returns 0.
+int draw_rectangle_division(diagrams::DrawingFile& drawing, int block, int kind);
+
+// One line between section points (m), of the given line kind, pen 1. Returns 0.
+int draw_model_line(diagrams::DrawingFile& drawing, double x1, double y1, double x2, double y2,
+                    int line_kind);
+
+// The piece number at the section point (m). Returns 0.
+int draw_part_number(diagrams::DrawingFile& drawing, double x, double y, int number);
+
+}  // namespace blockdraw

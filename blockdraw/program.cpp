@@ -1,0 +1,9 @@
+// blockdraw: the block division drawings of the wall section.
+//
+// Runs in the working directory from start to end without a window to show: writes
+// VXQBLKDV.PDT, M_BLKDV.PZK and M_FRKDV.PZK and ends with the exit flag "0". Takes
+// no arguments.
+#include "blockdraw/block_drawings.h"
+#include "datalib/program_start.h"
+
+int main() { datalib::start_program(blockdraw::run_block_drawings); }

@@ -1,0 +1,180 @@
+// Level marks and dimension chains of the block division drawings: the column of
+// marks with its spacing and bent leaders, the water level symbol, and the segments,
+// labels and overall dimension of the chains.
+#include "blockdraw/block_level_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "blockdraw/block_layout.h"
+#include "datalib/design_data.h"
+#include "tests/block_drawing_fixture.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using block_drawing_fixture::Command;
+using block_drawing_fixture::commands_of;
+using block_drawing_fixture::lines_of;
+using block_drawing_fixture::reset_block_design;
+using block_drawing_fixture::set_layout;
+using block_drawing_fixture::texts_of_size;
+using datalib::design;
+using testing_support::ScratchDirectory;
+
+using Text = std::tuple<int, int, std::string>;
+
+std::vector<Text> texts_of(const std::vector<Command>& commands, int size) {
+  std::vector<Text> texts;
+  for (const Command& c : commands) {
+    if (c.letter == 'K' && c.fields[2] == size)
+      texts.emplace_back(c.fields[0], c.fields[1], c.text);
+  }
+  return texts;
+}
+
+void set_chain(const std::vector<double>& points, int chain = blockdraw::kUpperChain) {
+  datalib::DimensionPoints& d = design.dimension_points;
+  int& count = chain == blockdraw::kUpperChain ? d.upper_count : d.lower_count;
+  auto& x = chain == blockdraw::kUpperChain ? d.upper_x : d.lower_x;
+  count = static_cast<int>(points.size());
+  for (size_t i = 0; i < points.size(); ++i) x[i] = points[i];
+}
+
+// Layout: x_min 0 at v 5000, 100 units per metre (v = 5000 - 100 x); the top of the
+// blocks at y 2 and y_min 0 at u 3000, so the upper chain line lies at
+// u = 3000 - 200 - 150 = 2650, the lower (bottom at 0) at 3000 + 150 = 3150.
+void set_chain_layout() { set_layout(0.0, 0.0, 100.0, 3000, 5000, 2.0, 0.0); }
+
+struct ChainCase {
+  const char* what;
+  std::vector<double> points;
+  std::vector<std::string> labels;  // segments in order, then the overall dimension
+};
+
+class DimensionChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(DimensionChain, LabelsTheSegmentsBeyondTheLastDrawnPoint) {
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, 0.0);
+  set_chain(GetParam().points);
+  set_chain_layout();
+  int result = 0;
+  const auto commands = commands_of(
+      [&](diagrams::DrawingFile& d) { result = blockdraw::draw_dimension_chain(d, 0); });
+  EXPECT_EQ(result, GetParam().points.size() < 2 ? -1 : 0);
+  EXPECT_EQ(texts_of_size(commands, 60), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, DimensionChain,
+    ::testing::Values(ChainCase{"None", {}, {}}, ChainCase{"OnePoint", {3.0}, {}},
+                      // The repeated 2.5 is passed over.
+                      ChainCase{"RepeatedPoint", {0.0, 2.5, 2.5, 6.0}, {"2.500", "3.500", "6.000"}},
+                      // 3 lies behind the last drawn point 5 and is passed over.
+                      ChainCase{"PointBehind", {0.0, 5.0, 3.0, 8.0}, {"5.000", "3.000", "8.000"}},
+                      // One segment: no overall dimension.
+                      ChainCase{"OneSegment", {1.0, 4.0}, {"3.000"}},
+                      // Leading repeated points: the chain starts at the last of them.
+                      ChainCase{"LeadingRepeats", {1.0, 1.0, 2.0}, {"1.000"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// 1.2 m is 120 units on the sheet: a plain line; 1.21 m (121 units) gets arrows
+// "Y u v1 u v2 40 20 2".
+TEST(DimensionChain, SegmentOf120UnitsOrLessIsAPlainLine) {
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, 0.0);
+  set_chain_layout();
+  set_chain({0.0, 1.2});
+  auto commands =
+      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 0); });
+  EXPECT_EQ(lines_of(commands, 0, 2).size(), 3u);  // two ticks and the segment
+  EXPECT_EQ(lines_of(commands, 0, 2)[2].fields, (std::vector<int>{2650, 5000, 2650, 4880, 0, 2}));
+  set_chain({0.0, 1.21});
+  commands = commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 0); });
+  EXPECT_EQ(lines_of(commands, 0, 2).size(), 2u);
+  ASSERT_EQ(commands.back().letter, 'K');
+  const Command& arrow = commands[commands.size() - 2];
+  EXPECT_EQ(arrow.letter, 'Y');
+  EXPECT_EQ(arrow.fields, (std::vector<int>{2650, 5000, 2650, 4879, 40, 20, 2}));
+}
+
+// Points 0, 1, 2, 2.5 (v 5000, 4900, 4800, 4750) on the lower chain (u 3150: row 1 at
+// 3126, row 2 at 3234); a label of 5 characters has k = 5 x 60 / 4 = 75, both limits
+// start at 5000 + 150.
+// - 0 to 1: a = 4950 + 75 = 5025 < 5150 - 30: row 1, its limit 5025 - 150 = 4875.
+// - 1 to 2: a = 4850 + 75 = 4925, not below 4845; below 5120: row 2, limit 4775.
+// - 2 to 2.5: a = 4775 + 75 = 4850, below neither 4845 nor 4745: row 1 at 4845.
+// Overall at u 3300, label at 3276 and (5000 + 4750) / 2 + 75 = 4950.
+TEST(DimensionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheFirst) {
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, 0.0);
+  set_chain_layout();
+  set_chain({0.0, 1.0, 2.0, 2.5}, blockdraw::kLowerChain);
+  const auto commands =
+      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 1); });
+  EXPECT_EQ(texts_of(commands, 60), (std::vector<Text>{{3126, 5025, "1.000"},
+                                                       {3234, 4925, "1.000"},
+                                                       {3126, 4845, "0.500"},
+                                                       {3276, 4950, "2.500"}}));
+  // The overall dimension between its two ticks at u 3300.
+  const auto ticks = lines_of(commands, 0, 2);
+  ASSERT_GE(ticks.size(), 2u);
+  EXPECT_EQ(ticks[ticks.size() - 2].fields, (std::vector<int>{3288, 5000, 3312, 5000, 0, 2}));
+  EXPECT_EQ(ticks.back().fields, (std::vector<int>{3288, 4750, 3312, 4750, 0, 2}));
+}
+
+// The marks sorted highest first: levels H.W.L. 1.0, L.W.L. 1.0, R.W.L. -1.0, top 3.0,
+// bottom -4.0, mapped u = 3000 - 100 y (y_min 0): 2700, 2900, 2900, 3100, 3400. Of the
+// two equal levels, L.W.L. comes first (the sort swaps equal values), and H.W.L. is
+// moved 112 units down the column to 3012; R.W.L. at 3100 is then only 88 past it and
+// goes to 3124. The labels ("%s%+8.3f", five blanks for the block levels) stand at
+// (u' - 14, vc + 525), vc = vo + 170 = 5170.
+TEST(BlockLevelMarks, EqualWaterLevelsAreTwoMarks112UnitsApart) {
+  ScratchDirectory dir;
+  reset_block_design(1.0, 1.0, -1.0);
+  set_layout(0.0, 0.0, 100.0, 3000, 5000, 3.0, -4.0);
+  const auto commands =
+      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+  EXPECT_EQ(texts_of(commands, 70), (std::vector<Text>{{2686, 5695, "       +3.000"},
+                                                       {2886, 5695, "L.W.L  +1.000"},
+                                                       {2998, 5695, "H.W.L  +1.000"},
+                                                       {3110, 5695, "R.W.L  -1.000"},
+                                                       {3386, 5695, "       -4.000"}}));
+  // The moved mark's leader bends: (2900, 5100) -> (2900, 5135) -> (3012, 5170) ->
+  // (3012, 5170 + 745); a straight one runs from va 5100 to vd.
+  const auto leaders = lines_of(commands, 0, 2);
+  auto has = [&](std::vector<int> fields) {
+    for (const Command& l : leaders) {
+      if (l.fields == fields) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has({2900, 5100, 2900, 5135, 0, 2}));
+  EXPECT_TRUE(has({2900, 5135, 3012, 5170, 0, 2}));
+  EXPECT_TRUE(has({3012, 5170, 3012, 5915, 0, 2}));
+  EXPECT_TRUE(has({2900, 5100, 2900, 5915, 0, 2}));  // L.W.L., straight
+  EXPECT_TRUE(has({2700, 5100, 2700, 5555, 0, 2}));  // the top: vc + 385
+  // The symbol of the moved H.W.L. with its apex at (3012, 5915 - 110).
+  EXPECT_TRUE(has({3012, 5805, 2962, 5830, 0, 2}));
+}
+
+// The symbol: the triangle from the apex and three strokes of falling length.
+TEST(BlockLevelMarks, WaterSymbolHasTheTriangleAndThreeStrokes) {
+  ScratchDirectory dir;
+  const auto commands = commands_of(
+      [](diagrams::DrawingFile& d) { blockdraw::draw_level_water_symbol(d, 1000, 2000); });
+  std::vector<std::vector<int>> fields;
+  for (const Command& c : commands) fields.push_back(c.fields);
+  EXPECT_EQ(fields, (std::vector<std::vector<int>>{{1000, 2000, 950, 2025, 0, 2},
+                                                   {950, 2025, 950, 1975, 0, 2},
+                                                   {950, 1975, 1000, 2000, 0, 2},
+                                                   {1010, 2075, 1010, 1925, 0, 2},
+                                                   {1020, 2050, 1020, 1950, 0, 2},
+                                                   {1030, 2025, 1030, 1975, 0, 2}}));
+}
+
+}  // namespace
