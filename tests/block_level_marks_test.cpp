@@ -55,9 +55,9 @@ struct ChainCase {
   std::vector<std::string> labels;  // segments in order, then the overall dimension
 };
 
-class DimensionChain : public ::testing::TestWithParam<ChainCase> {};
+class BlockDivisionChain : public ::testing::TestWithParam<ChainCase> {};
 
-TEST_P(DimensionChain, LabelsTheSegmentsBeyondTheLastDrawnPoint) {
+TEST_P(BlockDivisionChain, LabelsTheSegmentsBeyondTheLastDrawnPoint) {
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
   set_chain(GetParam().points);
@@ -70,7 +70,7 @@ TEST_P(DimensionChain, LabelsTheSegmentsBeyondTheLastDrawnPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Points, DimensionChain,
+    Points, BlockDivisionChain,
     ::testing::Values(ChainCase{"None", {}, {}}, ChainCase{"OnePoint", {3.0}, {}},
                       // The repeated 2.5 is passed over.
                       ChainCase{"RepeatedPoint", {0.0, 2.5, 2.5, 6.0}, {"2.500", "3.500", "6.000"}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 1.2 m is 120 units on the sheet: a plain line; 1.21 m (121 units) gets arrows
 // "Y u v1 u v2 40 20 2".
-TEST(DimensionChain, SegmentOf120UnitsOrLessIsAPlainLine) {
+TEST(BlockDivisionChain, SegmentOf120UnitsOrLessIsAPlainLine) {
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
   set_chain_layout();
@@ -109,7 +109,7 @@ TEST(DimensionChain, SegmentOf120UnitsOrLessIsAPlainLine) {
 // - 1 to 2: a = 4850 + 75 = 4925, not below 4845; below 5120: row 2, limit 4775.
 // - 2 to 2.5: a = 4775 + 75 = 4850, below neither 4845 nor 4745: row 1 at 4845.
 // Overall at u 3300, label at 3276 and (5000 + 4750) / 2 + 75 = 4950.
-TEST(DimensionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheFirst) {
+TEST(BlockDivisionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheFirst) {
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
   set_chain_layout();

@@ -71,7 +71,9 @@ TEST_P(CheckListSection, WritesTheLinesOfItsLayout) {
   c.setup();
   Lines lines = section_lines(c.writer);
   EXPECT_TRUE(contains_run(lines, c.expected)) << testing::PrintToString(lines);
-  if (c.absent != nullptr) EXPECT_FALSE(contains_text(lines, c.absent));
+  if (c.absent != nullptr) {
+    EXPECT_FALSE(contains_text(lines, c.absent));
+  }
 }
 
 using inputlist::write_basic_conditions;
@@ -528,7 +530,9 @@ TEST(CheckListText, HasAWavePageOnlyWithTheTroughCheck) {
     EXPECT_TRUE(testing_support::file_exists("CHKLST" + std::to_string(pages - 1) + ".PFM"));
     EXPECT_FALSE(testing_support::file_exists("CHKLST" + std::to_string(pages) + ".PFM"));
     EXPECT_EQ(read_lines("CHKLST4.PFM")[4], "【寸法線用構成点】");
-    if (trough_check == 1) EXPECT_EQ(read_lines("CHKLST5.PFM")[4], "【波条件】");
+    if (trough_check == 1) {
+      EXPECT_EQ(read_lines("CHKLST5.PFM")[4], "【波条件】");
+    }
   }
 }
 

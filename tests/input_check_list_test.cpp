@@ -104,7 +104,9 @@ TEST(InputListProgram, ASecondRunWritesTheSamePages) {
   ASSERT_EQ(document.size(), first_document.size());
   // All but the date and time of the header.
   for (size_t i = 0; i < document.size(); ++i) {
-    if (i != 1) EXPECT_EQ(document[i], first_document[i]) << i;
+    if (i != 1) {
+      EXPECT_EQ(document[i], first_document[i]) << i;
+    }
   }
 }
 
