@@ -7,9 +7,5 @@ namespace wallcalc {
 int draw_external_force_summary() { return 0; }
 int draw_ground_reaction_diagram() { return 0; }
 int draw_check_conditions_diagram() { return 0; }
-int compute_lblock_case_values(int) { return 0; }
-int write_deep_mixing_handoff_file() { return 0; }
-int write_caisson_detail_handoff_file() { return 0; }
-int write_lblock_handoff_file() { return 0; }
 
 }  // namespace wallcalc

@@ -20,14 +20,6 @@ namespace {
 
 using datalib::design;
 
-// The low water level outside the wave-trough phase; in it the tide, or the low
-// water level when the tide sets the residual level from it.
-double front_water_level() {
-  const double low = design.conditions.water_levels[datalib::kLowWaterLevel];
-  if (run.trough_phase == 0 || switches.trough_water_level_rule != 0) return low;
-  return design.wave.tide_level[run.trough_case];
-}
-
 // The plane, or the lowest wall-back point (the plane again when there is none).
 double water_bottom(const datalib::CheckPoint& p) {
   if (switches.residual_water_bottom_option == 0 || p.wall_point_count < 1) return p.y;
@@ -53,6 +45,12 @@ void write_table_foot(GeneratedPage& page, double force, double moment) {
 }
 
 }  // namespace
+
+double front_water_level() {
+  const double low = design.conditions.water_levels[datalib::kLowWaterLevel];
+  if (run.trough_phase == 0 || switches.trough_water_level_rule != 0) return low;
+  return design.wave.tide_level[run.trough_case];
+}
 
 int write_residual_water_page(int i, ReportDocument& document) {
   const datalib::CheckPoint& p = design.check_points[i];

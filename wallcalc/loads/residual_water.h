@@ -7,6 +7,10 @@
 
 namespace wallcalc {
 
+// The water level in front of the wall: L.W.L. outside the wave-trough phase; in it the
+// tide, or L.W.L. when the tide sets the residual level from it.
+double front_water_level();
+
 // Writes the page of check point i and its document line, and leaves the resultant
 // and its moment in slots 4 and 5 of the plane force summary. Returns 0.
 int write_residual_water_page(int i, ReportDocument& document);
