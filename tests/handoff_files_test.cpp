@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
+#include "wallcalc/driver/design_calculation.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/weight/floating_stability.h"
 
 namespace {
 
@@ -54,6 +59,112 @@ TEST(DeepMixingHandoff, SeismicCaseNotRunGivesEightZeros) {
   EXPECT_EQ(read_bytes("HANDOFF.SIN"),
             "0.0000,-10.0000,12.0000,15.4000,250.9040,11.0000,0.0000,0.0000\r\n"
             "0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000\r\n");
+  // The caisson file's seismic reaction line: three zeros and the distribution 0.
+  std::vector<std::string> caisson = read_lines("HANDOFF.KSN");
+  ASSERT_EQ(caisson.size(), 21u);
+  EXPECT_EQ(caisson[19], "250.904,50.845,12.000,0");
+  EXPECT_EQ(caisson[20], "0.000,0.000,0.000,0");
+}
+
+// The example's caisson file, line by line from the inputs and reports: the job name,
+// design standard and H.W.L., L.W.L., R.W.L. of vxqjkn.cal lines 5, 6 and 8; the
+// caisson of slot 0 in vxqblk.cal (sub-type 1, gamma 24.5 and gamma' 14.4; wb 10.0,
+// 1.0, 0.4, 0.2; wl 15.0, 0.4, 0.2; wh 12.0, 0.6, 0.6; ws 0.2, 0.2, 0.0; 2 cells of
+// 4.5 across, 3 of 4.6 along; its two filling layers); the wall top 3.000 of the crown
+// block; the draught 7.215 of the ballasted caisson (field 14 of VXQ03BLK.PDT) with
+// the 0.50 m of filling of FUYU1_00.PFM at 18.000 (field 20); the reactions of
+// VXQHSK.DAT, the seismic one a triangle (distribution 1).
+const char* const kExampleKsn =
+    "#1\r\n"
+    "0\r\n"
+    "○○港 岸壁(-10m) 改良設計\r\n"
+    "1\r\n"
+    "1.800,0.000,0.600\r\n"
+    "1,24.500,14.400\r\n"
+    "10.000,0.400,0.200\r\n"
+    "15.000,0.400,0.200\r\n"
+    "3.000,12.000,-10.000,0.600,0.200\r\n"
+    "1.000,0.600,0.000\r\n"
+    "2,4.500,4.500\r\n"
+    "3,4.600,4.600,4.600\r\n"
+    "2\r\n"
+    "蓋コンクリート\r\n"
+    "0.500,23.000,23.000,12.900\r\n"
+    "中詰砂\r\n"
+    "10.900,20.000,18.000,9.900\r\n"
+    "7.215\r\n"
+    "0.500,18.000\r\n"
+    "250.904,50.845,12.000,0\r\n"
+    "403.192,0.000,9.198,1\r\n";
+
+TEST(CaissonDetailHandoff, ExampleFileDescribesTheCaissonAndItsCases) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  auto result = run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("HANDOFF.KSN"), kExampleKsn);
+}
+
+// Three cells across (3.0 + 2.8 + 3.0 + two outer walls of 0.4 + two partitions of
+// 0.2 = the body width 10.0): the count and three spans on one line.
+TEST(CaissonDetailHandoff, ThreeCellsAcrossGoOnOneLine) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  replace_line("vxqblk.cal", 13, "3");
+  replace_line("vxqblk.cal", 19, "3.000,2.800,3.000,0.000,0.000,0.000,0.000,0.000");
+  auto result = run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  std::vector<std::string> caisson = read_lines("HANDOFF.KSN");
+  ASSERT_GE(caisson.size(), 12u);
+  EXPECT_EQ(caisson[10], "3,3.000,2.800,3.000");
+  EXPECT_EQ(caisson[11], "3,4.600,4.600,4.600");
+}
+
+// In process: the design data set directly, the file written into a scratch directory.
+class CaissonHandoffInProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    datalib::reset_design_data();
+    wallcalc::driver = wallcalc::DriverState{};
+    wallcalc::reset_floating_stability_result();
+    for (datalib::WallBlock& b : datalib::design.blocks) b.block_type = -1;
+    datalib::design.conditions.check_point_count = 1;
+    write_bytes("DT_PATH", "KS\r\n");
+  }
+  void set_caisson(int slot, double width) {
+    datalib::WallBlock& b = datalib::design.blocks[slot];
+    b.block_type = datalib::kCaissonBlock;
+    b.wb[0] = width;
+    datalib::design.check_points[0].related[slot] = 1;
+  }
+  testing_support::ScratchDirectory dir;
+};
+
+// The block lines take the first caisson in slot order; the floating lines hold what
+// the floating check left, the caisson checked last.
+TEST_F(CaissonHandoffInProcess, TwoCaissonsTakeTheFirstForTheBlockLines) {
+  set_caisson(7, 12.5);
+  set_caisson(3, 8.25);
+  datalib::design.blocks[1].block_type = datalib::kCaissonBlock;  // related nowhere
+  datalib::design.blocks[1].wb[0] = 99.0;
+  wallcalc::set_block_flags();
+  wallcalc::floating_stability_result = {6.5, 1.25, 19.0};
+  EXPECT_EQ(wallcalc::write_caisson_detail_handoff_file(), 0);
+  std::vector<std::string> lines = read_lines("KS.KSN");
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[6], "8.250,0.000,0.000");
+  EXPECT_EQ(lines[10], "0");
+  EXPECT_EQ(lines[12], "0");
+  EXPECT_EQ(lines[13], "6.500");
+  EXPECT_EQ(lines[14], "1.250,19.000");
+}
+
+TEST_F(CaissonHandoffInProcess, NoCaissonWritesNothingAndReadsNoDataPath) {
+  std::filesystem::remove("DT_PATH");
+  datalib::design.blocks[2].block_type = datalib::kCaissonBlock;  // not related
+  wallcalc::set_block_flags();
+  EXPECT_EQ(wallcalc::write_caisson_detail_handoff_file(), -1);
+  EXPECT_FALSE(file_exists("KS.KSN"));
 }
 
 struct BaseNameCase {
