@@ -9,6 +9,7 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
+#include "tests/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/work_arrays.h"
@@ -266,5 +267,98 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ケーソン細部設計用ファイル (JOB%s.KSN) がオープンできません。",
                                 {"VXQCHK.DAT", "VXQHSK.DAT", "JOB%s.SIN"}}),
     [](const auto& info) { return info.param.label; });
+
+}  // namespace
+
+namespace {
+
+// The example with the footless L-shaped block of weight_fixtures at check point B, a
+// run with its wave-trough case (tide 1 "H.W.L" at 1.8). From the inputs and reports:
+// line 3 the wall top 3.000 and bottom -10.000 and no block on the heel (the block is
+// given without outline points, so no back edge is found: -9999.999); line 4 H.W.L.
+// 1.8, L.W.L. 0.0 and the tide's R.W.L. (1.8 - 1.8) / 3 + 1.8 = 1.800; the strip 20
+// (seismic 10); water 10.1 and layer 0's 18 and 10; sub-type 4 with B 6, H 8, L 10;
+// Tw 1, Ts 1, Tc 0.5; Bc 1, Hr 2, no haunch. The pressure lists are the intensities of
+// M_DAT0B, M_DAT1B and M_DAT2B times cos(psi + delta) = 0.966 of M_DAH0B, M_DAH1B and
+// M_DAH2B: 6.028 -> 5.823, 11.453 -> 11.064, 19.048 -> 18.400, 50.997 -> 49.263;
+// seismic 4.073 -> 3.935, 11.404 -> 11.016, 21.668 -> 20.931, 80.125 -> 77.401; trough
+// 12.538 -> 12.112, 48.103 -> 46.467, on the levels 3.0, 2.0, R.W.L. 0.6 (1.8) and the
+// plane. Residual water 10.1 x (0.6 - 0.0) = 6.060; none at the tide (R.W.L. = tide).
+// The reactions q1, q2 and b' of VXQHSK.DAT. The trough pressure of M_HAT0B: 0 at the
+// tide, 15.150 from 1.5 m below it down to the plane; the uplift 15.150 of M_YAT0B, the
+// toe offset 0 (the block's first outline point reads 0, as does B's front toe); the
+// tide's residual water and uplift switches 0, so both codes 1.
+const char* const kExampleLBlockKl2 =
+    "○○港 岸壁(-10m) 改良設計\r\n"
+    "1\r\n"
+    "3.000,-10.000,-9999.999\r\n"
+    "1.800,0.000,1.800\r\n"
+    "20.000,10.000,20.000\r\n"
+    "10.100,18.000,10.000\r\n"
+    "4\r\n"
+    "6.000,8.000,10.000\r\n"
+    "1.000,1.000,0.500\r\n"
+    "1.000,2.000,0.000\r\n"
+    "0.000,0.000,0.000\r\n"
+    "0.000,0.000\r\n"
+    "6\r\n"
+    "3.000,5.823,3.935\r\n"
+    "2.000,11.064,11.016\r\n"
+    "2.000,11.064,11.016\r\n"
+    "0.600,18.400,20.931\r\n"
+    "0.600,18.400,20.931\r\n"
+    "-10.000,49.263,77.401\r\n"
+    "6\r\n"
+    "3.000,5.823\r\n"
+    "2.000,11.064\r\n"
+    "2.000,11.064\r\n"
+    "1.800,12.112\r\n"
+    "1.800,12.112\r\n"
+    "-10.000,46.467\r\n"
+    "2\r\n"
+    "0.600,0.000\r\n"
+    "0.000,6.060\r\n"
+    "0\r\n"
+    "841.843,0.000,6.069\r\n"
+    "449.466,0.000,11.562\r\n"
+    "716.889,0.000,6.849\r\n"
+    "3\r\n"
+    "1.800,0.000\r\n"
+    "0.300,15.150\r\n"
+    "-10.000,15.150\r\n"
+    "1\r\n"
+    "15.150,0.000\r\n"
+    "1,1\r\n"
+    "H.W.L\r\n"
+    "1.800\r\n";
+
+TEST(LBlockHandoffProcess, ExampleWithAnLBlockWritesTheWholeFile) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  ASSERT_TRUE(weight_fixtures::add_example_lblock());
+  auto result = run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("HANDOFF.KL2"), kExampleLBlockKl2);
+  // The reactions are those of the result file, the block's weight included.
+  std::vector<std::string> reactions = read_lines("VXQHSK.DAT");
+  ASSERT_EQ(reactions.size(), 8u);
+  EXPECT_EQ(reactions[3].substr(0, 40), "2554.571,500.102,12.000,6.069,2.023,-3.9");
+}
+
+// The L-shaped block file comes last: all that the run wrote before it stays.
+TEST(LBlockHandoffProcess, FileThatCannotBeCreatedEndsTheRun) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  ASSERT_TRUE(weight_fixtures::add_example_lblock());
+  std::filesystem::create_directory("HANDOFF.KL2");
+  auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.err.find("error: Ｌ型用ファイル (HANDOFF.KL2) がオープンできません。\n"),
+            std::string::npos);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_TRUE(file_exists("HANDOFF.SIN"));
+  EXPECT_TRUE(file_exists("HANDOFF.KSN"));
+  EXPECT_TRUE(file_exists("VXQ25ANT.PDT"));
+}
 
 }  // namespace
