@@ -220,8 +220,8 @@ TEST_F(LBlockHandoffTest, FileOfARunWithWaveTroughCases) {
   EXPECT_EQ(read_bytes("LB.KL2"), kFullFile);
 }
 
-// A later wave-trough case leaves the values of the first as they are.
-TEST_F(LBlockHandoffTest, LaterTroughCaseIsNotCollectedByTheDriver) {
+// The wave-trough values are those of the tide of the first case that ran, the second.
+TEST_F(LBlockHandoffTest, TroughValuesAreThoseOfTheFirstCheckedTide) {
   run_trough_case();
   EXPECT_EQ(lblock_handoff.trough_tide_name, "L.W.L");
   EXPECT_EQ(lblock_handoff.trough_count, 3);

@@ -130,6 +130,19 @@ int first_related_block(int type) {
   return -1;
 }
 
+template <class Visit>
+void for_each_vertex(int block, Visit&& visit) {
+  int first = 0;
+  int end = 0;
+  datalib::block_vertex_range(block, first, end);
+  for (int v = first; v < end; ++v) {
+    double x = 0.0;
+    double y = 0.0;
+    datalib::block_vertex(block, v, x, y);
+    visit(x, y);
+  }
+}
+
 int last_check_point() { return design.conditions.check_point_count - 1; }
 
 // The entry of a list, 0 past its end: the seismic column of the ".KL2" list stands
@@ -280,29 +293,17 @@ int lblock_levels() {
   double back_edge = kNoBackEdge;
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
     if (design.blocks[k].block_type != datalib::kLBlock || !related_anywhere(k)) continue;
-    int first = 0;
-    int end = 0;
-    datalib::block_vertex_range(k, first, end);
-    for (int v = first; v < end; ++v) {
-      double x = 0.0;
-      double y = 0.0;
-      datalib::block_vertex(k, v, x, y);
+    for_each_vertex(k, [&](double x, double) {
       if (x > back_edge) back_edge = x;
-    }
+    });
   }
   double top = kNoHeelTop;
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
     const int type = design.blocks[k].block_type;
     if (type < 0 || type == datalib::kLBlock || !related_anywhere(k)) continue;
-    int first = 0;
-    int end = 0;
-    datalib::block_vertex_range(k, first, end);
-    for (int v = first; v < end; ++v) {
-      double x = 0.0;
-      double y = 0.0;
-      datalib::block_vertex(k, v, x, y);
+    for_each_vertex(k, [&](double x, double y) {
       if (std::fabs(x - back_edge) < kOnEdge && y > top) top = y;
-    }
+    });
   }
   lblock_handoff.heel_top_level = top;
   return 0;

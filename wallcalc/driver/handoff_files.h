@@ -25,8 +25,9 @@ struct LBlockCaseReaction {
 };
 
 // What the L-shaped block file needs of the cases, collected as they run. Levels in m,
-// pressures in kN/m2. The lists hold every entry (two per layer of the wall back);
-// each count is the size of its lists. Cases that never run keep counts of 0.
+// pressures in kN/m2. The pressure and trough lists hold every entry (two per layer
+// of the wall back), their counts the sizes of the lists; the residual water pressure
+// has 0 or 2 points. Cases that never run keep counts of 0.
 struct LBlockHandoff {
   double heel_top_level = 0.0;  // -9999.999 when no block stands on the heel
   std::array<int, kLBlockHandoffCases> pressure_count{};
