@@ -2,12 +2,14 @@
 // ".SIN", ".KSN" and ".KL2" files, and their error paths as processes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
@@ -158,6 +160,19 @@ TEST_F(CaissonHandoffInProcess, TwoCaissonsTakeTheFirstForTheBlockLines) {
   EXPECT_EQ(lines[12], "0");
   EXPECT_EQ(lines[13], "6.500");
   EXPECT_EQ(lines[14], "1.250,19.000");
+}
+
+// A value that is not a number never reaches the file: the run ends before the file
+// is created.
+TEST_F(CaissonHandoffInProcess, ValueThatIsNotANumberEndsTheRunWithoutAFile) {
+  set_caisson(0, 10.0);
+  wallcalc::set_block_flags();
+  wallcalc::driver.caisson_handoff[1].q1 = std::nan("");
+  EXPECT_EXIT(wallcalc::write_caisson_detail_handoff_file(), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 受け渡しファイル (KS.KSN) に書く値が数値になりません。"));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(file_exists("KS.KSN"));
 }
 
 TEST_F(CaissonHandoffInProcess, NoCaissonWritesNothingAndReadsNoDataPath) {
