@@ -83,8 +83,8 @@ void set_rectangle_block(int block, const std::string& name, double x0, double y
   }
 }
 
-void add_filling_layer(int block, const std::string& name, double thickness,
-                       double gamma_saturated, double gamma_wet, double gamma_submerged) {
+void add_filling_layer(int block, const std::string& name, double thickness, double gamma_saturated,
+                       double gamma_wet, double gamma_submerged) {
   datalib::WallBlock& b = design.blocks[block];
   const int k = b.layer_count++;
   b.layer_name[k] = name;
@@ -137,6 +137,67 @@ std::string crlf(const std::string& text) {
     bytes += c;
   }
   return bytes;
+}
+
+bool add_example_lblock() {
+  std::vector<std::string> blocks = testing_support::read_lines("vxqblk.cal");
+  // Slot C (an empty slot of 37 lines from line 103) becomes the L-shaped block.
+  if (blocks.size() < 139 || blocks[102] != "-1") return false;
+  const std::string eight = "0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000";
+  std::vector<std::string> slot = {"5",
+                                   "4",
+                                   "0",
+                                   "Ｌ型ブロック",
+                                   "20.000",
+                                   "-3.400",
+                                   "0.000",
+                                   "24.000,14.000,0.000,0.000,0.000,0.000",
+                                   "0,0",
+                                   "0,0",
+                                   "2",
+                                   "0",
+                                   "8.000,1.000,2.000,0.000",
+                                   "6.000,1.000,1.000,0.000",
+                                   "10.000,0.500,0.000,0.000",
+                                   "0.000,0.000,0.000,0.000",
+                                   eight,
+                                   eight,
+                                   "1",
+                                   "裏込石",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "7.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "20.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "18.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "10.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                                   "0"};
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int row = 0; row < 7; ++row) slot.push_back("0,0,0,0,0,0,0,0,0,0");
+    slot.push_back("0,0,0,0");
+  }
+  slot.push_back("0");
+  blocks.erase(blocks.begin() + 102, blocks.begin() + 139);
+  blocks.insert(blocks.begin() + 102, slot.begin(), slot.end());
+  testing_support::write_host_file("vxqblk.cal", blocks);
+  // Check point B (at -10 m) relates the caisson and the superstructure; C joins them.
+  std::vector<std::string> points = testing_support::read_lines("vxqknt.cal");
+  bool flagged = false;
+  for (size_t i = 0; i + 5 < points.size(); ++i) {
+    if (points[i] == "-10.000" && points[i + 2] == "2" && points[i + 3] == "1,1,0,0,0,0,0,0,0,0") {
+      points[i + 2] = "3";
+      points[i + 3] = "1,1,1,0,0,0,0,0,0,0";
+      flagged = true;
+      break;
+    }
+  }
+  if (!flagged) return false;
+  testing_support::write_host_file("vxqknt.cal", points);
+  return true;
 }
 
 }  // namespace weight_fixtures

@@ -19,19 +19,19 @@ void reset_weight_state(double residual_water_level, int check_point_count = 1);
 void relate_block(int block, int point = 0, int flag = 1);
 
 // A polygon block at the origin (x0, y0) with the outline given as offsets.
-void set_polygon_block(int block, const std::string& name, const Outline& outline,
-                       double gamma, double gamma_submerged, double gamma_saturated,
-                       double x0 = 0.0, double y0 = 0.0);
+void set_polygon_block(int block, const std::string& name, const Outline& outline, double gamma,
+                       double gamma_submerged, double gamma_saturated, double x0 = 0.0,
+                       double y0 = 0.0);
 
 // A rectangular block: left side x0, bottom y0, width and height.
-void set_rectangle_block(int block, const std::string& name, double x0, double y0,
-                         double width, double height, double gamma, double gamma_submerged,
+void set_rectangle_block(int block, const std::string& name, double x0, double y0, double width,
+                         double height, double gamma, double gamma_submerged,
                          double gamma_saturated);
 
 // Appends a filling layer below the layers the block has: its name, thickness (m),
 // γsat below the residual water level, γt above it, and γ'.
-void add_filling_layer(int block, const std::string& name, double thickness,
-                       double gamma_saturated, double gamma_wet, double gamma_submerged);
+void add_filling_layer(int block, const std::string& name, double thickness, double gamma_saturated,
+                       double gamma_wet, double gamma_submerged);
 
 // The 2 x 2 caisson "ケーソン" at the origin (0, 0): sub-type 5 (no footing), no
 // haunches, Bc = L = Ht = 10, tb 0.5, ts = ls 0.4, tp = lp 0.2, spans 4.5 both ways,
@@ -44,6 +44,13 @@ void set_two_by_two_caisson(int block);
 // 0.3 + 1.05 = 1.35 and 0.3 + 2.1 + 0.2 + 1.05 = 3.65, the partition at
 // 0.3 + 2.1 + 0.1 = 2.5: every x is 2.5.
 void set_cellular_box(int block);
+
+// The bundled example, copied into the working directory, with the footless L-shaped
+// block of the hand examples (H 8, Ts 1, Hr 2; B 6, Tw 1, Bc 1; L 10, Tc 0.5; n 2; γ 24,
+// γ' 14; filling "裏込石" 7 m, γsat 20, γt 18, γ' 10) put at (20, -3.4) into the empty
+// slot C of vxqblk.cal and flagged at check point B (the caisson bottom) of
+// vxqknt.cal. False when the example's files are not as expected.
+bool add_example_lblock();
 
 // A file's bytes with CR LF turned into LF (the tests that compare bytes exactly use
 // crlf() on the expected text instead).

@@ -1,0 +1,424 @@
+// The hand-off files for other design programs: ".SIN" (deep mixing foundation),
+// ".KSN" (caisson detail design) and ".KL2" (L-shaped block design).
+//
+// Each writer takes the base name from DT_PATH, builds the whole text of its file
+// and only then creates the file, afresh. The base name is only ever used as a file
+// name: no shell sees it, and the messages take it as text, never as a format. Every
+// number is checked to be finite before the file is touched, so that the programs
+// that read these files never take "nan" for a value.
+#include "wallcalc/driver/handoff_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "datalib/design_data.h"
+#include "datalib/exit_flag.h"
+#include "datalib/plane_geometry.h"
+#include "datalib/rounding.h"
+#include "platform/text_file.h"
+#include "wallcalc/bearing/base_reaction.h"
+#include "wallcalc/driver/design_calculation.h"
+#include "wallcalc/driver/run_state.h"
+#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/loads/earth_pressure.h"
+#include "wallcalc/loads/residual_water.h"
+#include "wallcalc/weight/floating_stability.h"
+
+namespace wallcalc {
+
+LBlockHandoff lblock_handoff;
+
+void reset_lblock_handoff() { lblock_handoff = LBlockHandoff{}; }
+
+namespace {
+
+using datalib::design;
+
+constexpr double kToRadians = 3.141592653589793 / 180.0;
+// Pressures that differ by no more than this make one point of the trough diagram.
+constexpr double kSamePressure = 0.0001;
+// Vertices this close to the back edge of the L-shaped blocks stand on it.
+constexpr double kOnEdge = 0.0001;
+constexpr double kNoBackEdge = -999.999;
+constexpr double kNoHeelTop = -9999.999;
+
+constexpr const char* kDataPathMessage = "データパスファイル (DT_PATH) がオープンできません。";
+
+// The lines of a hand-off file, built before the file is created. Values on one line
+// are separated by commas; doubles print with a fixed number of decimals.
+class HandoffText {
+ public:
+  explicit HandoffText(std::string file_name) : file_name_(std::move(file_name)) {}
+
+  HandoffText& integer(int value) {
+    separate();
+    text_ += std::to_string(value);
+    return *this;
+  }
+  HandoffText& number(double value, int decimals = 3) {
+    if (!std::isfinite(value)) {
+      std::string message = "受け渡しファイル (";
+      message += file_name_;
+      message += ") に書く値が数値になりません。";
+      datalib::fail_with_error(message);
+    }
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%1.*f", decimals, value);
+    separate();
+    text_ += digits;
+    return *this;
+  }
+  HandoffText& literal(std::string_view text) {
+    separate();
+    text_ += text;
+    return *this;
+  }
+  void end_line() {
+    text_ += '\n';
+    line_started_ = false;
+  }
+  void line(std::string_view text) {
+    literal(text);
+    end_line();
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  void separate() {
+    if (line_started_) text_ += ',';
+    line_started_ = true;
+  }
+
+  std::string file_name_;
+  std::string text_;
+  bool line_started_ = false;
+};
+
+// The message of a hand-off file that cannot be created, with the file name in it.
+std::string open_failure(std::string_view before_name, const std::string& file_name) {
+  std::string text(before_name);
+  text += " (";
+  text += file_name;
+  text += ") がオープンできません。";
+  return text;
+}
+
+void write_handoff_file(const std::string& file_name, const HandoffText& lines,
+                        std::string_view kind) {
+  platform::TextWriter out = platform::create_text_file(file_name);
+  if (!out.is_open()) datalib::fail_with_error(open_failure(kind, file_name));
+  out.write(lines.text());
+  out.close();
+}
+
+bool related_anywhere(int block) {
+  for (int i = 0; i < design.conditions.check_point_count; ++i) {
+    if (design.check_points[i].related[block] == 1) return true;
+  }
+  return false;
+}
+
+// The first slot of the type that a check point in use flags as related, or -1.
+int first_related_block(int type) {
+  for (int k = 0; k < datalib::kBlockSlots; ++k) {
+    if (design.blocks[k].block_type == type && related_anywhere(k)) return k;
+  }
+  return -1;
+}
+
+template <class Visit>
+void for_each_vertex(int block, Visit&& visit) {
+  int first = 0;
+  int end = 0;
+  datalib::block_vertex_range(block, first, end);
+  for (int v = first; v < end; ++v) {
+    double x = 0.0;
+    double y = 0.0;
+    datalib::block_vertex(block, v, x, y);
+    visit(x, y);
+  }
+}
+
+int last_check_point() { return design.conditions.check_point_count - 1; }
+
+// The entry of a list, 0 past its end: the seismic column of the ".KL2" list stands
+// on the levels of the normal case.
+double entry_or_zero(const std::vector<double>& values, int k) {
+  return k < static_cast<int>(values.size()) ? values[k] : 0.0;
+}
+
+void collect_pressure_list(int c, const datalib::CheckPoint& p, const EarthPressureTable& t) {
+  std::vector<double>& levels = lblock_handoff.pressure_level[c];
+  std::vector<double>& values = lblock_handoff.pressure_value[c];
+  levels.clear();
+  values.clear();
+  const int layers = std::min(p.wall_point_count - 1, kEarthPressureLayers);
+  for (int j = 0; j < layers; ++j) {
+    if (std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) < kThinLayer) continue;
+    const double c_h =
+        switches.horizontal_pressure_option != 0
+            ? 1.0
+            : datalib::round_to_thousandth(
+                  std::cos((t.wall_back_angle[j] + p.soil.delta[j][run.load_case]) * kToRadians));
+    for (int e = 0; e < 2; ++e) {
+      values.push_back(datalib::round_to_thousandth(c_h * t.intensity[j][e]));
+      levels.push_back(p.wall_point_y[j + e]);
+    }
+  }
+  lblock_handoff.pressure_count[c] = static_cast<int>(levels.size());
+}
+
+// The residual water pressure as the L-shaped block program draws it: zero at R.W.L.,
+// full at the front water level or at the plane, whichever is higher.
+void collect_residual_water(int c, const datalib::CheckPoint& p) {
+  const double gamma_w = design.conditions.water_unit_weight;
+  const double r = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double f = front_water_level();
+  lblock_handoff.residual_count[c] = 0;
+  lblock_handoff.residual_level[c] = {0.0, 0.0};
+  lblock_handoff.residual_value[c] = {0.0, 0.0};
+  if (datalib::round_to_thousandth(r - f) <= 0.0 || r <= p.y) return;
+  const double bottom = f <= p.y ? p.y : f;
+  lblock_handoff.residual_count[c] = 2;
+  lblock_handoff.residual_level[c] = {r, bottom};
+  lblock_handoff.residual_value[c] = {0.0, datalib::round_to_thousandth(gamma_w * (r - bottom))};
+}
+
+void collect_trough_values(int last) {
+  const TroughPressureProfile& profile = trough_pressure_profiles[last];
+  LBlockHandoff& h = lblock_handoff;
+  h.trough_level.clear();
+  h.trough_value.clear();
+  const int segments = std::min(profile.segments_above_plane, kTroughSegments);
+  for (int j = 0; j < segments; ++j) {
+    const LayerEnds& levels = profile.segment_levels[j];
+    const LayerEnds& pressures = profile.segment_pressures[j];
+    if (j == 0 || std::fabs(pressures[0] - profile.segment_pressures[j - 1][1]) > kSamePressure) {
+      h.trough_level.push_back(levels[0]);
+      h.trough_value.push_back(pressures[0]);
+    }
+    h.trough_level.push_back(levels[1]);
+    h.trough_value.push_back(pressures[1]);
+  }
+  h.trough_count = static_cast<int>(h.trough_level.size());
+  h.uplift_count = 1;
+  h.uplift_value = datalib::round_to_thousandth(profile.uplift_intensity);
+  // The block of the wall base; when the base flags none, the block of the file.
+  int block = -1;
+  for (int k = 0; k < datalib::kBlockSlots && block < 0; ++k) {
+    if (design.blocks[k].block_type == datalib::kLBlock &&
+        design.check_points[last].related[k] == 1) {
+      block = k;
+    }
+  }
+  if (block < 0) block = first_related_block(datalib::kLBlock);
+  h.uplift_toe_offset =
+      block < 0
+          ? 0.0
+          : std::fabs(design.blocks[block].outline_x[0] - design.uplift_toes[last].front_toe_x);
+  const int t = run.trough_case;
+  h.uplift_code = design.wave.uplift_switch[t] + 1;
+  h.residual_code = design.wave.residual_water_switch[t] + 1;
+  h.trough_tide_name = design.wave.tide_name[t];
+  h.trough_tide_level = design.wave.tide_level[t];
+}
+
+void write_lblock_dimensions(HandoffText& out, const datalib::WallBlock& b) {
+  out.integer(b.sub_type).end_line();
+  out.number(b.wb[0]).number(b.wh[0]).number(b.wl[0]).end_line();
+  out.number(b.wb[1]).number(b.wh[1]).number(b.wl[1]).end_line();
+  if (b.sub_type == 3) {
+    out.literal("0.000,0.000").number(b.ws[0]).end_line();
+    out.line("0.000,0.000,0.000");
+    out.number(b.wb[2]).number(b.wh[2]).end_line();
+  } else {
+    out.number(b.wb[2]).number(b.wh[2]).number(b.ws[0]).end_line();
+    out.number(b.wb[3]).number(b.wh[3]).number(b.ws[1]).end_line();
+    out.line("0.000,0.000");
+  }
+}
+
+void write_level_value_list(HandoffText& out, int count, const double* levels,
+                            const double* values) {
+  out.integer(count).end_line();
+  for (int k = 0; k < count; ++k) out.number(levels[k]).number(values[k]).end_line();
+}
+
+void write_water_levels(HandoffText& out) {
+  const auto& levels = design.conditions.water_levels;
+  out.number(levels[datalib::kHighWaterLevel])
+      .number(levels[datalib::kLowWaterLevel])
+      .number(levels[datalib::kResidualWaterLevel])
+      .end_line();
+}
+
+}  // namespace
+
+std::string read_handoff_base_name() {
+  platform::TextReader in = platform::open_text_for_reading("DT_PATH");
+  if (!in.is_open()) datalib::fail_with_error(kDataPathMessage);
+  // The line comes in pieces of the line buffer; the name is all of them up to the
+  // line feed (the reader has already turned the host's CR LF into it).
+  std::string line;
+  platform::LineBuffer buffer{};
+  while (in.read_line(buffer)) {
+    const std::string_view piece(buffer.data());
+    line += piece;
+    if (!piece.empty() && piece.back() == '\n') break;
+    if (in.at_end()) break;
+  }
+  line = line.substr(0, line.find('\n'));
+  if (line.empty()) datalib::fail_with_error(kDataPathMessage);
+  return line;
+}
+
+int compute_lblock_case_values(int c) {
+  if (c < 0 || c >= kLBlockHandoffCases) return 0;
+  const int last = last_check_point();
+  if (last < 0) return 0;
+  const datalib::CheckPoint& p = design.check_points[last];
+  collect_pressure_list(c, p, earth_pressure_tables[last]);
+  collect_residual_water(c, p);
+  lblock_handoff.case_reaction[c] = {base_reaction.q1, base_reaction.q2,
+                                     base_reaction.reaction_width};
+  if (c == kLBlockTroughCase) collect_trough_values(last);
+  return 0;
+}
+
+int lblock_levels() {
+  double back_edge = kNoBackEdge;
+  for (int k = 0; k < datalib::kBlockSlots; ++k) {
+    if (design.blocks[k].block_type != datalib::kLBlock || !related_anywhere(k)) continue;
+    for_each_vertex(k, [&](double x, double) {
+      if (x > back_edge) back_edge = x;
+    });
+  }
+  double top = kNoHeelTop;
+  for (int k = 0; k < datalib::kBlockSlots; ++k) {
+    const int type = design.blocks[k].block_type;
+    if (type < 0 || type == datalib::kLBlock || !related_anywhere(k)) continue;
+    for_each_vertex(k, [&](double x, double y) {
+      if (std::fabs(x - back_edge) < kOnEdge && y > top) top = y;
+    });
+  }
+  lblock_handoff.heel_top_level = top;
+  return 0;
+}
+
+int write_deep_mixing_handoff_file() {
+  const std::string name = read_handoff_base_name() + ".SIN";
+  HandoffText out(name);
+  for (const DeepMixingHandoff& h : driver.deep_mixing_handoff) {
+    for (double value : {h.base_x, h.base_y, h.reaction_width, h.load_inclination, h.q1,
+                         h.mound_submerged_weight, h.dynamic_water_force, h.dynamic_water_arm}) {
+      out.number(value, 4);
+    }
+    out.end_line();
+  }
+  write_handoff_file(name, out, "深層混合システム用ファイル");
+  return 0;
+}
+
+int write_caisson_detail_handoff_file() {
+  if (driver.has_caisson_block == 0) return -1;
+  const int block = first_related_block(datalib::kCaissonBlock);
+  if (block < 0) return -1;
+  const std::string name = read_handoff_base_name() + ".KSN";
+  const datalib::WallBlock& b = design.blocks[block];
+  const datalib::DesignConditions& c = design.conditions;
+  HandoffText out(name);
+  out.line("#1");
+  out.line("0");
+  out.line(c.job_name);
+  out.integer(c.design_standard).end_line();
+  write_water_levels(out);
+  out.integer(b.sub_type).number(b.unit_weight).number(b.submerged_unit_weight).end_line();
+  out.number(b.wb[0]).number(b.wb[2]).number(b.wb[3]).end_line();
+  out.number(b.wl[0]).number(b.wl[1]).number(b.wl[2]).end_line();
+  out.number(wall_top_level).number(b.wh[0]).number(b.origin_y).number(b.wh[1]).number(b.ws[0]);
+  out.end_line();
+  out.number(b.wb[1]).number(b.wh[2]).number(b.ws[2]).end_line();
+  out.integer(b.count_x);
+  for (int k = 0; k < b.count_x; ++k) out.number(b.spans_x[k]);
+  out.end_line();
+  out.integer(b.count_y);
+  for (int k = 0; k < b.count_y; ++k) out.number(b.spans_y[k]);
+  out.end_line();
+  out.integer(b.layer_count).end_line();
+  for (int k = 0; k < b.layer_count; ++k) {
+    out.line(b.layer_name[k]);
+    out.number(b.layer_thickness[k])
+        .number(b.layer_weight_below[k])
+        .number(b.layer_weight_above[k])
+        .number(b.layer_weight_submerged[k])
+        .end_line();
+  }
+  out.number(floating_stability_result.draught).end_line();
+  out.number(floating_stability_result.ballast_height)
+      .number(floating_stability_result.ballast_unit_weight)
+      .end_line();
+  for (const CaissonHandoff& h : driver.caisson_handoff) {
+    out.number(h.q1).number(h.q2).number(h.reaction_width).integer(h.reaction_distribution);
+    out.end_line();
+  }
+  write_handoff_file(name, out, "ケーソン細部設計用ファイル");
+  return 0;
+}
+
+int write_lblock_handoff_file() {
+  const int block = first_related_block(datalib::kLBlock);
+  if (block < 0) return 0;
+  const std::string name = read_handoff_base_name() + ".KL2";
+  lblock_levels();
+  const LBlockHandoff& h = lblock_handoff;
+  const datalib::DesignConditions& c = design.conditions;
+  HandoffText out(name);
+  out.line(c.job_name);
+  out.integer(c.design_standard).end_line();
+  out.number(wall_top_level).number(wall_bottom_level).number(h.heel_top_level).end_line();
+  write_water_levels(out);
+  if (c.wall_surcharge_mode == 1) {
+    const datalib::CasePair& q = design.strips[0].q;
+    out.number(q[0]).number(q[1]).number(q[0]).end_line();
+  } else {
+    out.line("0.000,0.000,0.000");
+  }
+  const auto& soil = design.backfill.gamma[0];
+  out.number(c.water_unit_weight)
+      .number(soil[datalib::kMoistWeight])
+      .number(soil[datalib::kSubmergedWeight])
+      .end_line();
+  write_lblock_dimensions(out, design.blocks[block]);
+  out.integer(h.pressure_count[0]).end_line();
+  for (int k = 0; k < h.pressure_count[0]; ++k) {
+    out.number(h.pressure_level[0][k])
+        .number(h.pressure_value[0][k])
+        .number(entry_or_zero(h.pressure_value[1], k))
+        .end_line();
+  }
+  write_level_value_list(out, h.pressure_count[2], h.pressure_level[2].data(),
+                         h.pressure_value[2].data());
+  write_level_value_list(out, h.residual_count[0], h.residual_level[0].data(),
+                         h.residual_value[0].data());
+  write_level_value_list(out, h.residual_count[2], h.residual_level[2].data(),
+                         h.residual_value[2].data());
+  for (const LBlockCaseReaction& r : h.case_reaction) {
+    out.number(r.q1).number(r.q2).number(r.reaction_width).end_line();
+  }
+  write_level_value_list(out, h.trough_count, h.trough_level.data(), h.trough_value.data());
+  out.integer(h.uplift_count).end_line();
+  for (int k = 0; k < h.uplift_count; ++k) {
+    out.number(h.uplift_value).number(h.uplift_toe_offset).end_line();
+  }
+  out.integer(h.residual_code).integer(h.uplift_code).end_line();
+  out.line(h.trough_tide_name);
+  out.number(h.trough_tide_level).end_line();
+  write_handoff_file(name, out, "Ｌ型用ファイル");
+  return 0;
+}
+
+}  // namespace wallcalc

@@ -1,0 +1,64 @@
+// The hand-off files for the design programs that continue the work on the wall: the
+// deep mixing foundation (".SIN"), the caisson detail design (".KSN") and the L-shaped
+// block design (".KL2"), all under the path and base name that the host puts into the
+// first line of DT_PATH.
+//
+// The writers are stages of the driver (stages.h): write_deep_mixing_handoff_file,
+// write_caisson_detail_handoff_file, write_lblock_handoff_file, and the collection
+// compute_lblock_case_values that runs after each case.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace wallcalc {
+
+// Cases of LBlockHandoff: normal, seismic, and the first wave-trough case that runs.
+inline constexpr int kLBlockHandoffCases = 3;
+inline constexpr int kLBlockTroughCase = 2;
+
+struct LBlockCaseReaction {
+  double q1 = 0.0;
+  double q2 = 0.0;
+  double reaction_width = 0.0;
+};
+
+// What the L-shaped block file needs of the cases, collected as they run. Levels in m,
+// pressures in kN/m2. The pressure and trough lists hold every entry (two per layer
+// of the wall back), their counts the sizes of the lists; the residual water pressure
+// has 0 or 2 points. Cases that never run keep counts of 0.
+struct LBlockHandoff {
+  double heel_top_level = 0.0;  // -9999.999 when no block stands on the heel
+  std::array<int, kLBlockHandoffCases> pressure_count{};
+  std::array<std::vector<double>, kLBlockHandoffCases> pressure_level{};
+  std::array<std::vector<double>, kLBlockHandoffCases> pressure_value{};  // 0.001
+  std::array<int, kLBlockHandoffCases> residual_count{};                  // 0 or 2
+  std::array<std::array<double, 2>, kLBlockHandoffCases> residual_level{};
+  std::array<std::array<double, 2>, kLBlockHandoffCases> residual_value{};  // 0.001
+  std::array<LBlockCaseReaction, kLBlockHandoffCases> case_reaction{};
+  int trough_count = 0;
+  std::vector<double> trough_level;
+  std::vector<double> trough_value;
+  int uplift_count = 0;  // 1 once the wave-trough values are taken
+  double uplift_toe_offset = 0.0;
+  double uplift_value = 0.0;  // 0.001
+  int uplift_code = 0;        // uplift_switch of the tide + 1
+  int residual_code = 0;      // residual_water_switch of the tide + 1
+  std::string trough_tide_name;
+  double trough_tide_level = 0.0;
+};
+
+extern LBlockHandoff lblock_handoff;
+
+void reset_lblock_handoff();
+
+// Sets heel_top_level: the highest vertex of the other related blocks that lies on the
+// back edge of the related L-shaped blocks. Returns 0.
+int lblock_levels();
+
+// The first line of DT_PATH, whole and without its line end; a missing file or an
+// empty first line ends the run through the error path.
+std::string read_handoff_base_name();
+
+}  // namespace wallcalc
