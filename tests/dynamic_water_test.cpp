@@ -34,6 +34,9 @@ using Lines = std::vector<std::string>;
 
 const char* const kTitle = "動水圧　　　　　　　　〈地震時〉";
 const char* const kHeader = "   8   3   5   9   7   3        TEST01";
+// The document lists the drawing of every check point before its end.
+const char* const kDrawingA = "$1                  M_DSU1A.PZK";
+const char* const kDrawingB = "$1                  M_DSU1B.PZK";
 
 // A wall of two blocks 5 m wide, the lower from -10 to +2 and the upper from +2 to +3
 // (wall top 3, wall bottom -10), check points A at +2 (the upper block) and B at -10
@@ -113,7 +116,7 @@ TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
   append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
                     "$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000", "02   0.150",
                     "03  10.100", "04  11.000", "05  11.000", "06   14.582", "07  106.934",
-                    "08    4.400", "09   470.510", "$E"});
+                    "08    4.400", "09   470.510", kDrawingA, kDrawingB, "$E"});
   EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
   EXPECT_EQ(dynamic_water_results[0].dynamic_water_type, 0);
   EXPECT_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 0.0);
@@ -185,6 +188,8 @@ TEST(DynamicWaterStage, WaterAboveTheWallTopActsBelowTheTopOnly) {
                     "15  201.379",
                     "16  1127.887",
                     "17  13.000",
+                    kDrawingA,
+                    kDrawingB,
                     "$E"});
   EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
   EXPECT_NEAR(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 8.628, 1e-9);
@@ -225,7 +230,7 @@ TEST(DynamicWaterStage, GroundAboveTheWaterLevelGivesNoPressure) {
   wallcalc::compute_dynamic_water_stage();
   Lines expected = document_head("-3.000");
   append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
-                    "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", "$E"});
+                    "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", kDrawingA, kDrawingB, "$E"});
   EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(dynamic_water_results[i].dynamic_water_type, 0);
@@ -247,7 +252,7 @@ Lines example_document_body(const char* h, const Lines& base_lines) {
              "00  A点",
              "01    2.000"};
   append(body, base_lines);
-  body.push_back("$E");
+  append(body, {kDrawingA, kDrawingB, "$E"});
   return body;
 }
 
