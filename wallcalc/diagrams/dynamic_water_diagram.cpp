@@ -108,9 +108,10 @@ int draw_level_marks(int point, diagrams::DrawingFile& drawing) {
   const bool high = switches.dynamic_water_level_index == 0;
   std::vector<LevelMark> marks = {
       {high ? w[datalib::kHighWaterLevel] : w[datalib::kLowWaterLevel],
-       high ? "H.W.L.  " : "L.W.L.  ", true},
-      {design.check_points[point].y, diagrams::format_text(" %c点    ", 'a' + point), false},
-      {wall_top_level, "天端高  ", false},
+       high ? "H.W.L.  " : "L.W.L.  ", LevelKind::kWater},
+      {design.check_points[point].y, diagrams::format_text(" %c点    ", 'a' + point),
+       LevelKind::kCheckPoint},
+      {wall_top_level, "天端高  ", LevelKind::kWall},
   };
   return draw_pushed_level_marks(std::move(marks), kElevationAnchor, dynamic_water_layout.mark_y,
                                  drawing);

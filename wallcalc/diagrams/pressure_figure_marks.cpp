@@ -18,11 +18,7 @@ constexpr int kMarkRoom = 112;
 
 int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
                             diagrams::DrawingFile& drawing) {
-  for (size_t a = 0; a < marks.size(); ++a) {
-    for (size_t b = a + 1; b < marks.size(); ++b) {
-      if (!(marks[a].level > marks[b].level)) std::swap(marks[a], marks[b]);
-    }
-  }
+  sort_level_marks(marks);
   const int t = kTextSize;
   const int top = y_anchor - t - 9 * t - 150;
   int previous = 0;
@@ -40,7 +36,7 @@ int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
     // trunc(0.2 * 70) = 14.
     drawing.text(pushed - (2 * t) / 10, y_anchor - t - t / 2 - 150, t, t, 90,
                  diagrams::format_text("%s%+8.3f", mark.label.c_str(), mark.level));
-    if (mark.water_symbol) {
+    if (mark.kind == LevelKind::kWater) {
       draw_water_level_symbol(drawing, pushed, y_anchor - t - 75, kPi / 2.0);
     }
   }

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/drawing_file.h"
 
 namespace wallcalc {
 
-struct LevelMark {
-  double level = 0.0;  // elevation (m)
-  std::string label;   // printed before the elevation
-  bool water_symbol = false;
-};
-
-// Sorts the marks highest first (a pair changes places unless the earlier mark lies
-// strictly higher, so equal levels change places too) and draws each one at the
+// Sorts the marks (sort_level_marks) and draws each one at the
 // sheet x of its level: a leader from y_anchor up by 850 units, bent to 112 units past
 // the previous mark's text when it would come closer, the text "label%+8.3f" (70 by
 // 70, at 90 degrees) and, for a water level, the water-level mark.
