@@ -473,6 +473,8 @@ TEST(NegativeWaveStage, StandingWaveOnTwoPlanes) {
                                                "$0  VXQ_YT03.PFM",
                                                "$0  M_YAT0A.PFM",
                                                "$0  M_YAT0B.PFM",
+                                               "$1                  M_ZHAT2A.PZK",
+                                               "$1                  M_ZHAT2B.PZK",
                                                "$E"}));
   EXPECT_EQ(read_lines("M_HAT0A.PFM"),
             wave_page("M_HAT0A.PFM", "    A点 <   1.000m 面 >",
@@ -558,6 +560,8 @@ TEST(NegativeWaveStage, BreakingWaveIsUniform) {
                                                "$0  VXQ_YT03.PFM",
                                                "$0  M_YAT1A.PFM",
                                                "$0  M_YAT1B.PFM",
+                                               "$1                  M_ZHAT3A.PZK",
+                                               "$1                  M_ZHAT3B.PZK",
                                                "$E"}));
   EXPECT_EQ(read_lines("M_HAT1A.PFM"),
             wave_page("M_HAT1A.PFM", "    A点 <   1.000m 面 >",
@@ -619,6 +623,7 @@ TEST(NegativeWaveStage, TideBelowTheUpperPlaneWithoutUplift) {
                                                "$0  VXQ_YT03.PFM",
                                                "$0  M_YAT2A.PFM",
                                                "$0  M_YAT2B.PFM",
+                                               "$1                  M_ZHAT4B.PZK",
                                                "$E"}));
   EXPECT_EQ(read_lines("M_HAT2A.PFM"),
             no_wave_force_page("M_HAT2A.PFM", "    A点 <   1.000m 面 >"));
@@ -744,6 +749,7 @@ TEST(NegativeWaveProcess, ExampleTideAtTheWallBase) {
                                                                 "$0  VXQ_YT03.PFM",
                                                                 "$0  M_YAT0A.PFM",
                                                                 "$0  M_YAT0B.PFM",
+                                                                "$1                  M_ZHAT2B.PZK",
                                                                 "$E"}));
   EXPECT_EQ(read_lines("M_HAT0A.PFM"),
             no_wave_force_page("M_HAT0A.PFM", "    A点 <   2.000m 面 >"));
