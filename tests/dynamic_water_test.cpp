@@ -403,6 +403,7 @@ using testing_support::count_lines_starting;
 TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(3.0, -1.0);
+  wallcalc::reset_diagram_layout();
   wallcalc::compute_dynamic_water_stage();
   const wallcalc::DynamicWaterLayout& d = wallcalc::dynamic_water_layout;
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.scale, 3150.0 / 13.0);
@@ -417,6 +418,10 @@ TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
           "《動水圧図》〈ａ点  +2.000m〉"}));
   // The wall's front face at x = 0 lies on y_w, the plane +2 of block 0 at x 893.
   EXPECT_TRUE(contains_run(a, {"L 3800 3456  893 3456 0 3"}));
+  // The blocks' letters are 70 by 70 whatever an earlier diagram left in the layout:
+  // block A's label point (0, 0) at 3800 - trunc(10 s) = 1377, 3456, moved by 35 and
+  // 70 / 4.
+  EXPECT_TRUE(contains_run(a, {"K 1412 3473   70   70   90 2", "A"}));
   // The marks: the wall top and H.W.L. are equal and change places in the sort, so the
   // top comes first at 650; H.W.L., also at 650, is pushed to 650 + 112 = 762 with a
   // bent leader; a at 893 lies 131 beyond it. Leaders from y_m up to y_m - 850, texts

@@ -840,6 +840,7 @@ void run_standing_wave() {
 // 12.222 at 5007.
 TEST(TroughWaveDiagram, StandingProfileWithUplift) {
   testing_support::ScratchDirectory dir;
+  wallcalc::reset_diagram_layout();
   run_standing_wave();
   const wallcalc::TroughWaveLayout& l = wallcalc::trough_wave_layout;
   EXPECT_DOUBLE_EQ(l.pressure_max, 17.21);
@@ -852,6 +853,9 @@ TEST(TroughWaveDiagram, StandingProfileWithUplift) {
   const Lines b = drawing_body("M_ZHAT2B.PZK");
   EXPECT_TRUE(contains_run(b, {"K  310 6000  120  120   90 2",
                                "《波圧強度図》〈引き波時 H.W.L  +2.000m〉 〈ｂ点 -6.000m〉"}));
+  // The blocks' letters 70 by 70: the label point (0, 0) at 3588 - trunc(6 s) = 1630,
+  // 4363, moved by 35 and 70 / 4.
+  EXPECT_TRUE(contains_run(b, {"K 1665 4380   70   70   90 2", "A"}));
   // The marks, highest first: the tide +2 (not on a water level), then the three water
   // levels at 0, which change places in the sort to L.W.L., R.W.L., H.W.L.: L.W.L. at
   // 1630, R.W.L. pushed to 1742 with a bent leader (H.W.L. on to 1854). Texts at

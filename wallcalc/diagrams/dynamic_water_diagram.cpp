@@ -83,6 +83,8 @@ int layout_dynamic_water_diagram(int /*mode*/) {
   DynamicWaterLayout& d = dynamic_water_layout;
   // The figure is drawn to the blocks alone.
   l.extent = l.wall_extent;
+  // Every text but the title, the blocks' letters too, is 70 by 70.
+  l.text_size.fill(kTextSize);
   const double width = l.extent[kExtentXMax] - l.extent[kExtentXMin];
   const double height = l.extent[kExtentYMax] - l.extent[kExtentYMin];
   const double base_pressure = dynamic_water_results[point_count() - 1].full_intensity;

@@ -114,6 +114,8 @@ int layout_trough_wave_diagram() {
   TroughWaveLayout& l = trough_wave_layout;
   // The figure is drawn to the blocks alone.
   d.extent = d.wall_extent;
+  // Every text but the title, the blocks' letters too, is 70 by 70.
+  d.text_size.fill(kTextSize);
   const double width = d.extent[kExtentXMax] - d.extent[kExtentXMin];
   const double height = d.extent[kExtentYMax] - d.extent[kExtentYMin];
   const double across = 3795.0 / (l.pressure_max / 20.0 + width);
