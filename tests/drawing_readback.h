@@ -60,4 +60,11 @@ inline std::vector<std::string> expect_reads_back(const std::string& name) {
   return lines;
 }
 
+// The command lines of a drawing after its head, checked as above.
+inline std::vector<std::string> drawing_body(const std::string& name) {
+  const std::vector<std::string> lines = expect_reads_back(name);
+  if (lines.size() < 2) return {};
+  return std::vector<std::string>(lines.begin() + 2, lines.end());
+}
+
 }  // namespace drawing_readback

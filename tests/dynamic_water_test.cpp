@@ -84,6 +84,15 @@ void append(Lines& lines, const Lines& more) {
   lines.insert(lines.end(), more.begin(), more.end());
 }
 
+// L.W.L. +5.0 selected (index 1) above the wall top 3; the ground level given, -12.
+void run_water_above_the_wall_top() {
+  set_two_block_wall(1.0, 5.0);
+  wallcalc::switches.dynamic_water_level_index = 1;
+  design.conditions.dynamic_water_ground_mode = 1;
+  design.conditions.dynamic_water_ground_level = -12.0;
+  wallcalc::compute_dynamic_water_stage();
+}
+
 // kh 0.15, gw 10.1, H = y = 10 (water level 0, wall bottom and plane -10):
 //   p = 0.875 x 0.15 x 10.1 x 10 = 13.25625 -> 13.256
 //   P = 7/12 x 0.15 x 10.1 x sqrt(10) x 10^1.5 = 0.88375 x 100 = 88.375
@@ -157,11 +166,7 @@ TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
 // The first point of type 2 opens a new page for form DS4.
 TEST(DynamicWaterStage, WaterAboveTheWallTopActsBelowTheTopOnly) {
   testing_support::ScratchDirectory dir;
-  set_two_block_wall(1.0, 5.0);
-  wallcalc::switches.dynamic_water_level_index = 1;
-  design.conditions.dynamic_water_ground_mode = 1;
-  design.conditions.dynamic_water_ground_level = -12.0;
-  wallcalc::compute_dynamic_water_stage();
+  run_water_above_the_wall_top();
   Lines expected = document_head("17.000");
   append(expected, {"$1  VXQ_DS4.PFM", "$0  VXQ_DS3.PFM     VXQ_DS3.PZK",
                     "00  A点",         "01    2.000",
@@ -387,12 +392,7 @@ namespace {
 // - trunc(5 s) - trunc(p_b s_p) - 150 with trunc(5 s) = 1211; y_b = 6100 - t / 2 - 560
 // - trunc(p_b s_p), y_w = y_b - 445, y_m = y_w - 1211 - 50.
 
-// The command lines of a drawing after its head.
-Lines drawing_body(const std::string& name) {
-  const Lines lines = drawing_readback::expect_reads_back(name);
-  return lines.size() < 2 ? Lines{} : Lines(lines.begin() + 2, lines.end());
-}
-
+using drawing_readback::drawing_body;
 using testing_support::contains_run;
 using testing_support::count_lines_starting;
 
@@ -465,11 +465,7 @@ TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
 // trunc(7.73 s_p) = 312; p = 9.467, trunc(9.467 s_p) = 382.
 TEST(DynamicWaterDiagram, WaterAboveTheWallTopIsCutAtTheTop) {
   testing_support::ScratchDirectory dir;
-  set_two_block_wall(1.0, 5.0);
-  wallcalc::switches.dynamic_water_level_index = 1;
-  design.conditions.dynamic_water_ground_mode = 1;
-  design.conditions.dynamic_water_ground_level = -12.0;
-  wallcalc::compute_dynamic_water_stage();
+  run_water_above_the_wall_top();
   const Lines a = drawing_body("M_DSU1A.PZK");
   // L.W.L. at 3800 - trunc(15 s) = 166, labelled L.W.L. for index 1.
   EXPECT_TRUE(contains_run(

@@ -426,6 +426,17 @@ void set_tide(int k, double level, double height, double seabed_h, double seabed
 
 double slot(int point, int s) { return plane_force_summaries[point][s]; }
 
+// Tide 3 (trough case 2) at +0.5, below A's plane; uniform formula, H 2.4, L given 60,
+// sea beds -8, uplift not considered.
+void run_tide_below_the_upper_plane() {
+  set_trough_wall(2);
+  set_tide(2, 0.5, 2.4, -8.0, -8.0);
+  design.wave.wave_length_switch[2] = 1;
+  design.wave.wave_length[2] = 60.0;
+  design.wave.uplift_switch[2] = 1;
+  wallcalc::compute_negative_wave_stage();
+}
+
 // The standing wave of the profile table (tide 1 at +2.0, H 2, L given 50, sea beds
 // -8, formula 1): delta0 0.296, p_s 17.210, p_b 10.637, z 0.296, p_B 12.222, wall
 // bottom pressure 13.03779 (T - B = 8).
@@ -598,12 +609,7 @@ TEST(NegativeWaveStage, BreakingWaveIsUniform) {
 //   170.225. Sum 71.508, 211.675. The first wave page has no force: "$R  6".
 TEST(NegativeWaveStage, TideBelowTheUpperPlaneWithoutUplift) {
   testing_support::ScratchDirectory dir;
-  set_trough_wall(2);
-  set_tide(2, 0.5, 2.4, -8.0, -8.0);
-  design.wave.wave_length_switch[2] = 1;
-  design.wave.wave_length[2] = 60.0;
-  design.wave.uplift_switch[2] = 1;
-  wallcalc::compute_negative_wave_stage();
+  run_tide_below_the_upper_plane();
   EXPECT_EQ(read_lines("VXQ42HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 任意潮位]",
                                                kHeader,
                                                "$0  VXQ_HT00.PFM",
@@ -814,13 +820,9 @@ namespace {
 // yL = yW - trunc(8 s) - 50, xB = 3800 - trunc(p_u s_p); an elevation e at
 // xB - trunc((e + 6) s), a pressure p at yA + trunc(s_p p).
 
+using drawing_readback::drawing_body;
 using testing_support::contains_run;
 using testing_support::count_lines_starting;
-
-Lines drawing_body(const std::string& name) {
-  const Lines lines = drawing_readback::expect_reads_back(name);
-  return lines.size() < 2 ? Lines{} : Lines(lines.begin() + 2, lines.end());
-}
 
 void run_standing_wave() {
   set_trough_wall(0);
@@ -924,12 +926,7 @@ TEST(TroughWaveDiagram, StandingProfileWithUplift) {
 // +0.5 at 1525, 0 at 1700, -0.7 at 1945, -6 at 3800; 12.12 at 5149.
 TEST(TroughWaveDiagram, UniformProfileWithoutUplift) {
   testing_support::ScratchDirectory dir;
-  set_trough_wall(2);
-  set_tide(2, 0.5, 2.4, -8.0, -8.0);
-  design.wave.wave_length_switch[2] = 1;
-  design.wave.wave_length[2] = 60.0;
-  design.wave.uplift_switch[2] = 1;
-  wallcalc::compute_negative_wave_stage();
+  run_tide_below_the_upper_plane();
   EXPECT_FALSE(testing_support::file_exists("M_ZHAT4A.PZK"));
   const Lines b = drawing_body("M_ZHAT4B.PZK");
   EXPECT_TRUE(contains_run(
