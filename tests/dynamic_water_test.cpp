@@ -353,6 +353,9 @@ TEST(DynamicWaterProcess, ExampleSeismicCaseTakesTheWaterAtTheWallBase) {
   auto result = testing_support::run_program(WALLCALC_EXE);
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
 
+  // A drawing of each point, in the format.
+  drawing_readback::expect_reads_back("M_DSU1A.PZK");
+  drawing_readback::expect_reads_back("M_DSU1B.PZK");
   const Lines document = read_lines("VXQ12DSA.PDT");
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(document[0], kTitle);

@@ -733,6 +733,9 @@ TEST(NegativeWaveProcess, ExampleTideAtTheWallBase) {
   auto result = testing_support::run_program(WALLCALC_EXE);
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
 
+  // Only the wall base carries a wave force: its drawing alone, in the format.
+  drawing_readback::expect_reads_back("M_ZHAT2B.PZK");
+  EXPECT_FALSE(testing_support::file_exists("M_ZHAT2A.PZK"));
   const Lines document = read_lines("VXQ22HAT.PDT");
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(document[0], "負圧及び負の揚圧力　[引波時 H.W.L]");
