@@ -47,20 +47,23 @@ Files run_example(const std::string& rotation_option) {
   return diagram_outputs();
 }
 
-TEST(DiagramFilesProcess, RotationOptionTurnsTheSummaryAndCheckConditionsDrawingsOnly) {
+TEST(DiagramFilesProcess, RotationOptionTurnsEveryDrawingButTheGroundReactions) {
   const Files plain = run_example("");
   const Files turned = run_example("1");
   ASSERT_EQ(plain.size(), turned.size());
   // The normal, seismic and one tide case: summaries of both points, check conditions
-  // of the normal and seismic case, ground reactions of the one section.
-  for (const char* name : {"M_GZM0A.PZK", "M_GZM1B.PZK", "M_GZM2A.PZK", "M_GZM00.PZK",
-                           "M_GZM10.PZK", "M_JZM0A.PZK", "M_JZM2A.PZK", "VXQ01KZM.PDT"}) {
+  // of the normal and seismic case, ground reactions of the one section, the dynamic
+  // water pressure of both points, the tide's wave pressure of the point with a force.
+  for (const char* name :
+       {"M_GZM0A.PZK", "M_GZM1B.PZK", "M_GZM2A.PZK", "M_GZM00.PZK", "M_GZM10.PZK", "M_JZM0A.PZK",
+        "M_JZM2A.PZK", "M_DSU1A.PZK", "M_DSU1B.PZK", "M_ZHAT2B.PZK", "VXQ01KZM.PDT"}) {
     EXPECT_EQ(plain.count(name), 1u) << name;
   }
   testing_support::ScratchDirectory dir;
   for (const auto& [name, bytes] : plain) {
     ASSERT_EQ(turned.count(name), 1u) << name;
-    if (name.rfind("M_GZM", 0) == 0) {
+    if (name.rfind("M_GZM", 0) == 0 || name.rfind("M_DSU", 0) == 0 ||
+        name.rfind("M_ZHAT", 0) == 0) {
       write_bytes(name, bytes);
       diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
       EXPECT_EQ(turned.at(name), read_bytes(name)) << name;

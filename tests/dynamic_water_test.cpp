@@ -16,8 +16,12 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
+#include "tests/drawing_readback.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
+#include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/diagrams/drawing_rotation.h"
+#include "wallcalc/diagrams/dynamic_water_diagram.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/switch_files.h"
@@ -34,6 +38,9 @@ using Lines = std::vector<std::string>;
 
 const char* const kTitle = "動水圧　　　　　　　　〈地震時〉";
 const char* const kHeader = "   8   3   5   9   7   3        TEST01";
+// The document lists the drawing of every check point before its end.
+const char* const kDrawingA = "$1                  M_DSU1A.PZK";
+const char* const kDrawingB = "$1                  M_DSU1B.PZK";
 
 // A wall of two blocks 5 m wide, the lower from -10 to +2 and the upper from +2 to +3
 // (wall top 3, wall bottom -10), check points A at +2 (the upper block) and B at -10
@@ -77,6 +84,15 @@ void append(Lines& lines, const Lines& more) {
   lines.insert(lines.end(), more.begin(), more.end());
 }
 
+// L.W.L. +5.0 selected (index 1) above the wall top 3; the ground level given, -12.
+void run_water_above_the_wall_top() {
+  set_two_block_wall(1.0, 5.0);
+  wallcalc::switches.dynamic_water_level_index = 1;
+  design.conditions.dynamic_water_ground_mode = 1;
+  design.conditions.dynamic_water_ground_level = -12.0;
+  wallcalc::compute_dynamic_water_stage();
+}
+
 // kh 0.15, gw 10.1, H = y = 10 (water level 0, wall bottom and plane -10):
 //   p = 0.875 x 0.15 x 10.1 x 10 = 13.25625 -> 13.256
 //   P = 7/12 x 0.15 x 10.1 x sqrt(10) x 10^1.5 = 0.88375 x 100 = 88.375
@@ -113,7 +129,7 @@ TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
   append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
                     "$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000", "02   0.150",
                     "03  10.100", "04  11.000", "05  11.000", "06   14.582", "07  106.934",
-                    "08    4.400", "09   470.510", "$E"});
+                    "08    4.400", "09   470.510", kDrawingA, kDrawingB, "$E"});
   EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
   EXPECT_EQ(dynamic_water_results[0].dynamic_water_type, 0);
   EXPECT_EQ(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 0.0);
@@ -150,11 +166,7 @@ TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
 // The first point of type 2 opens a new page for form DS4.
 TEST(DynamicWaterStage, WaterAboveTheWallTopActsBelowTheTopOnly) {
   testing_support::ScratchDirectory dir;
-  set_two_block_wall(1.0, 5.0);
-  wallcalc::switches.dynamic_water_level_index = 1;
-  design.conditions.dynamic_water_ground_mode = 1;
-  design.conditions.dynamic_water_ground_level = -12.0;
-  wallcalc::compute_dynamic_water_stage();
+  run_water_above_the_wall_top();
   Lines expected = document_head("17.000");
   append(expected, {"$1  VXQ_DS4.PFM", "$0  VXQ_DS3.PFM     VXQ_DS3.PZK",
                     "00  A点",         "01    2.000",
@@ -185,6 +197,8 @@ TEST(DynamicWaterStage, WaterAboveTheWallTopActsBelowTheTopOnly) {
                     "15  201.379",
                     "16  1127.887",
                     "17  13.000",
+                    kDrawingA,
+                    kDrawingB,
                     "$E"});
   EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
   EXPECT_NEAR(plane_force_summaries[0][wallcalc::kDynamicWaterForce], 8.628, 1e-9);
@@ -225,7 +239,7 @@ TEST(DynamicWaterStage, GroundAboveTheWaterLevelGivesNoPressure) {
   wallcalc::compute_dynamic_water_stage();
   Lines expected = document_head("-3.000");
   append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
-                    "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", "$E"});
+                    "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", kDrawingA, kDrawingB, "$E"});
   EXPECT_EQ(read_lines("VXQ12DSA.PDT"), expected);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(dynamic_water_results[i].dynamic_water_type, 0);
@@ -247,7 +261,7 @@ Lines example_document_body(const char* h, const Lines& base_lines) {
              "00  A点",
              "01    2.000"};
   append(body, base_lines);
-  body.push_back("$E");
+  append(body, {kDrawingA, kDrawingB, "$E"});
   return body;
 }
 
@@ -339,6 +353,9 @@ TEST(DynamicWaterProcess, ExampleSeismicCaseTakesTheWaterAtTheWallBase) {
   auto result = testing_support::run_program(WALLCALC_EXE);
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
 
+  // A drawing of each point, in the format.
+  drawing_readback::expect_reads_back("M_DSU1A.PZK");
+  drawing_readback::expect_reads_back("M_DSU1B.PZK");
   const Lines document = read_lines("VXQ12DSA.PDT");
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(document[0], kTitle);
@@ -364,6 +381,149 @@ TEST(DynamicWaterProcess, ExampleSeismicCaseTakesTheWaterAtTheWallBase) {
   const Lines hsk = read_lines("VXQHSK.DAT");
   ASSERT_GE(hsk.size(), 6u);
   EXPECT_EQ(hsk[5].substr(0, 56), "1854.278,1154.858,12.000,9.198,3.066,2.934,403.192,0.000");
+}
+
+}  // namespace
+
+namespace {
+
+// The dynamic water pressure diagram on the two-block wall. Its blocks span x 0 ... 5
+// and y -10 ... 3: W = 5, H_e = 13. With the base pressure p_b of point B the scale is
+// the smaller of 3795 / (p_b / 2 + 5) and 3150 / 13 = 242.3077 (the second for every
+// wall here), s_p = s / 6 = 40.3846. An elevation z lies at x = 3800 - trunc((z + 10) s):
+// +3 at 650, +2.3 at 820, +2 at 893, -10 at 3800. Across: t = 5450 - 560 - 700 - 245
+// - trunc(5 s) - trunc(p_b s_p) - 150 with trunc(5 s) = 1211; y_b = 6100 - t / 2 - 560
+// - trunc(p_b s_p), y_w = y_b - 445, y_m = y_w - 1211 - 50.
+
+using drawing_readback::drawing_body;
+using testing_support::contains_run;
+using testing_support::count_lines_starting;
+
+// H.W.L. +3.0, the wall top: type 1 at both points, H = 13. B: p = 1.325625 x 13
+// = 17.233 = p_b, trunc(17.233 s_p) = trunc(695.95) = 695; t = 1889, y_b = 6100 - 944
+// - 560 - 695 = 3901, y_w = 3456, y_m = 2195. A (+2): p = 1.325625 sqrt 13 = 4.780,
+// trunc(4.78 s_p) = 193.
+TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(3.0, -1.0);
+  wallcalc::reset_diagram_layout();
+  wallcalc::compute_dynamic_water_stage();
+  const wallcalc::DynamicWaterLayout& d = wallcalc::dynamic_water_layout;
+  EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.scale, 3150.0 / 13.0);
+  EXPECT_EQ(d.base_line_y, 3901);
+  EXPECT_EQ(d.wall_y, 3456);
+  EXPECT_EQ(d.mark_y, 2195);
+
+  const Lines a = drawing_body("M_DSU1A.PZK");
+  EXPECT_TRUE(contains_run(
+      a, {"L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3", "L 4000 6200  100 6200 0 3",
+          "L  100 6200  100  300 0 3", "L  400  300  400 6200 0 3", "K  310 6000  120  120   90 2",
+          "《動水圧図》〈ａ点  +2.000m〉"}));
+  // The wall's front face at x = 0 lies on y_w, the plane +2 of block 0 at x 893.
+  EXPECT_TRUE(contains_run(a, {"L 3800 3456  893 3456 0 3"}));
+  // The blocks' letters are 70 by 70 whatever an earlier diagram left in the layout:
+  // block A's label point (0, 0) at 3800 - trunc(10 s) = 1377, 3456, moved by 35 and
+  // 70 / 4.
+  EXPECT_TRUE(contains_run(a, {"K 1412 3473   70   70   90 2", "A"}));
+  // The marks: the wall top and H.W.L. are equal and change places in the sort, so the
+  // top comes first at 650; H.W.L., also at 650, is pushed to 650 + 112 = 762 with a
+  // bent leader; a at 893 lies 131 beyond it. Leaders from y_m up to y_m - 850, texts
+  // at x - 14, y_m - 255.
+  EXPECT_TRUE(contains_run(
+      a, {"L  650 2195  650 1345 0 2", "K  636 1940   70   70   90 2", "天端高    +3.000",
+          "L  650 2195  650 2160 0 2", "L  650 2160  762 2125 0 2", "L  762 2125  762 1345 0 2",
+          "K  748 1940   70   70   90 2", "H.W.L.    +3.000"}));
+  EXPECT_TRUE(contains_run(
+      a, {"L  893 2195  893 1345 0 2", "K  879 1940   70   70   90 2", " a点      +2.000"}));
+  // The figure of A: the base line from the plane to the top, the curve from the
+  // plane's end of it (retracing it to the top, p 0), then at +2.99 p = 1.325625
+  // sqrt(0.01 x 13) = 0.478, trunc(0.478 s_p) = 19, x = 3800 - trunc(12.99 s) = 653.
+  EXPECT_TRUE(contains_run(
+      a, {"L  893 3901  650 3901 0 1", "L  893 3901  650 3901 0 1", "L  650 3901  653 3920 0 1"}));
+  // The curve ends at +2.01: 100 lines from the top down; then the plane's ordinate
+  // up to 3901 + 193 = 4094, its leader from 4094 + 35 out by 560 and the value. Lines:
+  // frame 5, two blocks 8, marks 5 and the water mark 6, the figure 1 + 100 + 2 + 2.
+  EXPECT_EQ(count_lines_starting(a, "L"), 129);
+  EXPECT_TRUE(contains_run(a, {"L  893 4094  893 3901 0 1", "L  893 4129  893 4689 0 1",
+                               "K  879 4654   70   70   90 2", "  4.780 kN/m\\U2"}));
+  // The height 1.000 over 893 - 650 = 243 > 100: an arrow at 3901 - 49 = 3852; the
+  // label of 5 characters (175 units) at 893 - (243 - 175) / 2 = 859, 3852 - 91; the
+  // extension lines from 3901 - 14 to 3901 - 84.
+  EXPECT_TRUE(contains_run(a, {"Y  893 3852  650 3852   50   30 2", "K  859 3761   70   70  180 2",
+                               "1.000", "L  893 3887  893 3817 0 1", "L  650 3887  650 3817 0 1"}));
+
+  const Lines b = drawing_body("M_DSU1B.PZK");
+  // B: the plane ordinate up to 3901 + 695; the height 13.000 over 3150 units,
+  // its label of 210 units at 3800 - (3150 - 210) / 2 = 2330.
+  EXPECT_TRUE(contains_run(b, {"L 3800 4596 3800 3901 0 1", "L 3800 4631 3800 5191 0 1",
+                               "K 3786 5156   70   70   90 2", " 17.233 kN/m\\U2"}));
+  EXPECT_TRUE(contains_run(
+      b, {"Y 3800 3852  650 3852   50   30 2", "K 2330 3761   70   70  180 2", "13.000"}));
+}
+
+// L.W.L. +5.0 selected (index 1) above the wall top, ground -12: the values of
+// WaterAboveTheWallTopActsBelowTheTopOnly. p_b = 21.169, trunc(21.169 s_p) = 854;
+// t = 1730, y_b = 6100 - 865 - 560 - 854 = 3821, y_m = 3821 - 445 - 1261 = 2115. At A
+// the figure runs from the top +3 (650) to +2 (893); p1 = 7.730 at the top,
+// trunc(7.73 s_p) = 312; p = 9.467, trunc(9.467 s_p) = 382.
+TEST(DynamicWaterDiagram, WaterAboveTheWallTopIsCutAtTheTop) {
+  testing_support::ScratchDirectory dir;
+  run_water_above_the_wall_top();
+  const Lines a = drawing_body("M_DSU1A.PZK");
+  // L.W.L. at 3800 - trunc(15 s) = 166, labelled L.W.L. for index 1.
+  EXPECT_TRUE(contains_run(
+      a, {"L  166 2115  166 1265 0 2", "K  152 1860   70   70   90 2", "L.W.L.    +5.000"}));
+  // The base line, the ordinate of p1 at the top with its leader and value, then the
+  // curve from (650, 4133): at +3, p = 1.325625 sqrt(2 x 17) = 7.7297, also 312.
+  EXPECT_TRUE(contains_run(
+      a, {"L  893 3821  650 3821 0 1", "L  650 3821  650 4133 0 1", "L  650 4168  650 4728 0 1",
+          "K  636 4693   70   70   90 2", "  7.730 kN/m\\U2", "L  650 4133  650 4133 0 1"}));
+  EXPECT_TRUE(contains_run(
+      a, {"L  893 4203  893 3821 0 1", "L  893 4238  893 4798 0 1", "K  879 4763   70   70   90 2",
+          "  9.467 kN/m\\U2", "Y  893 3772  650 3772   50   30 2", "K  859 3681   70   70  180 2",
+          "1.000"}));
+}
+
+// H.W.L. +1.0: A (+2) lies above the water (type 0); p_b = 14.582 at B, trunc(14.582
+// s_p) = 588, t = 1996, y_b = 6100 - 998 - 560 - 588 = 3954. Then H.W.L. +2.3: A's figure
+// spans 893 - 820 = 73 units, a plain line; the height 2.3 - 2 = 0.300 (175 units) is
+// labelled at 893 - (73 - 175) / 2 = 944. p_b = 1.325625 x 12.3 = 16.305, 658 units,
+// t = 1926, y_b = 6100 - 963 - 560 - 658 = 3919.
+TEST(DynamicWaterDiagram, PointAboveTheWaterAndAShortFigure) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(1.0, -1.0);
+  wallcalc::compute_dynamic_water_stage();
+  const Lines dry = drawing_body("M_DSU1A.PZK");
+  EXPECT_TRUE(contains_run(dry, {"K  893 4304   70   70   90 2", "動水圧は作用しない"}));
+  EXPECT_EQ(dry.back(), "動水圧は作用しない");
+  EXPECT_EQ(count_lines_starting(dry, "Y"), 0);
+
+  set_two_block_wall(2.3, -1.0);
+  wallcalc::compute_dynamic_water_stage();
+  const Lines short_figure = drawing_body("M_DSU1A.PZK");
+  EXPECT_TRUE(contains_run(short_figure,
+                           {"L  893 3870  820 3870 0 1", "K  944 3779   70   70  180 2", "0.300"}));
+  EXPECT_EQ(count_lines_starting(short_figure, "Y"), 0);
+}
+
+// ZUMEN.DAT "1" turns every drawing of the stage once, as rotate_drawing_file turns it.
+TEST(DynamicWaterDiagram, RotationOptionTurnsEveryDrawing) {
+  testing_support::ScratchDirectory dir;
+  set_two_block_wall(3.0, -1.0);
+  wallcalc::compute_dynamic_water_stage();
+  const std::string plain_a = testing_support::read_bytes("M_DSU1A.PZK");
+  const std::string plain_b = testing_support::read_bytes("M_DSU1B.PZK");
+  testing_support::write_host_file("ZUMEN.DAT", {"1"});
+  wallcalc::compute_dynamic_water_stage();
+  drawing_readback::expect_reads_back("M_DSU1A.PZK");
+  EXPECT_NE(testing_support::read_bytes("M_DSU1A.PZK"), plain_a);
+  for (const auto& [name, plain] : {std::pair{"M_DSU1A.PZK", plain_a}, {"M_DSU1B.PZK", plain_b}}) {
+    const std::string turned = testing_support::read_bytes(name);
+    testing_support::write_bytes(name, plain);
+    diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+    EXPECT_EQ(turned, testing_support::read_bytes(name)) << name;
+  }
+  EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));
 }
 
 }  // namespace

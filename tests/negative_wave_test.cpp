@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,8 +19,12 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
+#include "tests/drawing_readback.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
+#include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/diagrams/drawing_rotation.h"
+#include "wallcalc/diagrams/trough_wave_diagram.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/switch_files.h"
@@ -421,6 +426,17 @@ void set_tide(int k, double level, double height, double seabed_h, double seabed
 
 double slot(int point, int s) { return plane_force_summaries[point][s]; }
 
+// Tide 3 (trough case 2) at +0.5, below A's plane; uniform formula, H 2.4, L given 60,
+// sea beds -8, uplift not considered.
+void run_tide_below_the_upper_plane() {
+  set_trough_wall(2);
+  set_tide(2, 0.5, 2.4, -8.0, -8.0);
+  design.wave.wave_length_switch[2] = 1;
+  design.wave.wave_length[2] = 60.0;
+  design.wave.uplift_switch[2] = 1;
+  wallcalc::compute_negative_wave_stage();
+}
+
 // The standing wave of the profile table (tide 1 at +2.0, H 2, L given 50, sea beds
 // -8, formula 1): delta0 0.296, p_s 17.210, p_b 10.637, z 0.296, p_B 12.222, wall
 // bottom pressure 13.03779 (T - B = 8).
@@ -473,6 +489,8 @@ TEST(NegativeWaveStage, StandingWaveOnTwoPlanes) {
                                                "$0  VXQ_YT03.PFM",
                                                "$0  M_YAT0A.PFM",
                                                "$0  M_YAT0B.PFM",
+                                               "$1                  M_ZHAT2A.PZK",
+                                               "$1                  M_ZHAT2B.PZK",
                                                "$E"}));
   EXPECT_EQ(read_lines("M_HAT0A.PFM"),
             wave_page("M_HAT0A.PFM", "    A点 <   1.000m 面 >",
@@ -558,6 +576,8 @@ TEST(NegativeWaveStage, BreakingWaveIsUniform) {
                                                "$0  VXQ_YT03.PFM",
                                                "$0  M_YAT1A.PFM",
                                                "$0  M_YAT1B.PFM",
+                                               "$1                  M_ZHAT3A.PZK",
+                                               "$1                  M_ZHAT3B.PZK",
                                                "$E"}));
   EXPECT_EQ(read_lines("M_HAT1A.PFM"),
             wave_page("M_HAT1A.PFM", "    A点 <   1.000m 面 >",
@@ -589,12 +609,7 @@ TEST(NegativeWaveStage, BreakingWaveIsUniform) {
 //   170.225. Sum 71.508, 211.675. The first wave page has no force: "$R  6".
 TEST(NegativeWaveStage, TideBelowTheUpperPlaneWithoutUplift) {
   testing_support::ScratchDirectory dir;
-  set_trough_wall(2);
-  set_tide(2, 0.5, 2.4, -8.0, -8.0);
-  design.wave.wave_length_switch[2] = 1;
-  design.wave.wave_length[2] = 60.0;
-  design.wave.uplift_switch[2] = 1;
-  wallcalc::compute_negative_wave_stage();
+  run_tide_below_the_upper_plane();
   EXPECT_EQ(read_lines("VXQ42HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 任意潮位]",
                                                kHeader,
                                                "$0  VXQ_HT00.PFM",
@@ -619,6 +634,7 @@ TEST(NegativeWaveStage, TideBelowTheUpperPlaneWithoutUplift) {
                                                "$0  VXQ_YT03.PFM",
                                                "$0  M_YAT2A.PFM",
                                                "$0  M_YAT2B.PFM",
+                                               "$1                  M_ZHAT4B.PZK",
                                                "$E"}));
   EXPECT_EQ(read_lines("M_HAT2A.PFM"),
             no_wave_force_page("M_HAT2A.PFM", "    A点 <   1.000m 面 >"));
@@ -717,6 +733,9 @@ TEST(NegativeWaveProcess, ExampleTideAtTheWallBase) {
   auto result = testing_support::run_program(WALLCALC_EXE);
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
 
+  // Only the wall base carries a wave force: its drawing alone, in the format.
+  drawing_readback::expect_reads_back("M_ZHAT2B.PZK");
+  EXPECT_FALSE(testing_support::file_exists("M_ZHAT2A.PZK"));
   const Lines document = read_lines("VXQ22HAT.PDT");
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(document[0], "負圧及び負の揚圧力　[引波時 H.W.L]");
@@ -744,6 +763,7 @@ TEST(NegativeWaveProcess, ExampleTideAtTheWallBase) {
                                                                 "$0  VXQ_YT03.PFM",
                                                                 "$0  M_YAT0A.PFM",
                                                                 "$0  M_YAT0B.PFM",
+                                                                "$1                  M_ZHAT2B.PZK",
                                                                 "$E"}));
   EXPECT_EQ(read_lines("M_HAT0A.PFM"),
             no_wave_force_page("M_HAT0A.PFM", "    A点 <   2.000m 面 >"));
@@ -790,6 +810,186 @@ TEST(PrepareTroughWaveDeath, LengthThatCannotBeWorkedOutEndsTheRun) {
               testing_support::console_pattern(
                   "error: 潮位1 (H.W.L) の波長が周期 (1e+200) と水深 (10) から求められません。"));
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The wave pressure diagram at wave trough on the trough wall: blocks over x 0 ... 8 and
+// y -6 ... 3 (dX 8, dY 9), water levels all 0. Per drawing s = the smaller of
+// 3795 / (p_max / 20 + 8) and 3150 / (p_u / 20 + 9), s_p = s / 20; t = 3795 - trunc(8 s)
+// - trunc(p_max s_p), yA = 6100 - t / 2 - 560 - trunc(p_max s_p), yW = yA - 445,
+// yL = yW - trunc(8 s) - 50, xB = 3800 - trunc(p_u s_p); an elevation e at
+// xB - trunc((e + 6) s), a pressure p at yA + trunc(s_p p).
+
+using drawing_readback::drawing_body;
+using testing_support::contains_run;
+using testing_support::count_lines_starting;
+
+void run_standing_wave() {
+  set_trough_wall(0);
+  design.wave.wave_pressure_formula = 1;
+  set_tide(0, 2.0, 2.0, -8.0, -8.0);
+  design.wave.wave_length_switch[0] = 1;
+  design.wave.wave_length[0] = 50.0;
+  wallcalc::compute_negative_wave_stage();
+}
+
+// The standing wave of StandingWaveOnTwoPlanes at B (-6): segments 2 -> 0.296 (0 ->
+// 17.210) and 0.296 -> -6 (17.210 -> 12.222), uplift 13.038. p_max 17.21: s = 3150 /
+// (0.6519 + 9) = 326.3606 (3795 / 8.8605 = 428.3 is larger), s_p = 16.3180; trunc(8 s)
+// = 2610, trunc(17.21 s_p) = 280, t = 905, yA = 6100 - 452 - 560 - 280 = 4808,
+// yW = 4363, yL = 1703, xB = 3800 - trunc(13.038 s_p) = 3800 - 212 = 3588. Elevations:
+// +2 at 978, +0.296 at 1534, 0 at 1630, -6 at 3588. Pressures: 17.21 at 5088,
+// 12.222 at 5007.
+TEST(TroughWaveDiagram, StandingProfileWithUplift) {
+  testing_support::ScratchDirectory dir;
+  wallcalc::reset_diagram_layout();
+  run_standing_wave();
+  const wallcalc::TroughWaveLayout& l = wallcalc::trough_wave_layout;
+  EXPECT_DOUBLE_EQ(l.pressure_max, 17.21);
+  EXPECT_DOUBLE_EQ(l.uplift, 13.038);
+  EXPECT_EQ(l.zero_line_y, 4808);
+  EXPECT_EQ(l.wall_y, 4363);
+  EXPECT_EQ(l.mark_y, 1703);
+  EXPECT_EQ(l.elevation_x, 3588);
+
+  const Lines b = drawing_body("M_ZHAT2B.PZK");
+  EXPECT_TRUE(contains_run(b, {"K  310 6000  120  120   90 2",
+                               "《波圧強度図》〈引き波時 H.W.L  +2.000m〉 〈ｂ点 -6.000m〉"}));
+  // The blocks' letters 70 by 70: the label point (0, 0) at 3588 - trunc(6 s) = 1630,
+  // 4363, moved by 35 and 70 / 4.
+  EXPECT_TRUE(contains_run(b, {"K 1665 4380   70   70   90 2", "A"}));
+  // The marks, highest first: the tide +2 (not on a water level), then the three water
+  // levels at 0, which change places in the sort to L.W.L., R.W.L., H.W.L.: L.W.L. at
+  // 1630, R.W.L. pushed to 1742 with a bent leader (H.W.L. on to 1854). Texts at
+  // x - 14, yL - 255.
+  EXPECT_TRUE(contains_run(
+      b, {"L  978 1703  978  853 0 2", "K  964 1448   70   70   90 2", "H.W.L  +2.000"}));
+  EXPECT_TRUE(contains_run(
+      b, {"L 1630 1703 1630  853 0 2", "K 1616 1448   70   70   90 2", "L.W.L  +0.000"}));
+  EXPECT_TRUE(contains_run(
+      b, {"L 1630 1703 1630 1668 0 2", "L 1630 1668 1742 1633 0 2", "L 1742 1633 1742  853 0 2",
+          "K 1728 1448   70   70   90 2", "R.W.L  +0.000"}));
+  // The zero line from -6 to +2, the first ordinate (0 long), then per segment its
+  // three lines; the diagonal of the second (upper pressure acting, upper end below
+  // the tide) from (xu, yA) to (xl, yl), kind 1.
+  EXPECT_TRUE(contains_run(
+      b, {"L 3588 4808  978 4808 0 1", "L  978 4808  978 4808 0 1", "L  978 4808  978 4808 0 1",
+          "L  978 4808 1534 5088 0 1", "L 1534 5088 1534 4808 0 1", "L 1534 4808 1534 5088 0 1",
+          "L 1534 5088 3588 5007 0 1", "L 3588 5007 3588 4808 0 1", "L 1534 4808 3588 5007 1 1"}));
+  // The parts 1 to 3 of the page's rows at the triangles' centroids, + 70 / 4 across:
+  // 1 ((978 + 2 x 1534) / 3 + 35, (4808 + 5088 + 4808) / 3 + 17); 2 ((2 x 1534 + 3588)
+  // / 3 + 35, (4808 + 5088 + 5007) / 3 + 17); 3 ((1534 + 2 x 3588) / 3 + 35, (4808 +
+  // 5007 + 4808) / 3 + 17).
+  EXPECT_TRUE(contains_run(b, {"K 1383 4918   70   70   90 2", "1", "K 2253 4984   70   70   90 2",
+                               "2", "K 2938 4891   70   70   90 2", "3"}));
+  // The values on leaders to Ylab = 4808 + 280 + 35 = 5123: the top 0 at 978, 17.210 at
+  // the first segment's end (not repeated for the second), 12.222 at -6.
+  EXPECT_TRUE(contains_run(
+      b, {"L  978 4843  978 5123 0 1", "L  978 5123  978 5158 0 1", "L  978 5158  978 5648 0 1",
+          "K  964 5613   70   70   90 2", "  0.000 kN/m\\U2", "L 1534 5158 1534 5123 0 1",
+          "L 1534 5123 1534 5158 0 1", "L 1534 5158 1534 5648 0 1", "K 1520 5613   70   70   90 2",
+          " 17.210 kN/m\\U2", "L 3588 5077 3588 5123 0 1", "L 3588 5123 3588 5158 0 1",
+          "L 3588 5158 3588 5648 0 1", "K 3574 5613   70   70   90 2", " 12.222 kN/m\\U2"}));
+  // Heights on yA - 126 = 4682: 1.704 over 556 units, its label (175 units) at 1534 -
+  // (556 - 175) / 2 = 1344, 4682 + 21; 6.296 over 2054 at 3588 - 939 = 2649; extension
+  // lines from yA - 14 to yA - 175.
+  EXPECT_TRUE(contains_run(b, {"Y 1534 4682  978 4682   50   30 2", "K 1344 4703   70   70  180 2",
+                               "1.704", "L  978 4794  978 4633 0 1", "L 1534 4794 1534 4633 0 1",
+                               "Y 3588 4682 1534 4682   50   30 2", "K 2649 4703   70   70  180 2",
+                               "6.296", "L 3588 4794 3588 4633 0 1"}));
+  // The uplift: front toe (0, -6) at (3588, 4363), f = 3588 + 212 = 3800; back toe
+  // (10, -6) at y 4363 - trunc(10 s) = 1100.
+  EXPECT_TRUE(contains_run(b, {"L 3588 4363 3800 4363 0 1", "L 3800 4363 3588 1100 0 1",
+                               "K 3793 4377   70   70  180 2", " 13.038 kN/m\\U2"}));
+  EXPECT_EQ(b.back(), " 13.038 kN/m\\U2");
+
+  // A (+1), cut in the first segment: p_max 17.21 over all segments, p_u 10.100, so its
+  // own scale 3150 / (0.505 + 9) = 331.4045 and xB = 3800 - trunc(10.1 x 16.5702) = 3633.
+  const Lines a = drawing_body("M_ZHAT2A.PZK");
+  // Its zero line from -6 to +2 at yA = 4826; its segments below the plane (1 -> 0.296
+  // and 0.296 -> -6) are drawn without numbers or diagonals: one part, no kind-1 line.
+  EXPECT_TRUE(contains_run(a, {"L 3633 4826  982 4826 0 1"}));
+  EXPECT_EQ(std::count(a.begin(), a.end(), "1"), 1);
+  EXPECT_EQ(std::count(a.begin(), a.end(), "2"), 0);
+  EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                          [](const std::string& line) {
+                            return line.starts_with("L") && line.ends_with(" 1 1");
+                          }),
+            0);
+}
+
+// Tide 3 at +0.5 below A's plane, uniform, uplift not considered (the data of
+// TideBelowTheUpperPlaneWithoutUplift): A has no force and no drawing. B: 0.5 -> -0.7
+// (0 -> 12.120, linear) and -0.7 -> -6 (12.120, uniform); p_max 12.12, p_u 0: s = 3150
+// / 9 = 350, s_p = 17.5; trunc(8 s) = 2800, trunc(12.12 s_p) = 212, t = 783,
+// yA = 6100 - 391 - 560 - 212 = 4937, yW = 4492, yL = 1642, xB = 3800. Elevations:
+// +0.5 at 1525, 0 at 1700, -0.7 at 1945, -6 at 3800; 12.12 at 5149.
+TEST(TroughWaveDiagram, UniformProfileWithoutUplift) {
+  testing_support::ScratchDirectory dir;
+  run_tide_below_the_upper_plane();
+  EXPECT_FALSE(testing_support::file_exists("M_ZHAT4A.PZK"));
+  const Lines b = drawing_body("M_ZHAT4B.PZK");
+  EXPECT_TRUE(contains_run(
+      b, {"L 1525 1642 1525  792 0 2", "K 1511 1387   70   70   90 2", "任意潮位  +0.500"}));
+  EXPECT_TRUE(contains_run(
+      b, {"L 3800 4937 1525 4937 0 1", "L 1525 4937 1525 4937 0 1", "L 1525 4937 1525 4937 0 1",
+          "L 1525 4937 1945 5149 0 1", "L 1945 5149 1945 4937 0 1", "L 1945 4937 1945 5149 0 1",
+          "L 1945 5149 3800 5149 0 1", "L 3800 5149 3800 4937 0 1"}));
+  // No diagonal: the linear segment's upper pressure is 0. Part 1 the lower triangle at
+  // ((1525 + 2 x 1945) / 3 + 35, (4937 + 5149 + 4937) / 3 + 17), part 2 the rectangle
+  // at ((1945 + 3800) / 2 + 35, (5149 + 4937) / 2 + 17).
+  EXPECT_EQ(count_lines_starting(b, "L 1525 4937 1945 5149 1"), 0);
+  EXPECT_TRUE(
+      contains_run(b, {"K 1840 5024   70   70   90 2", "1", "K 2907 5060   70   70   90 2", "2"}));
+  // 12.120 once at -0.7 and once at -6, Ylab = 4937 + 212 + 35 = 5184.
+  EXPECT_TRUE(contains_run(
+      b, {"K 1931 5674   70   70   90 2", " 12.120 kN/m\\U2", "L 3800 5219 3800 5184 0 1",
+          "L 3800 5184 3800 5219 0 1", "L 3800 5219 3800 5709 0 1", "K 3786 5674   70   70   90 2",
+          " 12.120 kN/m\\U2"}));
+  // Heights 1.200 over 420 units (label at 1945 - 122) and 5.300 over 1855 (at
+  // 3800 - 840); no uplift, so the drawing ends with the last extension line.
+  EXPECT_TRUE(contains_run(
+      b, {"Y 1945 4811 1525 4811   50   30 2", "K 1823 4832   70   70  180 2", "1.200"}));
+  EXPECT_TRUE(contains_run(b, {"Y 3800 4811 1945 4811   50   30 2", "K 2960 4832   70   70  180 2",
+                               "5.300", "L 3800 4923 3800 4762 0 1"}));
+  EXPECT_EQ(b.back(), "L 3800 4923 3800 4762 0 1");
+}
+
+// ZUMEN.DAT "1" turns every drawing of the stage once, as rotate_drawing_file turns it.
+TEST(TroughWaveDiagram, RotationOptionTurnsEveryDrawing) {
+  testing_support::ScratchDirectory dir;
+  run_standing_wave();
+  const std::string plain_a = testing_support::read_bytes("M_ZHAT2A.PZK");
+  const std::string plain_b = testing_support::read_bytes("M_ZHAT2B.PZK");
+  testing_support::write_host_file("ZUMEN.DAT", {"1"});
+  run_standing_wave();
+  for (const auto& [name, plain] :
+       {std::pair{"M_ZHAT2A.PZK", plain_a}, {"M_ZHAT2B.PZK", plain_b}}) {
+    drawing_readback::expect_reads_back(name);
+    const std::string turned = testing_support::read_bytes(name);
+    EXPECT_NE(turned, plain) << name;
+    testing_support::write_bytes(name, plain);
+    diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+    EXPECT_EQ(turned, testing_support::read_bytes(name)) << name;
+  }
+  EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));
+}
+
+// A design wave height of 0: no point carries a force, so no drawing is written or
+// listed.
+TEST(TroughWaveDiagram, NoWaveForceNoDrawing) {
+  testing_support::ScratchDirectory dir;
+  set_trough_wall(0);
+  set_tide(0, 2.0, 0.0, -8.0, -8.0);
+  design.wave.wave_length_switch[0] = 1;
+  design.wave.wave_length[0] = 50.0;
+  wallcalc::compute_negative_wave_stage();
+  EXPECT_FALSE(testing_support::file_exists("M_ZHAT2A.PZK"));
+  EXPECT_FALSE(testing_support::file_exists("M_ZHAT2B.PZK"));
+  EXPECT_EQ(count_lines_starting(read_lines("VXQ22HAT.PDT"), "$1 "), 0);
 }
 
 }  // namespace

@@ -162,17 +162,11 @@ void draw_block_outline(diagrams::DrawingFile& drawing, int slot, int x0, int y0
   drawing.text(label.x + size / 2, label.y + (letters * size) / 4, size, size, 90, letter);
 }
 
-enum class LevelKind { kWater, kWall, kCheckPoint };
+}  // namespace
 
-struct Level {
-  double level = 0.0;
-  std::string label;
-  LevelKind kind = LevelKind::kWater;
-};
-
-std::vector<Level> levels_of(int point) {
+std::vector<LevelMark> level_marks_of(int point) {
   const auto& w = design.conditions.water_levels;
-  std::vector<Level> levels;
+  std::vector<LevelMark> levels;
   if (point < 0) {
     levels.push_back({w[datalib::kHighWaterLevel], "H.W.L", LevelKind::kWater});
     levels.push_back({w[datalib::kLowWaterLevel], "L.W.L", LevelKind::kWater});
@@ -198,7 +192,15 @@ std::vector<Level> levels_of(int point) {
   return levels;
 }
 
-}  // namespace
+void sort_level_marks(std::vector<LevelMark>& marks) {
+  // A pair changes places whenever the earlier level is not higher, so that equal
+  // levels change places too.
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      if (!(marks[i].level > marks[j].level)) std::swap(marks[i], marks[j]);
+    }
+  }
+}
 
 int drawing_units(double value) { return datalib::truncate_to_int(value, "図面の座標"); }
 
@@ -274,21 +276,15 @@ int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0) {
 }
 
 int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
-  std::vector<Level> levels = levels_of(point);
-  // A pair changes places whenever the earlier level is not higher, so that equal
-  // levels change places too.
-  for (size_t i = 0; i < levels.size(); ++i) {
-    for (size_t j = i + 1; j < levels.size(); ++j) {
-      if (!(levels[i].level > levels[j].level)) std::swap(levels[i], levels[j]);
-    }
-  }
+  std::vector<LevelMark> levels = level_marks_of(point);
+  sort_level_marks(levels);
   const DiagramLayout& l = diagram_layout;
   const int s = l.text_size[0];
   const int b1 = l.band_top[1];
   const int h = b1 + s;
   const int room = drawing_units(1.6 * s);
   int f = 0;
-  for (const Level& level : levels) {
+  for (const LevelMark& level : levels) {
     const int g = elevation_to_sheet_x(level.level, kElevationAnchor);
     int m = g;
     if (m - f < room) m = f + room;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "wallcalc/diagrams/drawing_file.h"
 
@@ -65,6 +66,23 @@ int compute_wall_extent(int include_surcharge);
 int fit_drawing_scale(int keep_horizontal);
 // The outline of every block drawn, with its letter, anchored at (x0, y0).
 int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0);
+// A level drawn with a leader: water levels carry the water-level mark.
+enum class LevelKind { kWater, kWall, kCheckPoint };
+
+struct LevelMark {
+  double level = 0.0;  // elevation (m)
+  std::string label;   // printed before the elevation
+  LevelKind kind = LevelKind::kWater;
+};
+
+// The levels of check point `point`: high, residual and low water, the check plane and,
+// in a wave-trough case, the tide unless it lies on one of the three water levels; for
+// -1 high and low water, the wall top and bottom.
+std::vector<LevelMark> level_marks_of(int point);
+// Highest first; a pair changes places unless the earlier mark lies strictly higher,
+// so that equal levels change places too.
+void sort_level_marks(std::vector<LevelMark>& marks);
+
 // The level leaders of check point `point`, or for -1 those of the check conditions
 // diagram (high and low water, wall top and bottom).
 int draw_level_leaders(int point, diagrams::DrawingFile& drawing);

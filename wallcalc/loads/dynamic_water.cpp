@@ -13,6 +13,7 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
+#include "wallcalc/diagrams/dynamic_water_diagram.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/switch_files.h"
@@ -167,6 +168,7 @@ int compute_dynamic_water_stage() {
   write_document_header(document);
   compute_dynamic_water_pressure();
   write_dynamic_water_fields(document);
+  draw_dynamic_water_diagram(document);
   document.end();
   document.close();
   return 0;

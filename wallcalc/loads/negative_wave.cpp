@@ -16,6 +16,7 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
+#include "wallcalc/diagrams/trough_wave_diagram.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/driver/switch_files.h"
@@ -271,6 +272,7 @@ int compute_negative_wave_stage() {
   write_negative_uplift_fields(document);
   for (int i = 0; i < design.conditions.check_point_count; ++i)
     write_negative_uplift_page(i, document);
+  draw_trough_wave_diagram(document);
   document.end();
   document.close();
   return 0;
