@@ -31,9 +31,10 @@ class TerminalPane {
     return read_bytes(file);
   }
 
-  // Polls the screen until the text (UTF-8) shows; the wait bounds a hung dialog.
+  // Polls the screen until the text (UTF-8) shows; the wait (30 s) bounds a hung dialog
+  // and leaves room for a machine loaded by the other tests.
   bool wait_for(const std::string& text) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
       if (screen().find(text) != std::string::npos) return true;
       usleep(100 * 1000);
     }
