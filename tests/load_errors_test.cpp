@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/encoding.h"
@@ -27,6 +28,19 @@ TEST_P(MissingFile, EndsTheRunWithItsMessage) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
   ASSERT_EQ(std::remove(GetParam().file), 0);
+  auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, GetParam().message);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+// A directory under the file's name opens on this platform and would read as an empty
+// file: it is a missing file, with that file's message.
+TEST_P(MissingFile, ADirectoryInItsPlaceIsMissing) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  ASSERT_EQ(std::remove(GetParam().file), 0);
+  std::filesystem::create_directory(GetParam().file);
   auto result = run_program(WALLCALC_EXE);
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, GetParam().message);

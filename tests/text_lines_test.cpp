@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "tests/test_support.h"
@@ -48,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"  1.5, 2,  +.25", 3, {1.5, 2, 0.25}},  // blanks before numbers
                       ScanCase{"1.5 ,2,3", 1, {1.5, -1, -1}},          // blank before a comma
                       ScanCase{"1.5,2", 2, {1.5, 2, -1}},              // a short line
-                      ScanCase{"", 0, {-1, -1, -1}},
-                      ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
+                      ScanCase{"", 0, {-1, -1, -1}}, ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
                       ScanCase{"7,8,9,10", 3, {7, 8, 9}},  // the rest is not looked at
                       // Past the range of a double: still a number, and the line goes on
                       // (1e-400 is below half the smallest subnormal, so 0).
@@ -96,6 +96,17 @@ TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
   EXPECT_EQ(in.next_line(), "third");
   EXPECT_TRUE(in.at_end());  // the last line had no line feed
   EXPECT_EQ(in.next_line(), "");
+}
+
+TEST(LineReader, PassesOverADirectoryOfTheFilesName) {
+  testing_support::ScratchDirectory dir;
+  std::filesystem::create_directory("F.CAL");
+  EXPECT_FALSE(datalib::open_condition_file("F.CAL").is_open());
+  // With a file of the name in other letters beside it, that file is the one found.
+  testing_support::write_bytes("f.cal", "1\r\n");
+  datalib::LineReader in = datalib::open_condition_file("F.CAL");
+  ASSERT_TRUE(in.is_open());
+  EXPECT_EQ(in.next_line(), "1");
 }
 
 TEST(CutText, KeepsFieldSizeLessOneBytes) {
