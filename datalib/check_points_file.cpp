@@ -33,16 +33,21 @@ void int_line(std::string_view line, int point, std::string_view what, int count
     if (!scanner.scan(field(i))) break;
   }
   if (scanner.out_of_range()) {
-    reject_value(where(point, what), value_text(line, scanner.parsed()), kIntLow, kIntHigh);
+    reject_value(where(point, what), value_text(line, scanner.unfit_index()), kIntLow, kIntHigh);
   }
 }
 
 void read_record(LineReader& in, int point) {
   CheckPoint& p = design.check_points[point];
+  // A refused real is named by its line within the record, from 1 to 23.
+  const int first_line = in.line_number() + 1;
+  in.name_lines([point, first_line](int line) {
+    return where(point, "第" + std::to_string(line - first_line + 1) + "行の値");
+  });
   int_line(in.next_line(), point, "第1行の値", 1, [&](int) -> int& { return p.first_value; });
-  scan_line(in.next_line(), p.x);
-  scan_line(in.next_line(), p.y);
-  scan_line(in.next_line(), p.friction_coefficient);
+  scan_next_line(in, p.x);
+  scan_next_line(in, p.y);
+  scan_next_line(in, p.friction_coefficient);
   int_line(in.next_line(), point, "関連ブロック数", 1,
            [&](int) -> int& { return p.related_count; });
   for (int half = 0; half < 2; ++half) {
@@ -54,7 +59,7 @@ void read_record(LineReader& in, int point) {
   scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_x[j]; });
   scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_y[j]; });
   SoilConstants& s = p.soil;
-  scan_line(in.next_line(), s.beta);
+  scan_next_line(in, s.beta);
   scan_layer_lines(in, [&](int j) -> double& { return s.phi[j]; });
   scan_layer_lines(in, [&](int j) -> double& { return s.delta[j][0]; });
   scan_layer_lines(in, [&](int j) -> double& { return s.delta[j][1]; });
@@ -67,7 +72,9 @@ void read_record(LineReader& in, int point) {
 int read_check_points() {
   LineReader in = open_condition_file("vxqknt.cal", "初期条件設定ファイル (VXQKNT.INR)");
   for (int point = 0; point < kMaxCheckPoints; ++point) read_record(in, point);
-  for (CheckPoint& p : design.check_points) {
+  for (int point = 0; point < kMaxCheckPoints; ++point) {
+    in.name_lines([point](int) { return where(point, "飽和単位体積重量"); });
+    CheckPoint& p = design.check_points[point];
     scan_layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
   }
   const int in_use = std::min(design.conditions.check_point_count, kMaxCheckPoints);

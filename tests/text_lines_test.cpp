@@ -83,6 +83,47 @@ TEST(ScanInt16, RefusesAValueOutsideItsRange) {
   EXPECT_EQ(field, 5);
 }
 
+// The first value that does not fit its field, with the type its range comes from; a
+// real below the range of its type (1e-400, 1e-46 for a float) fits as 0.
+struct UnfitScanCase {
+  const char* line;
+  int index;  // -1: every value fits
+  datalib::FieldType type;
+  friend void PrintTo(const UnfitScanCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+};
+
+class ScanUnfitValues : public ::testing::TestWithParam<UnfitScanCase> {};
+
+TEST_P(ScanUnfitValues, MarkTheFirstValuePastTheRangeOfItsField) {
+  const UnfitScanCase& c = GetParam();
+  double a = 0, c3 = 0;
+  float b = 0;
+  int d = 0;
+  std::int16_t e = 0;
+  LineScanner scanner(c.line);
+  scanner.scan(a);
+  scanner.scan(b);
+  scanner.scan(c3);
+  scanner.scan(d);
+  scanner.scan(e);
+  EXPECT_EQ(scanner.out_of_range(), c.index >= 0);
+  EXPECT_EQ(scanner.unfit_index(), c.index);
+  if (c.index >= 0) {
+    EXPECT_EQ(scanner.unfit_type(), c.type);
+  }
+}
+
+using datalib::FieldType;
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScanUnfitValues,
+    ::testing::Values(UnfitScanCase{"1e-400,1e-46,2,3,4", -1, FieldType::kDouble},
+                      UnfitScanCase{"1e400,2,3,4,5", 0, FieldType::kDouble},
+                      UnfitScanCase{"1,4e38,-1e999,4,5", 1, FieldType::kFloat},
+                      UnfitScanCase{"1,2,-1e999,4,5", 2, FieldType::kDouble},
+                      UnfitScanCase{"1,2,3,2147483648,5", 3, FieldType::kInt},
+                      UnfitScanCase{"1,2,3,-2147483648,-32769", 4, FieldType::kInt16},
+                      UnfitScanCase{"1,2,3,99999999999999999999,5", 3, FieldType::kInt}));
+
 TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
   testing_support::ScratchDirectory dir;
   std::string long_line(300, 'a');
