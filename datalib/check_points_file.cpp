@@ -3,8 +3,10 @@
 //
 // All 15 records are read whatever check_point_count says; the wall-back point count
 // of the records in use is checked against its capacity, since the earth pressure
-// stage and the drawings index the point arrays by it.
+// stage and the drawings index the point arrays by it, and their points must not rise
+// downward.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "datalib/condition_files.h"
@@ -67,6 +69,24 @@ void read_record(LineReader& in, int point) {
   scan_layer_lines(in, [&](int j) -> double& { return s.gamma[j][kSubmergedWeight]; });
 }
 
+// The wall-back points run from the top downward: the layer between two points has the
+// thickness of their difference, and a later point above an earlier one would give a
+// negative layer (a negative height, coefficient and moment in every report). Two
+// points at one level (a step of the wall back) are a layer of no thickness.
+void check_wall_points_descend(int point) {
+  const CheckPoint& p = design.check_points[point];
+  for (int j = 1; j < p.wall_point_count; ++j) {
+    if (p.wall_point_y[j] <= p.wall_point_y[j - 1]) continue;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "%s %d の Y (%.3f) が土圧作用点 %d の Y (%.3f) より上にあります。\n"
+                  "土圧作用点は上から下へ順に (Y が同じか小さくなるように) 指定してください。",
+                  where(point, "土圧作用点").c_str(), j + 1, p.wall_point_y[j], j,
+                  p.wall_point_y[j - 1]);
+    fail_with_error(text);
+  }
+}
+
 }  // namespace
 
 int read_check_points() {
@@ -81,6 +101,7 @@ int read_check_points() {
   for (int point = 0; point < in_use; ++point) {
     check_range(where(point, "土圧作用点数"), design.check_points[point].wall_point_count, 0,
                 kMaxWallPoints);
+    check_wall_points_descend(point);
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/rounding.h"
 #include "datalib/text_lines.h"
 #include "datalib/value_checks.h"
 
@@ -226,6 +227,25 @@ void check_bearing_safety_factors() {
   }
 }
 
+// A strip runs from its start to its end: an end before the start would give a
+// negative wedge surcharge. A strip of no width (equal ends) stays. With a sloping
+// backfill the stages replace the ends (strip 1 runs to the far end, strips 2 and 3
+// are cleared), so the file's ends are only checked when the ground surface is level.
+void check_strips() {
+  if (round_to_thousandth(design.backfill.beta) != 0.0) return;
+  for (int k = 0; k < kStripsInUse; ++k) {
+    const SurchargeStrip& strip = design.strips[k];
+    if (strip.x_to >= strip.x_from) continue;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "条件設定ファイル (VXQJKN.CAL) の上載荷重 %d の作用位置の終点 (%.3f) が"
+                  "始点 (%.3f) より前にあります。\n"
+                  "終点には始点と同じか大きい値を指定してください。",
+                  k + 1, strip.x_to, strip.x_from);
+    fail_with_error(text);
+  }
+}
+
 }  // namespace
 
 int read_design_conditions() {
@@ -259,6 +279,7 @@ int read_design_conditions() {
   read_section_d(in);
   check_counts();
   check_bearing_safety_factors();
+  check_strips();
   return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -122,7 +124,55 @@ INSTANTIATE_TEST_SUITE_P(
                     "が範囲外です。\n0～118 の値を指定してください。\n"},
         RefusedCase{"WallPoints", "vxqknt.cal", 31, "17",
                     "error: 検討点データファイル (VXQKNT.CAL) の検討点B の土圧作用点数 (17) "
-                    "が範囲外です。\n0～16 の値を指定してください。\n"}),
+                    "が範囲外です。\n0～16 の値を指定してください。\n"},
+        // Check point B's wall-back y (its line 11, file line 34) with the third of its
+        // three points above the second.
+        RefusedCase{"RisingWallPoints", "vxqknt.cal", 34, "3.000,-10.000,2.000,0.000",
+                    "error: 検討点データファイル (VXQKNT.CAL) の検討点B の土圧作用点 3 の Y "
+                    "(2.000) が土圧作用点 2 の Y (-10.000) より上にあります。\n"
+                    "土圧作用点は上から下へ順に (Y が同じか小さくなるように) 指定してください。\n"},
+        // Line 28: the strip ends; strip 1 starts at 11.00 (line 27).
+        RefusedCase{"ReversedStrip", "vxqjkn.cal", 28, "5.00,0.00,0.00,0.00",
+                    "error: 条件設定ファイル (VXQJKN.CAL) の上載荷重 1 の作用位置の終点 (5.000) "
+                    "が始点 (11.000) より前にあります。\n"
+                    "終点には始点と同じか大きい値を指定してください。\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Input next to the refused: these runs end normally.
+struct AcceptedCase {
+  const char* name;
+  const char* file;
+  std::vector<std::pair<int, const char*>> lines;
+  friend void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AcceptedValue : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedValue, RunsToItsEnd) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  for (const auto& [line, text] : GetParam().lines) replace_line(GetParam().file, line, text);
+  auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AcceptedValue,
+    ::testing::Values(
+        // A step of the wall back: two points at one level.
+        AcceptedCase{"WallPointsAtOneLevel", "vxqknt.cal", {{34, "3.000,3.000,-10.000,0.000"}}},
+        // A rising value past check point B's three points, and rising points of check
+        // point C (file line 57), which the example does not use.
+        AcceptedCase{"RisingPastThePointsInUse",
+                     "vxqknt.cal",
+                     {{34, "3.000,2.000,-10.000,5.000"}, {57, "-10.000,5.000,0.000,0.000"}}},
+        // A value below the range of a double is 0 (check point B's fourth point).
+        AcceptedCase{"RealBelowTheRange", "vxqknt.cal", {{34, "3.000,2.000,-10.000,1e-400"}}},
+        AcceptedCase{"StripOfNoWidth", "vxqjkn.cal", {{28, "11.00,0.00,0.00,0.00"}}},
+        // With a sloping backfill (line 31) strip 1 runs to the far end whatever its end.
+        AcceptedCase{
+            "ReversedStripOnASlope", "vxqjkn.cal", {{31, "5.0"}, {28, "5.00,0.00,0.00,0.00"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A number that does not fit its field: a real past the range of its type (read as
