@@ -122,19 +122,17 @@ LineScanner scan_values(std::string_view line, Array& values, size_t first, size
 // line of the file (or, rescan_line, the line last read), and a value that does not
 // fit its field ends the run (LineReader::refuse_unfit_value).
 template <class... Fields>
-int scan_next_line(LineReader& in, Fields&... fields) {
-  LineScanner scanner(in.next_line());
+int rescan_line(LineReader& in, Fields&... fields) {
+  LineScanner scanner(in.current_line());
   (scanner.scan(fields), ...);
   in.refuse_unfit_value(scanner);
   return scanner.parsed();
 }
 
 template <class... Fields>
-int rescan_line(LineReader& in, Fields&... fields) {
-  LineScanner scanner(in.current_line());
-  (scanner.scan(fields), ...);
-  in.refuse_unfit_value(scanner);
-  return scanner.parsed();
+int scan_next_line(LineReader& in, Fields&... fields) {
+  in.next_line();
+  return rescan_line(in, fields...);
 }
 
 template <class Array>

@@ -90,7 +90,7 @@ struct RefusedCase {
   const char* file;
   int line;
   const char* text;
-  const char* message;
+  std::string message;
   friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -188,52 +188,32 @@ const std::string kConditions = "error: 条件設定ファイル (VXQJKN.CAL) �
 const std::string kBlocks = "error: ブロックデータファイル (VXQBLK.CAL) のブロック";
 const std::string kPoints = "error: 検討点データファイル (VXQKNT.CAL) の検討点";
 
-struct UnfitCase {
-  const char* name;
-  const char* file;
-  int line;
-  const char* text;
-  std::string message;
-  friend void PrintTo(const UnfitCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class UnfitValue : public ::testing::TestWithParam<UnfitCase> {};
-
-TEST_P(UnfitValue, EndsTheRunNamingFileRecordAndValue) {
-  testing_support::ScratchDirectory dir;
-  testing_support::copy_example_directory();
-  replace_line(GetParam().file, GetParam().line, GetParam().text);
-  auto result = run_program(WALLCALC_EXE);
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err, GetParam().message);
-  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, UnfitValue,
+    Unfit, RefusedValue,
     ::testing::Values(
-        UnfitCase{"WaterUnitWeight", "vxqjkn.cal", 15, "1e999",
-                  kConditions + "第15行の値 (1e999) が範囲外です。\n" + kDoubleRange},
-        UnfitCase{"WaterLevelOfMany", "vxqjkn.cal", 8, "1.80,0.00, -1e400,0",
-                  kConditions + "第8行の値 (-1e400) が範囲外です。\n" + kDoubleRange},
-        UnfitCase{"CoverUnitWeightOfSectionC", "vxqjkn.cal", 240, "18.0,1e400",
-                  kConditions + "第240行の値 (1e400) が範囲外です。\n" + kDoubleRange},
-        UnfitCase{"SeismicCheck", "vxqjkn.cal", 7, "2147483648",
-                  kConditions + "第7行の値 (2147483648) が範囲外です。\n" + kIntRange},
-        UnfitCase{"BearingSectionCount", "vxqjkn.cal", 18, "99999999999",
-                  kConditions + "第18行の値 (99999999999) が範囲外です。\n" + kIntRange},
-        UnfitCase{"CheckPointCount", "vxqjkn.cal", 20, "2147483648",
-                  kConditions + "第20行の値 (2147483648) が範囲外です。\n" + kIntRange},
-        UnfitCase{"TroughCheckOfSectionB", "vxqjkn.cal", 202, "-99999999999999999999",
-                  kConditions + "第202行の値 (-99999999999999999999) が範囲外です。\n" + kIntRange},
-        UnfitCase{"BlockUnitWeight", "vxqblk.cal", 10, "24.500,1e999,24.500",
-                  kBlocks + "A の第8行の値 (1e999) が範囲外です。\n" + kDoubleRange},
-        UnfitCase{"CaissonOutlineOfFloats", "vxqblk.cal", 35, "0.000,4e38",
-                  kBlocks + "A の第33行の値 (4e38) が範囲外です。\n" + kFloatRange},
-        UnfitCase{"CheckPointX", "vxqknt.cal", 2, "1e999",
-                  kPoints + "A の第2行の値 (1e999) が範囲外です。\n" + kDoubleRange},
-        UnfitCase{"SaturatedUnitWeight", "vxqknt.cal", 348, "-1e400",
-                  kPoints + "B の飽和単位体積重量 (-1e400) が範囲外です。\n" + kDoubleRange}),
+        RefusedCase{"WaterUnitWeight", "vxqjkn.cal", 15, "1e999",
+                    kConditions + "第15行の値 (1e999) が範囲外です。\n" + kDoubleRange},
+        RefusedCase{"WaterLevelOfMany", "vxqjkn.cal", 8, "1.80,0.00, -1e400,0",
+                    kConditions + "第8行の値 (-1e400) が範囲外です。\n" + kDoubleRange},
+        RefusedCase{"CoverUnitWeightOfSectionC", "vxqjkn.cal", 240, "18.0,1e400",
+                    kConditions + "第240行の値 (1e400) が範囲外です。\n" + kDoubleRange},
+        RefusedCase{"SeismicCheck", "vxqjkn.cal", 7, "2147483648",
+                    kConditions + "第7行の値 (2147483648) が範囲外です。\n" + kIntRange},
+        RefusedCase{"BearingSectionCount", "vxqjkn.cal", 18, "99999999999",
+                    kConditions + "第18行の値 (99999999999) が範囲外です。\n" + kIntRange},
+        RefusedCase{"CheckPointCount", "vxqjkn.cal", 20, "2147483648",
+                    kConditions + "第20行の値 (2147483648) が範囲外です。\n" + kIntRange},
+        RefusedCase{
+            "TroughCheckOfSectionB", "vxqjkn.cal", 202, "-99999999999999999999",
+            kConditions + "第202行の値 (-99999999999999999999) が範囲外です。\n" + kIntRange},
+        RefusedCase{"BlockUnitWeight", "vxqblk.cal", 10, "24.500,1e999,24.500",
+                    kBlocks + "A の第8行の値 (1e999) が範囲外です。\n" + kDoubleRange},
+        RefusedCase{"CaissonOutlineOfFloats", "vxqblk.cal", 35, "0.000,4e38",
+                    kBlocks + "A の第33行の値 (4e38) が範囲外です。\n" + kFloatRange},
+        RefusedCase{"CheckPointX", "vxqknt.cal", 2, "1e999",
+                    kPoints + "A の第2行の値 (1e999) が範囲外です。\n" + kDoubleRange},
+        RefusedCase{"SaturatedUnitWeight", "vxqknt.cal", 348, "-1e400",
+                    kPoints + "B の飽和単位体積重量 (-1e400) が範囲外です。\n" + kDoubleRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
