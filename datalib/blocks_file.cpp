@@ -35,7 +35,7 @@ struct SlotReader {
       if (!scanner.scan(fields[i])) break;
     }
     if (scanner.out_of_range()) {
-      reject_value(where(what), value_text(line, scanner.parsed()), kInt16Low, kInt16High);
+      reject_value(where(what), value_text(line, scanner.unfit_index()), kInt16Low, kInt16High);
     }
   }
   void int16_line(std::string_view what, std::int16_t& field) { int16_line(what, &field, 1); }
@@ -52,6 +52,7 @@ struct SlotReader {
         if (!scanner.scan(value)) break;
         values[i] = value;
       }
+      in.refuse_unfit_value(scanner);
     }
   }
 
@@ -64,14 +65,14 @@ void read_head(SlotReader& r, WallBlock& b) {
   r.int16_line("形状区分", b.sub_type);
   r.int16_line("第3行の値", b.third_head_value);
   b.name = cut_text(r.in.next_line(), kBlockNameSize);
-  scan_line(r.in.next_line(), b.origin_x);
-  scan_line(r.in.next_line(), b.origin_y);
-  scan_line(r.in.next_line(), b.volume);
+  scan_next_line(r.in, b.origin_x);
+  scan_next_line(r.in, b.origin_y);
+  scan_next_line(r.in, b.volume);
   double unused[3] = {};
-  scan_line(r.in.next_line(), b.unit_weight, b.submerged_unit_weight, b.saturated_unit_weight,
-            unused[0], unused[1], unused[2]);
-  scan_line(r.in.next_line(), b.label_x, b.label_y);
-  scan_line(r.in.next_line(), b.given_centroid_x, b.given_centroid_y);
+  scan_next_line(r.in, b.unit_weight, b.submerged_unit_weight, b.saturated_unit_weight, unused[0],
+                 unused[1], unused[2]);
+  scan_next_line(r.in, b.label_x, b.label_y);
+  scan_next_line(r.in, b.given_centroid_x, b.given_centroid_y);
 }
 
 void read_polygon_layout(SlotReader& r, WallBlock& b) {
@@ -91,14 +92,14 @@ void read_polygon_layout(SlotReader& r, WallBlock& b) {
 void read_member_head(SlotReader& r, WallBlock& b, int fewest_cells) {
   r.int16_line("セル数(横断方向)", b.count_x);
   r.int16_line("セル数(法線方向)", b.count_y);
-  for (auto* group : {&b.wh, &b.wb, &b.wl, &b.ws}) scan_into(r.in.next_line(), *group, 0, 4);
-  scan_into(r.in.next_line(), b.spans_x, 0, kMaxCells);
-  scan_into(r.in.next_line(), b.spans_y, 0, kMaxCells);
+  for (auto* group : {&b.wh, &b.wb, &b.wl, &b.ws}) scan_next_into(r.in, *group, 0, 4);
+  scan_next_into(r.in, b.spans_x, 0, kMaxCells);
+  scan_next_into(r.in, b.spans_y, 0, kMaxCells);
   r.int16_line("中詰め層数", b.layer_count);
   for (std::string& name : b.layer_name) name = cut_text(r.in.next_line(), kLayerNameSize);
   for (auto* values : {&b.layer_thickness, &b.layer_weight_below, &b.layer_weight_above,
                        &b.layer_weight_submerged}) {
-    scan_into(r.in.next_line(), *values, 0, kMaxFillLayers);
+    scan_next_into(r.in, *values, 0, kMaxFillLayers);
   }
   r.int16_line("外形点数", b.outline_count);
   r.count_in_range("セル数(横断方向)", b.count_x, kMaxCells, fewest_cells);
@@ -127,13 +128,13 @@ void read_lblock_layout(SlotReader& r, WallBlock& b) {
 }
 
 void read_given_weight_layout(SlotReader& r, WallBlock& b) {
-  scan_line(r.in.next_line(), b.given_weight);
-  scan_line(r.in.next_line(), b.box_width);
-  scan_line(r.in.next_line(), b.box_height);
-  scan_line(r.in.next_line(), b.box_length);
-  scan_into(r.in.next_line(), b.corner_x, 0, 4);
-  scan_into(r.in.next_line(), b.corner_y, 0, 4);
-  scan_line(r.in.next_line(), b.listed_value);
+  scan_next_line(r.in, b.given_weight);
+  scan_next_line(r.in, b.box_width);
+  scan_next_line(r.in, b.box_height);
+  scan_next_line(r.in, b.box_length);
+  scan_next_into(r.in, b.corner_x, 0, 4);
+  scan_next_into(r.in, b.corner_y, 0, 4);
+  scan_next_line(r.in, b.listed_value);
   r.in.skip_lines(kGivenWeightUnusedRows + 1);  // lines 18 to 40: doubles not used
   std::int16_t unused[5] = {};
   r.int16_line("第41行の値", unused, 5);
@@ -141,6 +142,11 @@ void read_given_weight_layout(SlotReader& r, WallBlock& b) {
 
 void read_slot(LineReader& in, int slot) {
   SlotReader r{in, slot};
+  // A refused real is named by its line within the slot, the type line being line 1.
+  const int type_line = in.line_number() + 1;
+  in.name_lines([r, type_line](int line) {
+    return r.where("第" + std::to_string(line - type_line + 1) + "行の値");
+  });
   std::int16_t type = 0;
   r.int16_line("種別", type);
   WallBlock& b = design.blocks[slot];

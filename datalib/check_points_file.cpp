@@ -3,8 +3,10 @@
 //
 // All 15 records are read whatever check_point_count says; the wall-back point count
 // of the records in use is checked against its capacity, since the earth pressure
-// stage and the drawings index the point arrays by it.
+// stage and the drawings index the point arrays by it, and their points must not rise
+// downward.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "datalib/condition_files.h"
@@ -33,16 +35,21 @@ void int_line(std::string_view line, int point, std::string_view what, int count
     if (!scanner.scan(field(i))) break;
   }
   if (scanner.out_of_range()) {
-    reject_value(where(point, what), value_text(line, scanner.parsed()), kIntLow, kIntHigh);
+    reject_value(where(point, what), value_text(line, scanner.unfit_index()), kIntLow, kIntHigh);
   }
 }
 
 void read_record(LineReader& in, int point) {
   CheckPoint& p = design.check_points[point];
+  // A refused real is named by its line within the record, from 1 to 23.
+  const int first_line = in.line_number() + 1;
+  in.name_lines([point, first_line](int line) {
+    return where(point, "第" + std::to_string(line - first_line + 1) + "行の値");
+  });
   int_line(in.next_line(), point, "第1行の値", 1, [&](int) -> int& { return p.first_value; });
-  scan_line(in.next_line(), p.x);
-  scan_line(in.next_line(), p.y);
-  scan_line(in.next_line(), p.friction_coefficient);
+  scan_next_line(in, p.x);
+  scan_next_line(in, p.y);
+  scan_next_line(in, p.friction_coefficient);
   int_line(in.next_line(), point, "関連ブロック数", 1,
            [&](int) -> int& { return p.related_count; });
   for (int half = 0; half < 2; ++half) {
@@ -54,7 +61,7 @@ void read_record(LineReader& in, int point) {
   scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_x[j]; });
   scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_y[j]; });
   SoilConstants& s = p.soil;
-  scan_line(in.next_line(), s.beta);
+  scan_next_line(in, s.beta);
   scan_layer_lines(in, [&](int j) -> double& { return s.phi[j]; });
   scan_layer_lines(in, [&](int j) -> double& { return s.delta[j][0]; });
   scan_layer_lines(in, [&](int j) -> double& { return s.delta[j][1]; });
@@ -62,18 +69,39 @@ void read_record(LineReader& in, int point) {
   scan_layer_lines(in, [&](int j) -> double& { return s.gamma[j][kSubmergedWeight]; });
 }
 
+// The wall-back points run from the top downward: the layer between two points has the
+// thickness of their difference, and a later point above an earlier one would give a
+// negative layer (a negative height, coefficient and moment in every report). Two
+// points at one level (a step of the wall back) are a layer of no thickness.
+void check_wall_points_descend(int point) {
+  const CheckPoint& p = design.check_points[point];
+  for (int j = 1; j < p.wall_point_count; ++j) {
+    if (p.wall_point_y[j] <= p.wall_point_y[j - 1]) continue;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "%s %d の Y (%.3f) が土圧作用点 %d の Y (%.3f) より上にあります。\n"
+                  "土圧作用点は上から下へ順に (Y が同じか小さくなるように) 指定してください。",
+                  where(point, "土圧作用点").c_str(), j + 1, p.wall_point_y[j], j,
+                  p.wall_point_y[j - 1]);
+    fail_with_error(text);
+  }
+}
+
 }  // namespace
 
 int read_check_points() {
   LineReader in = open_condition_file("vxqknt.cal", "初期条件設定ファイル (VXQKNT.INR)");
   for (int point = 0; point < kMaxCheckPoints; ++point) read_record(in, point);
-  for (CheckPoint& p : design.check_points) {
+  for (int point = 0; point < kMaxCheckPoints; ++point) {
+    in.name_lines([point](int) { return where(point, "飽和単位体積重量"); });
+    CheckPoint& p = design.check_points[point];
     scan_layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
   }
   const int in_use = std::min(design.conditions.check_point_count, kMaxCheckPoints);
   for (int point = 0; point < in_use; ++point) {
     check_range(where(point, "土圧作用点数"), design.check_points[point].wall_point_count, 0,
                 kMaxWallPoints);
+    check_wall_points_descend(point);
   }
   return 0;
 }

@@ -3,7 +3,9 @@
 //
 // The layout is fixed by line position. Optional sections are told by the end of the
 // file: a section counts as absent when the read of its first line meets the end,
-// also when that line is there without its line feed.
+// also when that line is there without its line feed. A number of a line the program
+// stores that does not fit its field is refused, named by the line's number; the lines
+// that are not used are not looked at.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,6 +13,7 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/rounding.h"
 #include "datalib/text_lines.h"
 #include "datalib/value_checks.h"
 
@@ -18,34 +21,34 @@ namespace datalib {
 namespace {
 
 void read_bearing_section(LineReader& in, BearingSection& s) {
-  scan_line(in.next_line(), s.ground_type);
-  scan_line(in.next_line(), s.mound_unit_weight[0], s.mound_unit_weight[1]);
-  scan_line(in.next_line(), s.subsoil_unit_weight[0], s.subsoil_unit_weight[1]);
-  scan_line(in.next_line(), s.embedment_depth[0], s.embedment_depth[1]);
-  scan_line(in.next_line(), s.lower_embedment_depth[0], s.lower_embedment_depth[1]);
-  scan_line(in.next_line(), s.shape_factor);
-  scan_line(in.next_line(), s.factor_nr);
-  scan_line(in.next_line(), s.factor_nq);
-  scan_line(in.next_line(), s.friction_angle);
-  scan_line(in.next_line(), s.mean_n_value);
-  scan_line(in.next_line(), s.friction_angle_formula);
-  scan_line(in.next_line(), s.cohesion_increase);
-  scan_line(in.next_line(), s.cohesion);
-  scan_line(in.next_line(), s.replacement_ratio);
-  scan_line(in.next_line(), s.pile_friction_angle);
-  scan_line(in.next_line(), s.pile_unit_weight);
-  scan_line(in.next_line(), s.pile_factor_nr);
-  scan_line(in.next_line(), s.pile_factor_nq);
-  scan_line(in.next_line(), s.clay_cohesion_increase);
-  scan_line(in.next_line(), s.clay_cohesion);
+  scan_next_line(in, s.ground_type);
+  scan_next_line(in, s.mound_unit_weight[0], s.mound_unit_weight[1]);
+  scan_next_line(in, s.subsoil_unit_weight[0], s.subsoil_unit_weight[1]);
+  scan_next_line(in, s.embedment_depth[0], s.embedment_depth[1]);
+  scan_next_line(in, s.lower_embedment_depth[0], s.lower_embedment_depth[1]);
+  scan_next_line(in, s.shape_factor);
+  scan_next_line(in, s.factor_nr);
+  scan_next_line(in, s.factor_nq);
+  scan_next_line(in, s.friction_angle);
+  scan_next_line(in, s.mean_n_value);
+  scan_next_line(in, s.friction_angle_formula);
+  scan_next_line(in, s.cohesion_increase);
+  scan_next_line(in, s.cohesion);
+  scan_next_line(in, s.replacement_ratio);
+  scan_next_line(in, s.pile_friction_angle);
+  scan_next_line(in, s.pile_unit_weight);
+  scan_next_line(in, s.pile_factor_nr);
+  scan_next_line(in, s.pile_factor_nq);
+  scan_next_line(in, s.clay_cohesion_increase);
+  scan_next_line(in, s.clay_cohesion);
 }
 
 void read_external_force(LineReader& in, ExternalForce& f) {
   f.name = cut_text(in.next_line(), kForceNameSize);
-  scan_line(in.next_line(), f.vertical_force);
-  scan_line(in.next_line(), f.horizontal_force);
-  scan_line(in.next_line(), f.x);
-  scan_line(in.next_line(), f.y);
+  scan_next_line(in, f.vertical_force);
+  scan_next_line(in, f.horizontal_force);
+  scan_next_line(in, f.x);
+  scan_next_line(in, f.y);
 }
 
 void read_base_part(LineReader& in) {
@@ -53,49 +56,46 @@ void read_base_part(LineReader& in) {
   in.next_line();  // line 1: not used
   c.data_name = cut_text(in.next_line(), kDataNameSize);
   auto& t = c.run_date_time;
-  scan_line(in.next_line(), t[0], t[1], t[2]);
-  scan_line(in.next_line(), t[3], t[4], t[5]);
+  scan_next_line(in, t[0], t[1], t[2]);
+  scan_next_line(in, t[3], t[4], t[5]);
   c.job_name = cut_text(in.next_line(), kJobNameSize);
-  scan_line(in.next_line(), c.design_standard);
-  scan_line(in.next_line(), c.seismic_check);
-  scan_into(in.next_line(), c.water_levels, 0, 8);
+  scan_next_line(in, c.design_standard);
+  scan_next_line(in, c.seismic_check);
+  scan_next_into(in, c.water_levels, 0, 8);
   in.next_line();  // line 9: not used
-  scan_line(in.next_line(), c.apparent_seismic_method);
-  scan_into(in.next_line(), c.seismic_coefficients, 0, 8);
-  scan_line(in.next_line(), c.backfill_soil_type);
+  scan_next_line(in, c.apparent_seismic_method);
+  scan_next_into(in, c.seismic_coefficients, 0, 8);
+  scan_next_line(in, c.backfill_soil_type);
   in.next_line();  // line 13: not used
-  scan_line(in.next_line(), c.wall_surcharge_mode);
-  scan_line(in.next_line(), c.water_unit_weight);
+  scan_next_line(in, c.wall_surcharge_mode);
+  scan_next_line(in, c.water_unit_weight);
   in.skip_lines(2);  // lines 16, 17: not used
-  scan_line(in.next_line(), c.bearing_section_count);
+  scan_next_line(in, c.bearing_section_count);
   in.next_line();  // line 19: not used
-  scan_line(in.next_line(), c.check_point_count);
+  scan_next_line(in, c.check_point_count);
   // Line 21 may carry a third count; the wave-trough count comes from section D.
-  scan_line(in.next_line(), c.external_force_count[0], c.external_force_count[1]);
+  scan_next_line(in, c.external_force_count[0], c.external_force_count[1]);
 
   SafetyFactors& f = design.safety;
-  for (CasePair* pair : {&f.sliding_safety_factor, &f.overturning_safety_factor,
-                         &f.sandy_bearing_safety_factor, &f.allowable_toe_pressure,
-                         &f.eccentric_inclined_safety_factor}) {
-    scan_line(in.next_line(), (*pair)[0], (*pair)[1]);
+  for (CasePair* pair :
+       {&f.sliding_safety_factor, &f.overturning_safety_factor, &f.sandy_bearing_safety_factor,
+        &f.allowable_toe_pressure, &f.eccentric_inclined_safety_factor}) {
+    scan_next_line(in, (*pair)[0], (*pair)[1]);
   }
 
   auto& s = design.strips;
-  {
+  // Lines 27 to 30: the starts, the ends and the two intensities of the four strips.
+  for (int row = 0; row < 4; ++row) {
     LineScanner line(in.next_line());
-    for (auto& strip : s) if (!line.scan(strip.x_from)) break;
-  }
-  {
-    LineScanner line(in.next_line());
-    for (auto& strip : s) if (!line.scan(strip.x_to)) break;
-  }
-  for (int k = 0; k < 2; ++k) {
-    LineScanner line(in.next_line());
-    for (auto& strip : s) if (!line.scan(strip.q[k])) break;
+    for (SurchargeStrip& strip : s) {
+      double& field = row == 0 ? strip.x_from : row == 1 ? strip.x_to : strip.q[row - 2];
+      if (!line.scan(field)) break;
+    }
+    in.refuse_unfit_value(line);
   }
 
   BackfillSoilTable& b = design.backfill;
-  scan_line(in.next_line(), b.beta);
+  scan_next_line(in, b.beta);
   scan_layer_lines(in, [&](int j) -> double& { return b.phi[j]; });
   scan_layer_lines(in, [&](int j) -> double& { return b.delta[j][0]; });
   scan_layer_lines(in, [&](int j) -> double& { return b.delta[j][1]; });
@@ -108,24 +108,19 @@ void read_base_part(LineReader& in) {
   }
 
   ExtentPolyline& e = design.extent;
-  scan_line(in.next_line(), e.point_count);
-  scan_into(in.next_line(), e.x, 0, 8);
-  scan_into(in.next_line(), e.x, 8, 8);
-  scan_into(in.next_line(), e.y, 0, 8);
-  scan_into(in.next_line(), e.y, 8, 8);
+  scan_next_line(in, e.point_count);
+  scan_next_into(in, e.x, 0, 8);
+  scan_next_into(in, e.x, 8, 8);
+  scan_next_into(in, e.y, 0, 8);
+  scan_next_into(in, e.y, 8, 8);
   for (int k = 0; k < 2; ++k) {
-    for (int half = 0; half < 2; ++half) {
-      LineScanner line(in.next_line());
-      for (int j = 0; j < 8; ++j) {
-        if (!line.scan(e.unused_pairs[half * 8 + j][k])) break;
-      }
-    }
+    scan_layer_lines(in, [&](int j) -> double& { return e.unused_pairs[j][k]; });
   }
 
   DimensionPoints& d = design.dimension_points;
-  scan_line(in.next_line(), d.upper_count, d.lower_count);
+  scan_next_line(in, d.upper_count, d.lower_count);
   for (auto* values : {&d.upper_x, &d.lower_x, &d.upper_y, &d.lower_y}) {
-    for (int row = 0; row < 5; ++row) scan_into(in.next_line(), *values, row * 10, 10);
+    for (int row = 0; row < 5; ++row) scan_next_into(in, *values, row * 10, 10);
   }
 }
 
@@ -140,42 +135,40 @@ void set_wave_defaults() {
 }
 
 // Section B; line B1 has been read already.
-void read_wave_section(LineReader& in, std::string_view first_line) {
+void read_wave_section(LineReader& in) {
   WaveConditions& w = design.wave;
-  scan_line(first_line, w.trough_check);
-  scan_line(in.next_line(), w.wave_pressure_formula);
-  scan_into(in.next_line(), w.tide_checked, 0, 4);
-  scan_into(in.next_line(), w.tide_level, 0, 4);
+  rescan_line(in, w.trough_check);
+  scan_next_line(in, w.wave_pressure_formula);
+  scan_next_into(in, w.tide_checked, 0, 4);
+  scan_next_into(in, w.tide_level, 0, 4);
   for (std::string& name : w.tide_name) name = cut_text(in.next_line(), kTideNameSize);
-  in.next_line();                 // B9: four values, not used
-  leading_number(in.next_line());   // B10: one value, not used
-  leading_integer(in.next_line());  // B11: one value, not used
-  in.skip_lines(4);               // B12 to B15: four names, not used
-  scan_into(in.next_line(), w.wave_length_switch, 0, 4);
-  scan_into(in.next_line(), w.uplift_switch, 0, 4);
-  scan_into(in.next_line(), w.residual_water_switch, 0, 4);
-  scan_into(in.next_line(), w.design_wave_height, 0, 4);
-  scan_into(in.next_line(), w.wave_period, 0, 4);
-  scan_into(in.next_line(), w.wave_length, 0, 4);
-  scan_into(in.next_line(), w.seabed_level_h, 0, 4);
-  scan_into(in.next_line(), w.seabed_level_d, 0, 4);
+  // B9 (four values), B10 (a number), B11 (an integer), B12 to B15 (four names): not
+  // used, and like the unused lines of the base part not looked at.
+  in.skip_lines(7);
+  scan_next_into(in, w.wave_length_switch, 0, 4);
+  scan_next_into(in, w.uplift_switch, 0, 4);
+  scan_next_into(in, w.residual_water_switch, 0, 4);
+  scan_next_into(in, w.design_wave_height, 0, 4);
+  scan_next_into(in, w.wave_period, 0, 4);
+  scan_next_into(in, w.wave_length, 0, 4);
+  scan_next_into(in, w.seabed_level_h, 0, 4);
+  scan_next_into(in, w.seabed_level_d, 0, 4);
   for (UpliftToePoint& p : design.uplift_toes) {
-    scan_line(in.next_line(), p.front_toe_x, p.front_toe_y, p.back_toe_x, p.back_toe_y);
+    scan_next_line(in, p.front_toe_x, p.front_toe_y, p.back_toe_x, p.back_toe_y);
   }
 }
 
 void read_section_d(LineReader& in) {
   DesignConditions& c = design.conditions;
-  scan_line(in.next_line(), c.dynamic_water_check);
+  scan_next_line(in, c.dynamic_water_check);
   SafetyFactors& f = design.safety;
-  scan_line(in.next_line(), f.clay_bearing_safety_factor[0], f.clay_bearing_safety_factor[1]);
-  scan_line(in.next_line(), f.improved_bearing_safety_factor[0],
-            f.improved_bearing_safety_factor[1]);
+  scan_next_line(in, f.clay_bearing_safety_factor[0], f.clay_bearing_safety_factor[1]);
+  scan_next_line(in, f.improved_bearing_safety_factor[0], f.improved_bearing_safety_factor[1]);
   BackfillSoilTable& b = design.backfill;
   scan_layer_lines(in, [&](int j) -> double& { return b.gamma[j][kSaturatedWeight]; });
-  scan_line(in.next_line(), c.external_force_count[2]);
+  scan_next_line(in, c.external_force_count[2]);
   for (ExternalForce& force : design.external_forces[2]) read_external_force(in, force);
-  scan_line(in.next_line(), c.dynamic_water_ground_mode, c.dynamic_water_ground_level);
+  scan_next_line(in, c.dynamic_water_ground_mode, c.dynamic_water_ground_level);
 }
 
 void check_count(const char* what, int value, int low, int high) {
@@ -278,28 +271,51 @@ void check_wave_conditions() {
   }
 }
 
+// A strip runs from its start to its end: an end before the start would give a
+// negative wedge surcharge. A strip of no width (equal ends) stays. With a sloping
+// backfill the stages replace the ends (strip 1 runs to the far end, strips 2 and 3
+// are cleared), so the file's ends are only checked when the ground surface is level.
+void check_strips() {
+  if (round_to_thousandth(design.backfill.beta) != 0.0) return;
+  for (int k = 0; k < kStripsInUse; ++k) {
+    const SurchargeStrip& strip = design.strips[k];
+    if (strip.x_to >= strip.x_from) continue;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "条件設定ファイル (VXQJKN.CAL) の上載荷重 %d の作用位置の終点 (%.3f) が"
+                  "始点 (%.3f) より前にあります。\n"
+                  "終点には始点と同じか大きい値を指定してください。",
+                  k + 1, strip.x_to, strip.x_from);
+    fail_with_error(text);
+  }
+}
+
 }  // namespace
 
 int read_design_conditions() {
   LineReader in = open_condition_file("vxqjkn.cal", "条件設定ファイル (VXQJKN.CAL)");
+  // The file has no records of its own: a refused value is named by its line.
+  in.name_lines([](int line) {
+    return "条件設定ファイル (VXQJKN.CAL) の第" + std::to_string(line) + "行の値";
+  });
   read_base_part(in);
 
-  std::string_view b1 = in.next_line();
+  in.next_line();  // B1
   if (in.at_end()) {
     set_wave_defaults();
   } else {
-    read_wave_section(in, b1);
+    read_wave_section(in);
   }
 
-  std::string first_c(in.next_line());
+  in.next_line();  // C1
   if (in.at_end()) {
     for (BearingSection& s : design.sections) s.cover_unit_weight = s.subsoil_unit_weight;
   } else {
-    scan_line(first_c, design.sections[0].cover_unit_weight[0],
-              design.sections[0].cover_unit_weight[1]);
+    rescan_line(in, design.sections[0].cover_unit_weight[0],
+                design.sections[0].cover_unit_weight[1]);
     for (int k = 1; k < kMaxBearingSections; ++k) {
       auto& cover = design.sections[k].cover_unit_weight;
-      scan_line(in.next_line(), cover[0], cover[1]);
+      scan_next_line(in, cover[0], cover[1]);
     }
   }
 
@@ -308,6 +324,7 @@ int read_design_conditions() {
   check_counts();
   check_bearing_safety_factors();
   check_wave_conditions();
+  check_strips();
   return 0;
 }
 

@@ -81,6 +81,9 @@ struct SafetyFactors {
   CasePair eccentric_inclined_safety_factor{};
 };
 
+// Strips 1 to 3 take part in the stages; the fourth of the file is read and not used.
+inline constexpr int kStripsInUse = 3;
+
 struct SurchargeStrip {
   double x_from = 0.0;
   double x_to = 0.0;

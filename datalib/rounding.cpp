@@ -5,14 +5,27 @@
 // the fifteenth significant digit keeps values such as 2.9999999999999996 from
 // falling below a whole count. Modes 1 and 2 forgive 0.001 units in the direction of
 // the next whole count, as the host's values have always been rounded.
+//
+// Defined for every double: infinity and NaN, and a value of 10^15 units or more (past
+// the digits that the tolerances work on), come back as they are.
 #include "datalib/rounding.h"
 
 #include <cmath>
 
+#include "datalib/whole_numbers.h"
+
 namespace datalib {
+namespace {
+
+// From 10^15 units on, the epsilon of mode 0 reaches a whole unit and would add one to
+// every count (and from 2^52 on every double is whole): such a count is not rounded.
+constexpr double kUnroundedCounts = 1e15;
+
+}  // namespace
 
 double round_to_unit(double value, double unit, int mode) {
   double x = value / unit;
+  if (!std::isfinite(x) || std::fabs(x) >= kUnroundedCounts) return value;
   double sign = 1.0;
   if (x < 0) {
     sign = -1.0;
@@ -22,7 +35,8 @@ double round_to_unit(double value, double unit, int mode) {
   switch (mode) {
     case kRoundNearest: {
       if (x == 0.0) break;
-      int d = static_cast<int>(std::log10(x));
+      // 0 < x < 10^15 here, so the logarithm lies between -324 and 15.
+      const int d = truncate_to_int(std::log10(x), "丸めの桁");
       double epsilon = 1.0 / std::pow(10.0, 15 - d);
       double f = std::floor(x + epsilon);
       double r = x - f;

@@ -8,7 +8,8 @@ inline constexpr int kRoundDown = 1;     // toward zero
 inline constexpr int kRoundUp = 2;       // away from zero
 
 // Rounds the magnitude of value / unit by the mode and puts the sign back; the unit
-// must be positive.
+// must be positive. A value that is not finite, or of 10^15 units or more, is returned
+// as it is.
 double round_to_unit(double value, double unit, int mode);
 
 // The rounding of nearly every result before it is stored or printed: to 0.001,

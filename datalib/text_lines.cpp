@@ -1,14 +1,17 @@
 // Line reading, number scanning and text cuts of the condition files.
 #include "datalib/text_lines.h"
 
-#include "datalib/exit_flag.h"
-
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
+
+#include "datalib/exit_flag.h"
+#include "datalib/value_checks.h"
 
 namespace datalib {
 
@@ -23,7 +26,29 @@ int trim_line(char* buffer, int length) {
 std::string_view LineReader::next_line() {
   reader_.read_line(buffer_);
   trim_line(buffer_.data(), static_cast<int>(buffer_.size()));
+  ++line_number_;
+  return current_line();
+}
+
+std::string_view LineReader::current_line() const {
   return std::string_view(buffer_.data(), std::strlen(buffer_.data()));
+}
+
+void LineReader::refuse_unfit_value(const LineScanner& scanner) const {
+  if (!scanner.out_of_range()) return;
+  const std::string what =
+      namer_ ? namer_(line_number_) : "第" + std::to_string(line_number_) + "行の値";
+  const std::string value = value_text(current_line(), scanner.unfit_index());
+  switch (scanner.unfit_type()) {
+    case FieldType::kInt16:
+      reject_value(what, value, kInt16Low, kInt16High);
+    case FieldType::kInt:
+      reject_value(what, value, kIntLow, kIntHigh);
+    case FieldType::kFloat:
+      reject_real(what, value, std::numeric_limits<float>::max());
+    case FieldType::kDouble:
+      reject_real(what, value, std::numeric_limits<double>::max());
+  }
 }
 
 void LineReader::skip_lines(int count) {
@@ -114,7 +139,15 @@ bool LineScanner::begin_value() {
   return true;
 }
 
-bool LineScanner::take_integer(long long& value) {
+void LineScanner::mark_unfit(FieldType type) {
+  if (unfit_index_ >= 0) return;
+  unfit_index_ = parsed_;
+  unfit_type_ = type;
+}
+
+// The integer at the start of the rest; one past the range of low ... high (or of a
+// long long) is marked as not fitting a field of the type and ends the scan.
+bool LineScanner::take_integer(long long& value, long long low, long long high, FieldType type) {
   if (!begin_value()) return false;
   size_t i = 0;
   if (i < rest_.size() && (rest_[i] == '+' || rest_[i] == '-')) ++i;
@@ -126,9 +159,9 @@ bool LineScanner::take_integer(long long& value) {
   }
   const char* begin = rest_.data() + (rest_[0] == '+' ? 1 : 0);
   auto result = std::from_chars(begin, rest_.data() + i, value);
-  if (result.ec != std::errc()) {
+  if (result.ec != std::errc() || value < low || value > high) {
+    mark_unfit(type);
     failed_ = true;
-    out_of_range_ = true;
     return false;
   }
   rest_.remove_prefix(i);
@@ -137,12 +170,7 @@ bool LineScanner::take_integer(long long& value) {
 
 bool LineScanner::scan(int& field) {
   long long value = 0;
-  if (!take_integer(value)) return false;
-  if (value < INT32_MIN || value > INT32_MAX) {
-    failed_ = true;
-    out_of_range_ = true;
-    return false;
-  }
+  if (!take_integer(value, kIntLow, kIntHigh, FieldType::kInt)) return false;
   field = static_cast<int>(value);
   ++parsed_;
   return true;
@@ -150,12 +178,7 @@ bool LineScanner::scan(int& field) {
 
 bool LineScanner::scan(std::int16_t& field) {
   long long value = 0;
-  if (!take_integer(value)) return false;
-  if (value < INT16_MIN || value > INT16_MAX) {
-    failed_ = true;
-    out_of_range_ = true;
-    return false;
-  }
+  if (!take_integer(value, kInt16Low, kInt16High, FieldType::kInt16)) return false;
   field = static_cast<std::int16_t>(value);
   ++parsed_;
   return true;
@@ -170,6 +193,8 @@ bool LineScanner::take_real(Real& field) {
     failed_ = true;
     return false;
   }
+  if (std::isinf(value))
+    mark_unfit(std::is_same_v<Real, float> ? FieldType::kFloat : FieldType::kDouble);
   field = value;
   rest_.remove_prefix(length);
   ++parsed_;
@@ -182,12 +207,6 @@ bool LineScanner::scan(float& field) { return take_real(field); }
 
 int leading_integer(std::string_view line) {
   int value = 0;
-  LineScanner(line).scan(value);
-  return value;
-}
-
-double leading_number(std::string_view line) {
-  double value = 0.0;
   LineScanner(line).scan(value);
   return value;
 }

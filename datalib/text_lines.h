@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ namespace datalib {
 // buffer at byte length - 1. Returns 0.
 int trim_line(char* buffer, int length);
 
+class LineScanner;
+
 class LineReader {
  public:
   explicit LineReader(platform::TextReader reader) : reader_(std::move(reader)) {}
@@ -28,15 +31,28 @@ class LineReader {
 
   // The next line, trimmed; empty once the file has ended.
   std::string_view next_line();
+  // The line last read, and its number from 1 (the pieces of a long line count as
+  // lines).
+  std::string_view current_line() const;
+  int line_number() const { return line_number_; }
   // True once a read has met the end of the file (no line left, or a last line
   // without its line feed).
   bool at_end() const { return reader_.at_end(); }
   // Reads and drops count lines.
   void skip_lines(int count);
 
+  // How a refused value names the place it was read from: called with the number of
+  // its line, it gives the file, the record and the field ("... の第20行の値").
+  void name_lines(std::function<std::string(int line_number)> namer) { namer_ = std::move(namer); }
+  // Ends the run through the error path when a value that scanner took from the line
+  // last read did not fit its field, naming it through the namer.
+  void refuse_unfit_value(const LineScanner& scanner) const;
+
  private:
   platform::TextReader reader_;
   platform::LineBuffer buffer_{};
+  int line_number_ = 0;
+  std::function<std::string(int)> namer_;
 };
 
 // Opens a condition file of the working directory, found without regard to case.
@@ -45,6 +61,9 @@ LineReader open_condition_file(std::string_view name);
 // ends through the error path with "<file> が見つかりません。" and the hint that the
 // installation may be incomplete.
 LineReader open_condition_file(std::string_view name, std::string_view file_in_message);
+
+// The type of a field, for the range a value that does not fit it is refused with.
+enum class FieldType { kInt16, kInt, kFloat, kDouble };
 
 // Parses the values of one number line in order, one field per value.
 class LineScanner {
@@ -55,22 +74,30 @@ class LineScanner {
   bool scan(int& field);
   bool scan(double& field);
   bool scan(float& field);
-  // A 16-bit field: a value outside -32768 ... 32767 also counts as not parsed and
-  // is reported through out_of_range().
   bool scan(std::int16_t& field);
-  bool out_of_range() const { return out_of_range_; }
+  // True once a value did not fit its field: an integer outside the range of its type
+  // (-32768 ... 32767 for a 16-bit field) counts as not parsed and ends the scan; a
+  // real past the range of its type is taken as the infinity the C library gives it,
+  // and the scan goes on. (A real below the range is taken as 0 or a subnormal and
+  // fits.)
+  bool out_of_range() const { return unfit_index_ >= 0; }
+  // The first such value: its index on the line (from 0) and the type of its field.
+  int unfit_index() const { return unfit_index_; }
+  FieldType unfit_type() const { return unfit_type_; }
   int parsed() const { return parsed_; }
 
  private:
   bool begin_value();
-  bool take_integer(long long& value);
+  bool take_integer(long long& value, long long low, long long high, FieldType type);
   template <class Real>
   bool take_real(Real& field);
+  void mark_unfit(FieldType type);
 
   std::string_view rest_;
   int parsed_ = 0;
   bool failed_ = false;
-  bool out_of_range_ = false;
+  int unfit_index_ = -1;
+  FieldType unfit_type_ = FieldType::kInt;
 };
 
 // Scans the fields of a line in order; returns the number of values parsed.
@@ -83,17 +110,41 @@ int scan_line(std::string_view line, Fields&... fields) {
 
 // Scans up to count values of a line into consecutive elements, from first on.
 template <class Array>
-int scan_into(std::string_view line, Array& values, size_t first, size_t count) {
+LineScanner scan_values(std::string_view line, Array& values, size_t first, size_t count) {
   LineScanner scanner(line);
   for (size_t i = 0; i < count; ++i) {
     if (!scanner.scan(values[first + i])) break;
   }
+  return scanner;
+}
+
+// The readers of the condition files scan every number line through these: the next
+// line of the file (or, rescan_line, the line last read), and a value that does not
+// fit its field ends the run (LineReader::refuse_unfit_value).
+template <class... Fields>
+int rescan_line(LineReader& in, Fields&... fields) {
+  LineScanner scanner(in.current_line());
+  (scanner.scan(fields), ...);
+  in.refuse_unfit_value(scanner);
+  return scanner.parsed();
+}
+
+template <class... Fields>
+int scan_next_line(LineReader& in, Fields&... fields) {
+  in.next_line();
+  return rescan_line(in, fields...);
+}
+
+template <class Array>
+int scan_next_into(LineReader& in, Array& values, size_t first, size_t count) {
+  const LineScanner scanner = scan_values(in.next_line(), values, first, count);
+  in.refuse_unfit_value(scanner);
   return scanner.parsed();
 }
 
 // Sixteen values on two lines of eight, as the condition files give the values of the
-// layers (wall-back points, soil constants); element(j) is the field of value j. Each line is scanned on its
-// own, so a short first line does not shift the second.
+// layers (wall-back points, soil constants); element(j) is the field of value j. Each
+// line is scanned on its own, so a short first line does not shift the second.
 template <class Get>
 void scan_layer_lines(LineReader& in, Get&& element) {
   for (int half = 0; half < 2; ++half) {
@@ -101,12 +152,12 @@ void scan_layer_lines(LineReader& in, Get&& element) {
     for (int j = 0; j < 8; ++j) {
       if (!scanner.scan(element(half * 8 + j))) break;
     }
+    in.refuse_unfit_value(scanner);
   }
 }
 
-// The leading number of a line, 0 when there is none (a whole-line number).
+// The leading integer of a line, 0 when there is none (a whole-line number).
 int leading_integer(std::string_view line);
-double leading_number(std::string_view line);
 
 // A text field of the given size keeps at most size - 1 bytes of the text (a cut may
 // split a two-byte character; the host's files are cut the same way).

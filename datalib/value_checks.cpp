@@ -26,9 +26,10 @@ std::string block_value_name(int slot, std::string_view what) {
   return text;
 }
 
-void reject_value(std::string_view what, std::string_view value, long long low, long long high) {
-  char range[96];
-  std::snprintf(range, sizeof range, "%lld～%lld", low, high);
+namespace {
+
+[[noreturn]] void reject_with_range(std::string_view what, std::string_view value,
+                                    const char* range) {
   std::string text(what);
   text += " (";
   text += value;
@@ -36,6 +37,20 @@ void reject_value(std::string_view what, std::string_view value, long long low, 
   text += range;
   text += " の値を指定してください。";
   fail_with_error(text);
+}
+
+}  // namespace
+
+void reject_value(std::string_view what, std::string_view value, long long low, long long high) {
+  char range[96];
+  std::snprintf(range, sizeof range, "%lld～%lld", low, high);
+  reject_with_range(what, value, range);
+}
+
+void reject_real(std::string_view what, std::string_view value, double limit) {
+  char range[96];
+  std::snprintf(range, sizeof range, "%g～%g", -limit, limit);
+  reject_with_range(what, value, range);
 }
 
 void check_range(std::string_view what, long long value, long long low, long long high) {

@@ -1,5 +1,5 @@
 // Refusal of values that later stages cannot take: counts past the capacity of their
-// arrays, and integers past the range of their fields.
+// arrays, and numbers past the range of their fields.
 //
 // The condition files are checked when they are loaded, so that no stage ever indexes
 // past an array; a refused value ends the run through the error path with a message
@@ -27,6 +27,10 @@ std::string block_value_name(int slot, std::string_view what);
 // Ends the run: "<what> (<value>) が範囲外です。" and the range to give.
 [[noreturn]] void reject_value(std::string_view what, std::string_view value, long long low,
                                long long high);
+
+// Ends the run: "<what> (<value>) が範囲外です。" and the range -limit ... limit of a
+// real field to give.
+[[noreturn]] void reject_real(std::string_view what, std::string_view value, double limit);
 
 // Refuses a count outside low ... high.
 void check_range(std::string_view what, long long value, long long low, long long high);

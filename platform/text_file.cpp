@@ -67,6 +67,16 @@ void TextWriter::print(const char* format, ...) {
   va_end(args);
 }
 
+namespace {
+
+// A directory is no input file: fopen opens one here, and it reads as an empty file.
+bool is_file_entry(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
 std::string find_input_file(std::string_view name) { return find_input_file_in(".", name); }
 
 std::string find_input_file_in(std::string_view directory, std::string_view name) {
@@ -77,7 +87,7 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
     return directory == "." ? file : (fs::path(directory) / file).string();
   };
   std::error_code ec;
-  if (fs::exists(in_directory(wanted), ec)) return in_directory(wanted);
+  if (is_file_entry(in_directory(wanted))) return in_directory(wanted);
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -87,7 +97,7 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
   std::vector<std::string> matches;
   for (const auto& entry : fs::directory_iterator(fs::path(directory), ec)) {
     std::string entry_name = entry.path().filename().string();
-    if (lower(entry_name) == key) matches.push_back(entry_name);
+    if (lower(entry_name) == key && is_file_entry(entry.path())) matches.push_back(entry_name);
   }
   if (matches.empty()) return in_directory(wanted);
   std::sort(matches.begin(), matches.end());
@@ -95,7 +105,9 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
 }
 
 TextReader open_text_for_reading(std::string_view name) {
-  return TextReader(FileHandle(std::fopen(find_input_file(name).c_str(), "rb")));
+  const std::string path = find_input_file(name);
+  if (!is_file_entry(path)) return TextReader();
+  return TextReader(FileHandle(std::fopen(path.c_str(), "rb")));
 }
 
 TextReader open_text_file(std::string_view path) {

@@ -64,14 +64,15 @@ class TextWriter {
 
 // The name under which an input file is found in the working directory: the exact
 // name when it exists, else the first entry that matches it without regard to case,
-// else the name itself.
+// else the name itself. A directory never counts as the file.
 std::string find_input_file(std::string_view name);
 
 // The same search in another directory: the path of the file found there, directory
 // joined with the name.
 std::string find_input_file_in(std::string_view directory, std::string_view name);
 
-// Opens an input file of the working directory (found by find_input_file).
+// Opens an input file of the working directory (found by find_input_file); with no
+// such file, or a directory in its place, the reader is not open.
 TextReader open_text_for_reading(std::string_view name);
 // Opens a file for reading under exactly this path.
 TextReader open_text_file(std::string_view path);

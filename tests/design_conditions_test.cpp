@@ -174,6 +174,7 @@ const ReadCase kReadCases[] = {
        lines[5] = "1";   // line 6 design standard, now read as line 7 (seismic check)
        lines[6] = "3";
        lines[18] = "1";  // read as line 20, the check point count
+       lines[25] = "0,0";  // read as line 27: the strip starts, not past their ends
        return lines;
      },
      true,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "tests/test_support.h"
@@ -48,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"  1.5, 2,  +.25", 3, {1.5, 2, 0.25}},  // blanks before numbers
                       ScanCase{"1.5 ,2,3", 1, {1.5, -1, -1}},          // blank before a comma
                       ScanCase{"1.5,2", 2, {1.5, 2, -1}},              // a short line
-                      ScanCase{"", 0, {-1, -1, -1}},
-                      ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
+                      ScanCase{"", 0, {-1, -1, -1}}, ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
                       ScanCase{"7,8,9,10", 3, {7, 8, 9}},  // the rest is not looked at
                       // Past the range of a double: still a number, and the line goes on
                       // (1e-400 is below half the smallest subnormal, so 0).
@@ -83,6 +83,47 @@ TEST(ScanInt16, RefusesAValueOutsideItsRange) {
   EXPECT_EQ(field, 5);
 }
 
+// The first value that does not fit its field, with the type its range comes from; a
+// real below the range of its type (1e-400, 1e-46 for a float) fits as 0.
+struct UnfitScanCase {
+  const char* line;
+  int index;  // -1: every value fits
+  datalib::FieldType type;
+  friend void PrintTo(const UnfitScanCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+};
+
+class ScanUnfitValues : public ::testing::TestWithParam<UnfitScanCase> {};
+
+TEST_P(ScanUnfitValues, MarkTheFirstValuePastTheRangeOfItsField) {
+  const UnfitScanCase& c = GetParam();
+  double a = 0, c3 = 0;
+  float b = 0;
+  int d = 0;
+  std::int16_t e = 0;
+  LineScanner scanner(c.line);
+  scanner.scan(a);
+  scanner.scan(b);
+  scanner.scan(c3);
+  scanner.scan(d);
+  scanner.scan(e);
+  EXPECT_EQ(scanner.out_of_range(), c.index >= 0);
+  EXPECT_EQ(scanner.unfit_index(), c.index);
+  if (c.index >= 0) {
+    EXPECT_EQ(scanner.unfit_type(), c.type);
+  }
+}
+
+using datalib::FieldType;
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScanUnfitValues,
+    ::testing::Values(UnfitScanCase{"1e-400,1e-46,2,3,4", -1, FieldType::kDouble},
+                      UnfitScanCase{"1e400,2,3,4,5", 0, FieldType::kDouble},
+                      UnfitScanCase{"1,4e38,-1e999,4,5", 1, FieldType::kFloat},
+                      UnfitScanCase{"1,2,-1e999,4,5", 2, FieldType::kDouble},
+                      UnfitScanCase{"1,2,3,2147483648,5", 3, FieldType::kInt},
+                      UnfitScanCase{"1,2,3,-2147483648,-32769", 4, FieldType::kInt16},
+                      UnfitScanCase{"1,2,3,99999999999999999999,5", 3, FieldType::kInt}));
+
 TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
   testing_support::ScratchDirectory dir;
   std::string long_line(300, 'a');
@@ -96,6 +137,17 @@ TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
   EXPECT_EQ(in.next_line(), "third");
   EXPECT_TRUE(in.at_end());  // the last line had no line feed
   EXPECT_EQ(in.next_line(), "");
+}
+
+TEST(LineReader, PassesOverADirectoryOfTheFilesName) {
+  testing_support::ScratchDirectory dir;
+  std::filesystem::create_directory("F.CAL");
+  EXPECT_FALSE(datalib::open_condition_file("F.CAL").is_open());
+  // With a file of the name in other letters beside it, that file is the one found.
+  testing_support::write_bytes("f.cal", "1\r\n");
+  datalib::LineReader in = datalib::open_condition_file("F.CAL");
+  ASSERT_TRUE(in.is_open());
+  EXPECT_EQ(in.next_line(), "1");
 }
 
 TEST(CutText, KeepsFieldSizeLessOneBytes) {

@@ -24,9 +24,8 @@ int several_strips = 0;
 namespace {
 
 using datalib::design;
+using datalib::kStripsInUse;
 
-// Strips 1 to 3 take part; the fourth of the file is never looked at.
-constexpr int kStripsInUse = 3;
 // A strip whose start, end and intensities are all smaller than this is absent.
 constexpr double kStripPresence = 0.0001;
 // A sloping ground surface carries one strip, reaching to the far end of the backfill.

@@ -13,8 +13,8 @@ namespace wallcalc {
 namespace {
 
 using datalib::design;
+using datalib::kStripsInUse;
 
-constexpr int kStripsInUse = 3;
 // A strip of smaller intensities is not listed among several strips.
 constexpr double kListedIntensity = 0.00001;
 

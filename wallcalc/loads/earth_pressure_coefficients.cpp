@@ -15,6 +15,7 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
+#include "datalib/whole_numbers.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "wallcalc/driver/run_state.h"
@@ -156,9 +157,9 @@ void write_dump(const char* name, Dump dump) {
         for (int m = 0; m <= j; ++m) {
           const double radians = t.failure_angle_table[j][m];
           const double degrees = radians * kToDegrees;
-          const int whole = static_cast<int>(degrees);
+          const int whole = datalib::truncate_to_int(degrees, "主働崩壊角");
           const double minutes = (degrees - whole) * 60.0;
-          const int whole_minutes = static_cast<int>(minutes);
+          const int whole_minutes = datalib::truncate_to_int(minutes, "主働崩壊角");
           out.print("%d,%1.8f,%1.8f,%2d-%2d-%5.2f\n", m, radians, degrees, whole, whole_minutes,
                     (minutes - whole_minutes) * 60.0);
         }
