@@ -14,11 +14,14 @@ using testing_support::read_bytes;
 
 bool have_tmux() { return std::system("command -v tmux > /dev/null 2>&1") == 0; }
 
-// A tmux server of its own (socket in the scratch directory) running one pane.
+// A tmux server of its own running one pane. Each pane has a socket of its own in the
+// scratch directory: kill-server returns before the old server has gone, and a new
+// session on the same socket could reach the dying server.
 class TerminalPane {
  public:
   TerminalPane(const std::string& directory, const std::string& command)
-      : directory_(directory), socket_(directory + "/.tmux.sock") {
+      : directory_(directory),
+        socket_(directory + "/.tmux" + std::to_string(next_pane_++) + ".sock") {
     tmux("-f /dev/null new-session -d -x 80 -y 24 '" + command + "'");
   }
   ~TerminalPane() { tmux("kill-server"); }
@@ -47,6 +50,7 @@ class TerminalPane {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
+  static inline int next_pane_ = 0;
   std::string directory_;
   std::string socket_;
 };
