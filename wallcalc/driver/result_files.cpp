@@ -98,6 +98,12 @@ double resultant_position(double base_width) {
   return base_reaction.d;
 }
 
+// The host counts the design standards from 0. Worked in long long: any int of the
+// file, its lowest included, has a predecessor there.
+long long host_design_standard() {
+  return static_cast<long long>(design.conditions.design_standard) - 1;
+}
+
 // A value that is not finite (a stage that overflowed on extreme input) would read to
 // the host as a result: the run ends through the error path instead, naming the check
 // point and the quantity.
@@ -190,7 +196,7 @@ int write_stability_check_file(int appending) {
   const int n = c.check_point_count;
   const int lc = run.load_case;
   if (appending == 0) {
-    out.print("%4d,%4d,%4d,%s\n", n, c.bearing_section_count, c.design_standard - 1,
+    out.print("%4d,%4d,%4lld,%s\n", n, c.bearing_section_count, host_design_standard(),
               c.data_name.c_str());
   }
   out.print("%d\n", case_digit());
@@ -228,7 +234,7 @@ int write_bearing_check_file(int appending) {
   if (appending == 0) {
     out.print("Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
     const auto& t = c.run_date_time;
-    out.print("%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", c.design_standard - 1, run_case_count(),
+    out.print("%4lld,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", host_design_standard(), run_case_count(),
               sections, t[0], t[1], t[2], t[3], t[4], t[5], c.data_name.c_str());
   }
   const int k = c.check_point_count - 1;
