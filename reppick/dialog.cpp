@@ -3,9 +3,11 @@
 // ListBox1: Up, Down, PgUp, PgDn, Home, End move the cursor and leave the selection;
 // Space toggles the entry under the cursor (a Ctrl click); Shift+Up and Shift+Down move
 // the cursor and make the selection the range from the last toggled entry to it (a
-// Shift click); Enter is the double click. Every change of the selection runs
-// ListBox1Click. A focused button is clicked by Enter or Space. The directory list
-// opens the line under its cursor on Enter.
+// Shift click); Enter is the double click on the entry under the cursor: it selects
+// that entry (the others chosen stay chosen) and then takes the choice as OK does; in
+// an empty list it does nothing. Every change of the selection runs ListBox1Click. A
+// focused button is clicked by Enter or Space. The directory list opens the line under
+// its cursor on Enter.
 #include "reppick/dialog.h"
 
 #include <algorithm>
@@ -79,6 +81,10 @@ void list_box_key(DialogState& state, Key key) {
       Form1->ListBox1Click(&Form1->ListBox1);
       return;
     case Key::Enter:
+      if (count == 0) return;
+      items[state.list_cursor].selected = true;
+      state.list_anchor = state.list_cursor;
+      Form1->ListBox1Click(&Form1->ListBox1);
       Form1->ListBox1DblClick(&Form1->ListBox1);
       return;
     default:

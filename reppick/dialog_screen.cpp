@@ -1,18 +1,27 @@
 // The picker dialog on a full-screen terminal through curses.
 //
-// The layout fits 80 x 24: the caption on top; the drive box and the directory list
-// on the left, the document list on the right (entries whole, 50 columns); Label4
+// The layout fits 80 x 24 (a smaller terminal shows one line asking for a larger one
+// and takes no key but Esc until it is resized): the caption on top; the drive box and
+// the directory list on the left, the document list on the right (entries whole, 50
+// columns); Label4
 // (red) and Label1 below them; the buttons in the bottom row. Captions and titles are
 // CP932 and are shown as UTF-8; paths and file names are shown as the file system
 // gives them. curses knows the column width of what it shows: a Japanese character
 // takes two columns.
+//
+// A signal that would end the process (the host ending the dialog, the terminal hung
+// up) only sets a flag; the input loop, which waits for a key a short time at once,
+// then ends the dialog as Cancel does (exit code 0, dirpath.inf untouched), with the
+// terminal given back. The same signal once more ends the process at once.
 #include "reppick/dialog_screen.h"
 
 #include <curses.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cwchar>
 #include <exception>
@@ -45,6 +54,10 @@ constexpr int kLabelWidth = 78;
 constexpr int kButtonWidth = 14;
 constexpr int kDirectoryIndentLimit = 8;
 constexpr int kMessageTextWidth = 60;
+constexpr int kScreenLines = 24;
+constexpr int kScreenColumns = 80;
+// How long the input loop waits for a key before it looks at the signal flag again.
+constexpr int kKeyWaitMilliseconds = 100;
 
 constexpr short kRedPair = 1;
 constexpr short kNavyPair = 2;
@@ -53,6 +66,29 @@ bool screen_running = false;
 std::vector<std::pair<std::string, std::string>> shown_messages;
 int list_top = 0;
 int directory_top = 0;
+
+// The signals whose default action ends the process and that a host, a user or the
+// terminal sends; a fault (SIGSEGV and the like) is left to its default.
+constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2};
+volatile std::sig_atomic_t end_requested = 0;
+
+void request_end(int) { end_requested = 1; }
+
+// Set before curses starts, so that curses keeps these handlers and installs none of
+// its own for SIGINT and SIGTERM (it would end the process with exit code 1, which the
+// host reads as a choice written). Without SA_RESTART a wait for a key is cut short; a
+// signal the process was started with ignored stays ignored.
+void catch_ending_signals() {
+  struct sigaction action {};
+  action.sa_handler = request_end;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int signal_number : kEndingSignals) {
+    struct sigaction before {};
+    if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
 
 // UTF-8 to the characters curses draws; a byte that is no UTF-8 and a control
 // character come out as U+FFFD, so nothing reaches the terminal as a command.
@@ -308,20 +344,39 @@ Key dialog_key(wint_t code, bool function_key) {
   }
 }
 
-// The next key; a resized terminal is redrawn in the meantime.
+bool screen_too_small() { return LINES < kScreenLines || COLS < kScreenColumns; }
+
+// The dialog, with the message box over it when one is open; a terminal smaller than
+// the layout shows the request for a larger one alone instead of a dialog cut off.
+void draw_screen(DialogState& state, const std::wstring* caption = nullptr,
+                 const std::vector<std::wstring>* lines = nullptr) {
+  if (screen_too_small()) {
+    erase();
+    put_text(0, 0, COLS, platform::cp932_to_utf8("端末を 80 x 24 以上に広げて下さい。"), A_NORMAL);
+  } else {
+    draw_dialog(state);
+    if (caption != nullptr) draw_message_box(*caption, *lines);
+  }
+  refresh();
+}
+
+// The next key; a resized terminal is redrawn in the meantime. While the dialog is not
+// shown only Esc is taken, so no key acts on what the user cannot see. A signal ends
+// the dialog here.
 Key read_key(DialogState& state, const std::wstring* caption = nullptr,
              const std::vector<std::wstring>* lines = nullptr) {
   while (true) {
+    if (end_requested != 0) Form1->Button2Click(&Form1->Button2);
     wint_t code = 0;
     int kind = get_wch(&code);
     if (kind == ERR) continue;
     if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
-      draw_dialog(state);
-      if (caption != nullptr) draw_message_box(*caption, *lines);
-      refresh();
+      draw_screen(state, caption, lines);
       continue;
     }
-    return dialog_key(code, kind == KEY_CODE_YES);
+    Key key = dialog_key(code, kind == KEY_CODE_YES);
+    if (screen_too_small() && key != Key::Escape) continue;
+    return key;
   }
 }
 
@@ -346,6 +401,7 @@ void use_utf8_text() {
 
 bool start_screen() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  catch_ending_signals();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) return false;
   set_term(screen);
@@ -360,6 +416,7 @@ bool start_screen() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  timeout(kKeyWaitMilliseconds);
   set_escdelay(25);
   curs_set(0);
   bind_shifted_keys();
@@ -389,9 +446,7 @@ void show_message_box(DialogState& state, std::string_view caption, std::string_
   std::vector<std::wstring> lines =
       wrap_text(to_wide(platform::cp932_to_utf8(text)), kMessageTextWidth);
   while (true) {
-    draw_dialog(state);
-    draw_message_box(caption_text, lines);
-    refresh();
+    draw_screen(state, &caption_text, &lines);
     Key key = read_key(state, &caption_text, &lines);
     if (key == Key::Enter || key == Key::Space || key == Key::Escape) return;
   }
@@ -399,8 +454,7 @@ void show_message_box(DialogState& state, std::string_view caption, std::string_
 
 void run_dialog(DialogState& state) {
   while (true) {
-    draw_dialog(state);
-    refresh();
+    draw_screen(state);
     Key key = read_key(state);
     try {
       if (!handle_key(state, key)) return;

@@ -2,6 +2,7 @@
 // selection keys of the document list, the buttons, the directory list and Esc.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,6 +88,26 @@ TEST_F(PickerKeys, EnterInTheListIsTheDoubleClick) {
   EXPECT_EXIT(reppick::handle_key(state, Key::Enter), ::testing::ExitedWithCode(1), "");
   EXPECT_EQ(testing_support::read_bytes("dirpath.inf"),
             scratch.path() + "\r\nDOC1.PDT\r\nDOC3.PDT\r\n");
+}
+
+// The double click on an entry that is not selected: it is selected and written,
+// with OK disabled before.
+TEST_F(PickerKeys, EnterSelectsTheEntryUnderTheCursorThenWritesTheChoice) {
+  press({Key::Down, Key::Down});
+  ASSERT_FALSE(Form1->Button1.Enabled);
+  EXPECT_EXIT(reppick::handle_key(state, Key::Enter), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(testing_support::read_bytes("dirpath.inf"), scratch.path() + "\r\nDOC2.PDT\r\n");
+}
+
+// No entry to click: the key returns (exit code 7 here), nothing is written.
+TEST_F(PickerKeys, EnterInAnEmptyListDoesNothing) {
+  fs::create_directory("empty");
+  Form1->DirectoryListBox1.SetDirectory("empty");
+  Form1->DirectoryListBox1Change(&Form1->DirectoryListBox1);
+  ASSERT_TRUE(Form1->ListBox1.Items.empty());
+  EXPECT_EXIT(std::exit(reppick::handle_key(state, Key::Enter) ? 7 : 8),
+              ::testing::ExitedWithCode(7), "");
+  EXPECT_FALSE(testing_support::file_exists(scratch.path() + "/dirpath.inf"));
 }
 
 TEST_F(PickerKeys, EnterOrSpaceClicksTheFocusedButton) {

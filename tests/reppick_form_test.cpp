@@ -84,6 +84,8 @@ TEST(ReportPickerEntry, NamePaddedToTenColumnsThenTitleUnlessItBeginsWithPS) {
       {"LONGNAME123.PDT", "x", "LONGNAME12x"},
       {"VXQ00CHK.PDT", "PS入力データ", "VXQ00CHK  "},
       {"VXQ00CHK.PDT", "ps", "VXQ00CHK  ps"},  // only capital "PS" drops the title
+      {"VXQ00CHK.PDT", "P入力データ", "VXQ00CHK  P入力データ"},  // "P" alone keeps it
+      {"VXQ00CHK.PDT", "P", "VXQ00CHK  P"},
       {"X.PDT", "", "X         "},
   };
   for (const Case& c : cases) {
@@ -94,24 +96,36 @@ TEST(ReportPickerEntry, NamePaddedToTenColumnsThenTitleUnlessItBeginsWithPS) {
 }
 
 TEST_F(ReportPicker, ListsReportDocumentsOnlySortedWithTheirTitlesCut) {
-  // 25 two-byte characters (50 bytes): the title keeps the first 20.
+  // 25 two-byte characters (50 bytes): the title keeps the first 20. One byte over
+  // the 40: the last is cut.
   std::string long_title = "あいうえおかきくけこさしすせそたちつてとなにぬねの";
+  std::string title_41 = long_title.substr(0, 40) + "X";
   write_documents({{"b.PDT", "b"},
                    {"A.PDT", "same"},
                    {"a.PDT", "same"},
                    {"C.PDT", long_title},
+                   {"D.PDT", title_41},
                    {"B2.pdt", "B2"},
                    {"_.PDT", "under"},
                    {".hidden.PDT", "hidden"},
                    {"notes.txt", "text"},
-                   {"X.PDTX", "other"}});
+                   {"X.PDTX", "other"},
+                   // A control character in the name (a line feed would split its line
+                   // of dirpath.inf): not listed.
+                   {"LF\nX.PDT", "lf"},
+                   {"CR\r.PDT", "cr"},
+                   {"TAB\t.PDT", "tab"},
+                   {"ESC\x1b.PDT", "esc"},
+                   {"DEL\x7f.PDT", "del"},
+                   {"\x01.PDT", "soh"}});
   fs::create_directory("docs/DIR.PDT");
   write_selection({});
   Form1->FormCreate(Form1);
   // Without regard to case, then by bytes: '_' (0x5F) sorts before the letters
   // taken as lower case, "A" before "a", and "b " before "b2".
   EXPECT_EQ(entries(), (Lines{"_         under", "A         same", "a         same", "b         b",
-                              "B2        B2", "C         " + long_title.substr(0, 40)}));
+                              "B2        B2", "C         " + long_title.substr(0, 40),
+                              "D         " + long_title.substr(0, 40)}));
 }
 
 TEST_F(ReportPicker, DocumentsOfTheStartDirectoryWithoutSelectionFile) {

@@ -1,9 +1,12 @@
-// The real picker dialog in a terminal: reppick runs in a tmux pane of 80 x 24, keys
-// are sent to it and the screen is read back. Skipped where tmux is not installed.
+// The real picker dialog in a terminal: reppick runs in a tmux pane of 80 x 24 (or a
+// smaller one), keys and signals are sent to it and the screen is read back. Skipped
+// where tmux is not installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "tests/test_support.h"
@@ -19,14 +22,16 @@ bool have_tmux() { return std::system("command -v tmux > /dev/null 2>&1") == 0; 
 // session on the same socket could reach the dying server.
 class TerminalPane {
  public:
-  TerminalPane(const std::string& directory, const std::string& command)
+  TerminalPane(const std::string& directory, const std::string& command, int columns = 80,
+               int lines = 24)
       : directory_(directory),
         socket_(directory + "/.tmux" + std::to_string(next_pane_++) + ".sock") {
-    tmux("-f /dev/null new-session -d -x 80 -y 24 '" + command + "'");
+    tmux("-f /dev/null new-session -d " + size(columns, lines) + " '" + command + "'");
   }
   ~TerminalPane() { tmux("kill-server"); }
 
   void send(const std::string& keys) { tmux("send-keys " + keys); }
+  void resize(int columns, int lines) { tmux("resize-window " + size(columns, lines)); }
 
   std::string screen() {
     std::string file = directory_ + "/.screen";
@@ -45,6 +50,9 @@ class TerminalPane {
   }
 
  private:
+  static std::string size(int columns, int lines) {
+    return "-x " + std::to_string(columns) + " -y " + std::to_string(lines);
+  }
   void tmux(const std::string& arguments) {
     std::string command = "LC_ALL=C.UTF-8 tmux -u -S '" + socket_ + "' " + arguments;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -63,6 +71,10 @@ const std::string kEntry02 =
     "VXQ02DAT  \xE5\x9C\x9F\xE5\x9C\xA7\xE3\x81\xAE\xE8\xA8\x88\xE7\xAE\x97";
 // "VXQ05DAT  安定計算"
 const std::string kEntry05 = "VXQ05DAT  \xE5\xAE\x89\xE5\xAE\x9A\xE8\xA8\x88\xE7\xAE\x97";
+// "端末を 80 x 24 以上に広げて下さい。": the request of a terminal too small for the dialog.
+const std::string kSizeRequest =
+    "\xE7\xAB\xAF\xE6\x9C\xAB\xE3\x82\x92 80 x 24 \xE4\xBB\xA5\xE4\xB8\x8A\xE3\x81\xAB"
+    "\xE5\xBA\x83\xE3\x81\x92\xE3\x81\xA6\xE4\xB8\x8B\xE3\x81\x95\xE3\x81\x84\xE3\x80\x82";
 
 class PickerTerminal : public ::testing::Test {
  protected:
@@ -70,9 +82,11 @@ class PickerTerminal : public ::testing::Test {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     testing_support::write_host_file("VXQ02DAT.PDT", {"土圧の計算", "$E"});
     testing_support::write_host_file("VXQ05DAT.PDT", {"安定計算", "$E"});
-    // The pane shows the exit code and whether the terminal settings came back.
+    // The pane shows the exit code and whether the terminal settings came back;
+    // reppick.pid names the dialog's process (the shell that writes it becomes reppick).
     testing_support::write_bytes(
-        "run.sh", "before=$(stty -g)\n'" + std::string(REPPICK_EXE) +
+        "run.sh", "before=$(stty -g)\nsh -c 'echo $$ > reppick.pid && exec \"$0\"' '" +
+                      std::string(REPPICK_EXE) +
                       "'\ncode=$?\n[ \"$(stty -g)\" = \"$before\" ] && echo terminal=restored\n"
                       "echo exit=$code\nexec sleep 600\n");
   }
@@ -110,5 +124,75 @@ TEST_F(PickerTerminal, SpaceAndEnterWriteTheChoiceEscLeavesIt) {
     EXPECT_EQ(read_bytes(selection_file), scratch.path() + "\r\nVXQ02DAT.PDT\r\n");
   }
 }
+
+// Enter on an entry that is not selected: the double click selects it, then takes the
+// choice as OK does.
+TEST_F(PickerTerminal, EnterSelectsAndWritesTheDocumentUnderTheCursor) {
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Down Enter");
+  ASSERT_TRUE(pane.wait_for("exit=1")) << pane.screen();
+  EXPECT_NE(pane.screen().find("terminal=restored"), std::string::npos) << pane.screen();
+  EXPECT_EQ(read_bytes("dirpath.inf"), scratch.path() + "\r\nVXQ05DAT.PDT\r\n");
+}
+
+TEST_F(PickerTerminal, SmallTerminalAsksForALargerOneUntilItIsResized) {
+  TerminalPane pane(scratch.path(), command(), 60, 18);
+  ASSERT_TRUE(pane.wait_for(kSizeRequest)) << pane.screen();
+  EXPECT_EQ(pane.screen().find(kCaption), std::string::npos) << pane.screen();
+  pane.resize(80, 24);
+  ASSERT_TRUE(pane.wait_for(kEntry02)) << pane.screen();
+  std::string screen = pane.screen();
+  EXPECT_NE(screen.find(kCaption), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(kSizeRequest), std::string::npos) << screen;
+  pane.send("Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+}
+
+// Keys sent while the request shows do not act on the dialog the user cannot see:
+// Enter would write the entry under the cursor; Esc still closes.
+TEST_F(PickerTerminal, SmallTerminalTakesNoKeyButEsc) {
+  TerminalPane pane(scratch.path(), command(), 60, 18);
+  ASSERT_TRUE(pane.wait_for(kSizeRequest)) << pane.screen();
+  pane.send("Space Enter Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  EXPECT_NE(pane.screen().find("terminal=restored"), std::string::npos) << pane.screen();
+  EXPECT_FALSE(testing_support::file_exists("dirpath.inf"));
+}
+
+struct EndingSignal {
+  int number;
+  const char* name;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* out) { *out << s.name; }
+
+class PickerTerminalSignal : public PickerTerminal,
+                             public ::testing::WithParamInterface<EndingSignal> {};
+
+// A signal ends the dialog as Cancel does: exit code 0 (1 would tell the host that a
+// choice was written), dirpath.inf as it was, the terminal out of raw mode.
+TEST_P(PickerTerminalSignal, EndsTheDialogAsCancelWithTheTerminalRestored) {
+  testing_support::write_host_file("dirpath.inf", {scratch.path(), "VXQ02DAT.PDT"});
+  const std::string before = read_bytes("dirpath.inf");
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Down Space");  // a choice that must not be written
+  ASSERT_TRUE(pane.wait_for(scratch.path() + "/VXQ02DAT.PDT")) << pane.screen();
+  pid_t pid = std::stoi(read_bytes("reppick.pid"));
+  ASSERT_EQ(kill(pid, GetParam().number), 0);
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  std::string screen = pane.screen();
+  EXPECT_NE(screen.find("terminal=restored"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(kCaption), std::string::npos) << screen;
+  EXPECT_EQ(read_bytes("dirpath.inf"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PickerTerminalSignal,
+                         ::testing::Values(EndingSignal{SIGHUP, "SIGHUP"},
+                                           EndingSignal{SIGINT, "SIGINT"},
+                                           EndingSignal{SIGQUIT, "SIGQUIT"},
+                                           EndingSignal{SIGTERM, "SIGTERM"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
