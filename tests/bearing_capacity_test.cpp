@@ -315,7 +315,29 @@ INSTANTIATE_TEST_SUITE_P(
         // computed, (1.018 x 12 + 5.14 x 3) / 2.5 + 8 = 19.054.
         ClayFormulaCase{"PracticalFormulaAtItsLimit", 1, 1.0, -7.0, 0.0, "$0  VXQ_JBK5.PFM",
                         {"05  12.000", "06    3.000", "07   8.000x 1.000", "09    19.054"},
-                        19.054}),
+                        19.054},
+        // The same limit in decimals: c0 = -2.8 + 0.4 x 10 = 1.2, k B'' / c0 = 4.8 / 1.2
+        // = 4: computed, (1.018 x 0.4 x 12 + 5.14 x 1.2) / 2.5 + 8 = 12.42176 -> 12.421.
+        ClayFormulaCase{"PracticalFormulaAtItsLimitInDecimals", 1, 0.4, -2.8, 0.0,
+                        "$0  VXQ_JBK5.PFM",
+                        {"04   0.400", "05  12.000", "06    1.200", "07   8.000x 1.000",
+                         "09    12.421"},
+                        12.421},
+        // DN1 0: B'' = 12, c0 = -5.2 + 10 = 4.8, H/B = 4.8 / 1 / 12 = 0.4 exactly: the
+        // formula of H/B >= 0.4, (1.84 x 12 + 5.52 x 4.8) / 2.5 + 8 = 27.4304 -> 27.430
+        // (the other one would give 26.988).
+        ClayFormulaCase{"RatioAtItsLimit", 2, 1.0, -5.2, 0.0, "$0  VXQ_JBK3.PFM",
+                        {"$0  VXQ_JBS5.PFM", "00  (H/B≧0.4の場合)", "01  1.840", "02  5.52",
+                         "03  2.50", "04   1.000", "05  12.000", "06    4.800",
+                         "07   8.000x 1.000", "09    27.430"},
+                        27.430},
+        // The acting pressure equal to the capacity is OK: c0 = 21.44 + 0.8 x 13 =
+        // 31.84, (1.018 x 0.8 x 15.464 + 5.14 x 31.84) / 2.5 + 8 = 78.500593 -> 78.500,
+        // the q1' of the section.
+        ClayFormulaCase{"AtTheCapacity", 1, 0.8, 21.44, 3.0, "$0  VXQ_JBK5.PFM",
+                        {"07   8.000x 1.000", "09    78.500", "$0  VXQ_JBS6.PFM", "00   78.500", "01    78.500",
+                         "02  ≦", "03  ＯＫ"},
+                        78.500}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // SCP-improved ground below the mound: B' 14.434, zi = -12; the mound under water:

@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -281,12 +280,7 @@ TEST(DynamicWaterProcess, GroundAboveTheWaterWritesNoNonNumber) {
   ASSERT_GE(document.size(), 3u);
   EXPECT_EQ(Lines(document.begin() + 2, document.end()),
             example_document_body("-3.200", {"$0  VXQ_DS2.PFM", "00  B点", "01  -10.000"}));
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    const std::string text = testing_support::read_bytes(entry.path().string());
-    for (const char* word : {"nan", "inf", "NAN", "INF"}) {
-      EXPECT_EQ(text.find(word), std::string::npos) << entry.path() << " holds " << word;
-    }
-  }
+  EXPECT_EQ(testing_support::files_holding_non_numbers(), std::vector<std::string>{});
 }
 
 // The example with the water level index of DOATSU line 6 replaced.

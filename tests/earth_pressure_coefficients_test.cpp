@@ -66,6 +66,11 @@ TEST_P(MononobeOkabe, CoefficientAndFailureAngle) {
 // Evaluated independently: (30, 15) 0.30142 56.860; (30, 0) 1/3 exactly, 60.000;
 // (35, 17.5) 0.24612 59.738; beta 10: 0.34316 53.927; psi 5.7: 0.34329 59.092;
 // seismic theta = atan 0.15 = 8.5308 -> 8.53: 0.40733, 48.582.
+// Frictionless soil (phi = delta = 0): on level ground r' is 0 / 0 and takes its limit 1
+// as phi goes to 0: zeta = atan(1 / (1 / cos psi - tan psi)) = 45 + psi / 2, Ka = 1 / cos psi
+// (r = 0): 45 and 1 behind a vertical back, 50 and 1.015427 at psi 10. Under a seismic
+// angle r' = 0 and a = 0, so 1 / (sqrt r' / cos a - tan a) = 1 / 0: a plane at right
+// angles, 90; Ka = cos^2 theta / (cos theta cos theta) = 1.
 INSTANTIATE_TEST_SUITE_P(
     Table, MononobeOkabe,
     testing::Values(CoefficientCase{"Phi30Delta15", 0, 30, 15, 0, 0, 0.3014, 56.86},
@@ -73,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CoefficientCase{"Phi35Delta17p5", 0, 35, 17.5, 0, 0, 0.2461, 59.74},
                     CoefficientCase{"SlopeBeta10", 10, 30, 15, 0, 0, 0.3432, 53.93},
                     CoefficientCase{"WallBackPsi5p7", 0, 30, 15, 5.7, 0, 0.3433, 59.09},
-                    CoefficientCase{"SeismicKh0p15Dry", 0, 30, 15, 0, 8.53, 0.4073, 48.58}),
+                    CoefficientCase{"SeismicKh0p15Dry", 0, 30, 15, 0, 8.53, 0.4073, 48.58},
+                    CoefficientCase{"Frictionless", 0, 0, 0, 0, 0, 1.0, 45.00},
+                    CoefficientCase{"FrictionlessPsi10", 0, 0, 0, 10, 0, 1.0154, 50.00},
+                    CoefficientCase{"FrictionlessSeismic", 0, 0, 0, 0, 8.53, 1.0, 90.00}),
     [](const testing::TestParamInfo<CoefficientCase>& info) {
       return std::string(info.param.name);
     });
@@ -339,33 +347,46 @@ TEST(SeismicIterationDeath, NoConvergenceWithinTheBoundTakesTheErrorPath) {
   EXPECT_FALSE(testing_support::file_exists("VXQ12DAT.PDT"));
 }
 
-// phi = delta = beta = theta = 0 makes the failure angle 0 / 0: no number.
-TEST(SeismicIterationDeath, SurchargeThatIsNoNumberTakesTheErrorPath) {
-  testing_support::ScratchDirectory dir;
-  testing_support::reset_earth_pressure_state(1);
-  set_wall_back(0, -10.0, {{0, 1.0}, {0, -10.0}}, Soil{0, 0, 0, 18, 10, 20});
-  set_residual_water_level(-20.0);
-  set_strip(0, 2.0, 999.0, 10.0, 10.0);
-  wallcalc::run.load_case = 1;
-  wallcalc::prepare_case();
-  EXPECT_EXIT(wallcalc::compute_earth_pressure_stage(), testing::ExitedWithCode(1),
-              testing_support::console_pattern(
-                  "error: 検討点Aの第1層で地震時の破壊くさびの上載荷重が数値になりません。"));
-  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+// Frictionless soil (phi = delta = 0, level ground) behind a vertical dry wall back
+// from +1 to -10 at x0 = 0, a strip from x = 2 to 999 of 10 kN/m2, kh 0 (so theta 0 in
+// the seismic form too): the plane at 45 degrees, Ka = 1 at every end. The top end has
+// no strip over x0: w = 0; the lower end's wedge reaches X = 11 / tan 45 = 11:
+// w = 10 (11 - 2) / 11 = 8.181818 (in the seismic form the second round reproduces it).
+TEST(FrictionlessSoil, PlaneAt45DegreesAndKOneInBothForms) {
+  for (int load_case : {0, 1}) {
+    testing_support::ScratchDirectory dir;
+    testing_support::reset_earth_pressure_state(1);
+    set_wall_back(0, -10.0, {{0, 1.0}, {0, -10.0}}, Soil{0, 0, 0, 18, 10, 20});
+    set_residual_water_level(-20.0);
+    set_strip(0, 2.0, 999.0, 10.0, 10.0);
+    wallcalc::run.load_case = load_case;
+    wallcalc::prepare_case();
+    wallcalc::compute_earth_pressure_stage();
+    const auto& t = table(0);
+    const double plane = load_case == 0 ? 45.0 : 45.0 * kDegree;  // degrees / radians
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_NEAR(t.failure_angle[0][e], plane, 1e-12) << load_case << e;
+      EXPECT_EQ(t.active_coefficient[0][e], 1.0) << load_case << e;
+    }
+    EXPECT_EQ(t.wedge_surcharge[0][0], 0.0) << load_case;
+    EXPECT_NEAR(t.wedge_surcharge[0][1], 90.0 / 11.0, 1e-9) << load_case;
+  }
 }
 
-// The normal form guards its wedges the same way: no number never reaches a page.
-TEST(NormalFormDeath, SurchargeThatIsNoNumberTakesTheErrorPath) {
+// A radicand that is still no number (here an angle that is none) ends the run through
+// the error path, naming the formula.
+TEST(NoNumberRadicandDeath, EndsTheRunNamingTheFormula) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
   testing_support::ScratchDirectory dir;
-  testing_support::reset_earth_pressure_state(1);
-  set_wall_back(0, -10.0, {{0, 1.0}, {0, -10.0}}, Soil{0, 0, 0, 18, 10, 20});
-  set_residual_water_level(-20.0);
-  set_strip(0, 2.0, 999.0, 10.0, 10.0);
-  wallcalc::prepare_case();
-  EXPECT_EXIT(wallcalc::compute_earth_pressure_stage(), testing::ExitedWithCode(1),
+  EXPECT_EXIT(wallcalc::active_failure_angle(0.0, 0.0, 0.0, 0.0, none),
+              testing::ExitedWithCode(1),
               testing_support::console_pattern(
-                  "error: 検討点Aの第1層で破壊くさびの上載荷重が数値になりません。"));
+                  "error: 砂質土主働崩壊角計算式の√内が数値になりません。"));
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_EXIT(wallcalc::active_earth_pressure_coefficient(0.0, 30.0 * kDegree, 0.0, 0.0, none),
+              testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 砂質土主働土圧係数計算式の√内が数値になりません。"));
 }
 
 // Two check points under a strip 2 m behind their top, reaching down to -5 and -10:
@@ -542,6 +563,57 @@ void example_with_steep_backfill() {
   lines.at(30) = "35.0";  // line 31: ground slope of the backfill
   testing_support::write_host_file("vxqjkn.cal", lines);
   testing_support::write_bytes("mode.flg", "7\r\n");  // left by an earlier run
+}
+
+// The bundled example with frictionless backfill: the friction angle and both wall
+// friction angles 0 (lines 32, 34, 36), level ground behind vertical wall backs. Every
+// layer end of every case gets K = 1 (see the table above); the normal case and the
+// wave-trough case take the plane at 45 degrees, the seismic case (kh 0.15, no strip
+// edge behind the top: no iteration) at right angles, 1.5708 rad.
+TEST(FrictionlessBackfillProcess, RunsWithKOneAndNoNonNumber) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqjkn.cal");
+  for (int index : {31, 33, 35}) lines.at(index) = "0.0,0,0,0,0,0,0,0";
+  testing_support::write_host_file("vxqjkn.cal", lines);
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "0\r\n");
+  EXPECT_EQ(testing_support::files_holding_non_numbers(), std::vector<std::string>{});
+  // gt (the failure angle) and ka, fields 8 and 9 (from 0) of every value line of a
+  // dump, the upper and the lower end's alike; the head line and empty lines skipped.
+  auto dump_values = [](const std::string& name, int field) {
+    std::vector<std::string> values;
+    for (const std::string& line : testing_support::read_lines(name)) {
+      if (line.empty() || line[0] == 'j') continue;
+      size_t from = 0;
+      for (int k = 0; k < field; ++k) from = line.find(',', from) + 1;
+      values.push_back(line.substr(from, line.find(',', from) - from));
+    }
+    return values;
+  };
+  for (const char* name : {"DAT_KSA.CSV", "DAT_KSC.CSV"}) {
+    const std::vector<std::string> ka = dump_values(name, 9);
+    EXPECT_EQ(ka, std::vector<std::string>(ka.size(), "  1.00000")) << name;
+    EXPECT_GE(ka.size(), 4u) << name;
+  }
+  const std::vector<std::string> normal_plane = dump_values("DAT_KSA.CSV", 8);
+  EXPECT_EQ(normal_plane, std::vector<std::string>(normal_plane.size(), " 45.00000"));
+  const std::vector<std::string> seismic_plane = dump_values("DAT_KSC.CSV", 8);
+  EXPECT_EQ(seismic_plane, std::vector<std::string>(seismic_plane.size(), "  1.57080"));
+  // The coefficient pages of check points A and B in the three cases: K = 1 in the last
+  // column of every layer row.
+  for (const char* page : {"M_DKS0A.PFM", "M_DKS0B.PFM", "M_DKS1A.PFM", "M_DKS1B.PFM",
+                           "M_DKS2A.PFM", "M_DKS2B.PFM"}) {
+    int rows = 0;
+    for (const std::string& line : testing_support::read_lines(page)) {
+      if (line.find("～") == std::string::npos) continue;
+      ++rows;
+      EXPECT_EQ(line.substr(line.size() - std::string("│1.0000│").size()), "│1.0000│")
+          << page << ": " << line;
+    }
+    EXPECT_GE(rows, 1) << page;
+  }
 }
 
 const std::string kCoefficientWarning =

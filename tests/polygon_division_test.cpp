@@ -157,6 +157,40 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 15, 5, 15},
                       {5, 15, 5, 0},
                       {5, 0, 0, 0}}},
+        // A tooth hanging from the upper part whose tip (3, 3.75001) lies 0.01 mm above
+        // the top (0, 4)-(6, 3.5) of the lower arm. The left end's slice (x 0 to 6, the
+        // bottom cut at (6, 0)) leaves the tip outside: seen from it, the step from B1
+        // (0, 4) to B2 (6, 3.5) turns by just past -pi (by 7e-6 rad), which wraps to just
+        // under +pi, and the turns add up to 0. The slice gives its upper triangle
+        // (B1 above B2: (2 x 0 + 6) / 3, (4 + 3.5 + 3.5) / 3) and its rectangle. Then (6, 3.5)
+        // goes as collinear; the run (2, 7)-(2, 10) slices to x 3 (the top cut at
+        // (3, 10)): rectangle and lower triangle (A2 = the tip below A1 = (2, 7), so its
+        // side (3, 7)-(3, 3.75001) is a line); the run at x 3 from (3, 10) slices to x 6
+        // (the top cut at (6, 10)): rectangle and lower triangle (A2 = (6, 7) above A1 =
+        // the tip: no line); (6, 7) goes as collinear and the 4 x 10 rest remains.
+        DivisionCase{"ToothJustAboveASlopingTop",
+                     {{0, 0}, {0, 4}, {6, 3.5}, {6, 7}, {3, 3.75001}, {2, 7}, {2, 10}, {10, 10},
+                      {10, 0}},
+                     {{2, 11.0 / 3, 6, 0.5, kTri},
+                      {3, 1.75, 6, 3.5, kRect},
+                      {2.5, 8.5, 1, 3, kRect},
+                      {8.0 / 3, 17.75001 / 3, 1, 3.24999, kTri},
+                      {4.5, 8.5, 3, 3, kRect},
+                      {4, 17.75001 / 3, 3, 3.24999, kTri},
+                      {8, 5, 4, 10, kRect}},
+                     {{0, 3.5, 6, 3.5},
+                      {6, 3.5, 6, 0},
+                      {6, 0, 0, 0},
+                      {2, 10, 3, 10},
+                      {3, 10, 3, 7},
+                      {3, 7, 2, 7},
+                      {3, 7, 3, 3.75001},
+                      {3, 10, 6, 10},
+                      {6, 10, 6, 7},
+                      {6, 7, 3, 7},
+                      {6, 10, 10, 10},
+                      {10, 10, 10, 0},
+                      {10, 0, 6, 0}}},
         // (10, 6) twice, as the cut at a water level gives it: the repeat is removed as
         // collinear, and the result is that of the trapezoid.
         DivisionCase{"PointRepeatedAtALevel",

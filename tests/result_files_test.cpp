@@ -391,6 +391,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"FrontEccentricityFromTheToe", 0, 1, 0.5, "4.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The resultant exactly at the centre of the base (M_R 3000 / V 500: d = 6 = B / 2,
+// e = 0) with the reversed option 1: the reaction is uniform (500 / 12 = 41.667 at both
+// edges), a shape that sets no heel distance, and x is d = B / 2, not the heel
+// distance an earlier case left behind.
+TEST(CentredResultant, ReversedOptionGivesHalfTheBase) {
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  wallcalc::switches.reverse_eccentricity_option = 1;
+  base_reaction.heel_distance = 5.0;  // left by an earlier case
+  testing_support::set_wall_base({.resisting = 3000.0});
+  ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+  ASSERT_EQ(base_reaction.e, 0.0);
+  EXPECT_EQ(wallcalc::write_bearing_check_file(0), 0);
+  const std::string hsk = read_bytes("VXQHSK.DAT");
+  EXPECT_NE(hsk.find("\r\n0,0,0.000,\r\n500.000,0.000,12.000,12.000,6.000,0.000,41.667,41.667,"),
+            std::string::npos)
+      << hsk;
+}
+
 }  // namespace
 
 namespace {

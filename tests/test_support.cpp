@@ -83,6 +83,20 @@ void copy_example_directory() {
   }
 }
 
+std::vector<std::string> files_holding_non_numbers() {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string text = read_bytes(entry.path().string());
+    for (const char* word : {"nan", "inf", "NAN", "INF"}) {
+      if (text.find(word) != std::string::npos) {
+        found.push_back(entry.path().filename().string() + " holds " + word);
+      }
+    }
+  }
+  return found;
+}
+
 ProcessResult run_program(const std::string& program, const std::string& input) {
   // Standard input from a file, output to files: no pipe can fill up and block.
   write_bytes(".stdin", input);

@@ -43,6 +43,9 @@ int count_lines_starting(const std::vector<std::string>& lines, const std::strin
 
 // Copies every file of the bundled example working directory here.
 void copy_example_directory();
+// "name holds word" for every file of the working directory that holds "nan" or "inf"
+// in either case, as the standard formats print a value that is not a number.
+std::vector<std::string> files_holding_non_numbers();
 
 struct ProcessResult {
   int exit_code = -1;

@@ -129,11 +129,22 @@ std::string weight_terms(const WaterSplit& split, double moist, double submerged
   return text;
 }
 
+namespace {
+
+// The two limits of the cohesive formulas are met by ratios of values kept to 0.001 and
+// given in decimals; in binary such a ratio can miss its limit by a last digit (4.8 / 1
+// / 12 gives 0.39999999999999997, 0.4 x 12 / 1.2 gives 4.000000000000001). A ratio this
+// close to a limit is at the limit, as its decimals are; ratios of differing decimals lie
+// farther apart.
+constexpr double kRatioAtLimit = 1e-12;
+
+}  // namespace
+
 CohesiveFormula choose_cohesive_formula(double k, double c0, double width) {
   CohesiveFormula formula;
   if (design.conditions.design_standard == 1) {
     // The practical formula holds for k B / c0 up to 4; past that there is no answer.
-    if (k * width / c0 > 4.0) {
+    if (k * width / c0 > 4.0 + kRatioAtLimit) {
       platform::message_box_ok("粘性土許容支持力", "実用式の範囲外のため処理を中止します");
       datalib::exit_with_flag(-1);
     }
@@ -146,7 +157,7 @@ CohesiveFormula choose_cohesive_formula(double k, double c0, double width) {
     formula.ratio_formula = false;
     return formula;
   }
-  if (c0 / k / width >= 0.4) {
+  if (c0 / k / width >= 0.4 - kRatioAtLimit) {
     formula.alpha1 = 1.84;
     formula.beta1 = 5.52;
     formula.case_line = "(H/B≧0.4の場合)";

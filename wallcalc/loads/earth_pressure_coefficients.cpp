@@ -74,6 +74,12 @@ double first_covering_strip(double x0) {
   return 0.0;
 }
 
+// A radicand that is no number (an angle that is none) ends the run: it would reach
+// the dumps and the pages as "nan".
+void require_radicand(double r, const char* text) {
+  if (std::isnan(r)) datalib::fail_with_error(text);
+}
+
 char point_letter(int i) { return static_cast<char>('A' + i); }
 
 [[noreturn]] void reject_surcharge(int i, int j, const char* what) {
@@ -241,6 +247,7 @@ double active_earth_pressure_coefficient(double beta, double phi, double delta, 
                                          double theta) {
   double r = std::sin(phi + delta) * std::sin(phi - beta - theta) /
              (std::cos(psi - beta) * std::cos(delta + psi + theta));
+  require_radicand(r, "砂質土主働土圧係数計算式の√内が数値になりません。");
   if (r < 0.0) {
     ask_to_continue(
         "砂質土主働土圧係数計算式の√内が負の値になりました．\n\n"
@@ -254,9 +261,17 @@ double active_earth_pressure_coefficient(double beta, double phi, double delta, 
           root);
 }
 
+// Frictionless soil (phi = delta = 0) on level ground with no seismic angle makes the
+// radicand 0 / 0, both of its sines being 0. It takes its limit as phi goes to 0, 1 (the
+// two cosines are then equal): the plane stands at 45 degrees behind a vertical wall
+// back. Where the cotangent of the plane against the ground surface is 0 (frictionless
+// soil under a seismic angle: a radicand of 0 and a = 0) the plane stands at right
+// angles to the surface, whatever the sign of that zero.
 double active_failure_angle(double beta, double phi, double delta, double psi, double theta) {
-  const double r = std::sin(phi + delta) * std::cos(psi + delta + theta) /
-                   (std::sin(phi - beta - theta) * std::cos(psi - beta));
+  double r = std::sin(phi + delta) * std::cos(psi + delta + theta) /
+             (std::sin(phi - beta - theta) * std::cos(psi - beta));
+  if (std::sin(phi + delta) == 0.0 && std::sin(phi - beta - theta) == 0.0) r = 1.0;
+  require_radicand(r, "砂質土主働崩壊角計算式の√内が数値になりません。");
   if (r < 0.0) {
     ask_to_continue(
         "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n"
@@ -264,7 +279,9 @@ double active_failure_angle(double beta, double phi, double delta, double psi, d
     return 0.0;
   }
   const double a = phi + delta + psi - beta;
-  return beta + std::atan(1.0 / (std::sqrt(r) / std::cos(a) - std::tan(a)));
+  const double cotangent = std::sqrt(r) / std::cos(a) - std::tan(a);
+  if (cotangent == 0.0) return beta + kPi / 2.0;
+  return beta + std::atan(1.0 / cotangent);
 }
 
 // A later strip that covers the top overwrites the intensity of an earlier one.

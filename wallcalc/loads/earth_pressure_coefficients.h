@@ -30,7 +30,9 @@ int compute_active_coefficients_seismic();
 // The two formulas; every angle in radians, the failure angle returned in radians.
 // A negative radicand asks the user ("waring", Yes/No): Yes goes on with the
 // substitute (radicand 0, failure angle 0), No ends the process at once with exit
-// code 1 and no exit flag file.
+// code 1 and no exit flag file. A radicand that is no number ends the run through the
+// error path; the failure angle's radicand of 0 / 0 (frictionless soil on level ground)
+// takes its limit 1.
 double active_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
                                          double theta);
 double active_failure_angle(double beta, double phi, double delta, double psi, double theta);
