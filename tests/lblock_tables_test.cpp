@@ -1012,8 +1012,8 @@ TEST_P(LBlockLevels, ReachWithinTheNoiseOfTheDecimals) {
     weight_fixtures::add_filling_layer(5, "裏込石", t, 10 + c.fill_buoyancy, 24, 10);
   }
   // The other mode's pages too (a dry block has only its no-buoyancy page).
-  lblock_tables(5, c.mode == PieceTableMode::kWeight ? PieceTableMode::kBuoyancy
-                                                     : PieceTableMode::kWeight);
+  lblock_tables(
+      5, c.mode == PieceTableMode::kWeight ? PieceTableMode::kBuoyancy : PieceTableMode::kWeight);
   EXPECT_EQ(lblock_tables(5, c.mode), 0);
   const wallcalc::WeightPart& p = part_of(5, c.mode);
   EXPECT_NEAR(p.total_volume, c.volume, 1e-9);
@@ -1025,8 +1025,8 @@ TEST_P(LBlockLevels, ReachWithinTheNoiseOfTheDecimals) {
     }
   }
   if (*c.left_off != '\0') {
-    const std::string page = text_of(c.mode == PieceTableMode::kWeight ? "BKVV_005.PFM"
-                                                                       : "FKVV_005.PFM");
+    const std::string page =
+        text_of(c.mode == PieceTableMode::kWeight ? "BKVV_005.PFM" : "FKVV_005.PFM");
     EXPECT_EQ(page.find(c.left_off), std::string::npos) << platform::cp932_to_utf8(page);
   }
 }
@@ -1039,8 +1039,17 @@ const LevelCase kLevelCases[] = {
     // 487.25 m3. The layers as stored reach 0.2 below the slab top: that fill, 5.2 x 10
     // x 0.2 = 10.4 less the counterforts 5.2 x 0.5 x 0.2 x 2 = 1.04 and the vertical
     // haunches 0.5 x 0.5 / 2 x 0.2 x 4 = 0.1, adds 9.26: 496.51 m3, 4965.1 kN.
-    {"CounterfortWithoutSlopingPartWaterAtTheTop", 1, -8, {7.9, 1.1, 6.8, 0.8},
-     {6.0, 0.8, 1.2, 1.5}, {6.8, 0.2}, -0.1, PieceTableMode::kBuoyancy, 10, 496.51, 4965.1,
+    {"CounterfortWithoutSlopingPartWaterAtTheTop",
+     1,
+     -8,
+     {7.9, 1.1, 6.8, 0.8},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8, 0.2},
+     -0.1,
+     PieceTableMode::kBuoyancy,
+     10,
+     496.51,
+     4965.1,
      ""},
     // Hr 0 and layers 6.8 and 0.2 down from H 8, whose last bottom 8 - 6.8 - 0.2 lies
     // 2.2e-16 above the slab top: it is the lowest part and takes the horizontal and
@@ -1048,25 +1057,65 @@ const LevelCase kLevelCases[] = {
     // 24: footing 1.2 and its haunch 0.125, slab 6 x 1 = 6, front wall 0.8 x 7 = 5.6,
     // behind it 5.2 x 7 = 36.4: 49.325 m2, 493.25 m3, 11838 kN (with the haunches left
     // in the fill 496.642 m3).
-    {"LayersEndingAResidueAboveTheSlabTop", 1, -8, {8.0, 1.0, 0.0, 0.8}, {6.0, 0.8, 1.2, 1.5},
-     {6.8, 0.2}, -9.0, PieceTableMode::kWeight, 10, 493.25, 11838.0, ""},
+    {"LayersEndingAResidueAboveTheSlabTop",
+     1,
+     -8,
+     {8.0, 1.0, 0.0, 0.8},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8, 0.2},
+     -9.0,
+     PieceTableMode::kWeight,
+     10,
+     493.25,
+     11838.0,
+     ""},
     // R.W.L. -4.6 at the heel top -8 + 1.1 + 2.3 (3.4 m up), 8.9e-16 above it: no sloping
     // part below the water (rows 4 and 5 left off, not printed 0 or "-0.000" wide). The
     // section below: footing 1.5 x 0.6 = 0.9 and its haunch 0.125 (up to 1.1), slab 6.2 x
     // 1.1 = 6.82, wall and fill 6.2 x 2.3 = 14.26: 22.105 m2, 221.05 m3, 2210.5 kN.
-    {"WaterAtTheHeelTop", 1, -8, {7.9, 1.1, 2.3, 0.6}, {6.2, 0.6, 1.1, 1.5}, {6.8}, -4.6,
-     PieceTableMode::kBuoyancy, 10, 221.05, 2210.5, "扶  壁  （三角）"},
+    {"WaterAtTheHeelTop",
+     1,
+     -8,
+     {7.9, 1.1, 2.3, 0.6},
+     {6.2, 0.6, 1.1, 1.5},
+     {6.8},
+     -4.6,
+     PieceTableMode::kBuoyancy,
+     10,
+     221.05,
+     2210.5,
+     "扶  壁  （三角）"},
     // R.W.L. -6.9 at the slab top -8 + 1.1 (1.0999999999999996 m up by the last bit): not
     // inside the slab, so the footing haunch, whose top 0.6 + 0.5 is the slab top, counts
     // under water; the haunches on the slab stand above it. Slab 6 x 10 x 1.1 = 66,
     // footing 1.5 x 10 x 0.6 = 9, its haunch 0.5 x 10 x 0.5 / 2 = 1.25: 76.25 m3,
     // 762.5 kN; the front wall and the counterforts have no height below the water.
-    {"WaterAtTheSlabTopByTheLastBit", 1, -8, {7.9, 1.1, 6.8, 0.6}, {6.0, 0.8, 1.2, 1.5}, {6.8},
-     -6.9, PieceTableMode::kBuoyancy, 10, 76.25, 762.5, "水平ハンチ横断側"},
+    {"WaterAtTheSlabTopByTheLastBit",
+     1,
+     -8,
+     {7.9, 1.1, 6.8, 0.6},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8},
+     -6.9,
+     PieceTableMode::kBuoyancy,
+     10,
+     76.25,
+     762.5,
+     "水平ハンチ横断側"},
     // The same block at y0 0 with R.W.L. exactly at the slab top 1.1: the horizontal and
     // corner haunches (3.392 m3) lie wholly above the water. 76.25 m3, 762.5 kN.
-    {"WaterExactlyAtTheSlabTop", 1, 0, {7.9, 1.1, 6.8, 0.6}, {6.0, 0.8, 1.2, 1.5}, {6.8}, 1.1,
-     PieceTableMode::kBuoyancy, 10, 76.25, 762.5, "隅角部ハンチ"},
+    {"WaterExactlyAtTheSlabTop",
+     1,
+     0,
+     {7.9, 1.1, 6.8, 0.6},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8},
+     1.1,
+     PieceTableMode::kBuoyancy,
+     10,
+     76.25,
+     762.5,
+     "隅角部ハンチ"},
     // R.W.L. 0.2 above the slab top, within C = 0.5: the haunches on the slab count below
     // the water only, their dry part above it (legs 0.3) taken off, in the members and in
     // the fill alike. With a fill of buoyancy unit weight 0 the buoyancy is the concrete
@@ -1076,8 +1125,18 @@ const LevelCase kLevelCases[] = {
     // 0.08 = 0.56, corners (0.125 - 0.027) / 3 x 4 = 0.167 - 0.036 = 0.131: 81.185 m3,
     // 811.85 kN (3.392 m3 of haunch whole would give 823.82). The volume is the section
     // below the water: 66 + 9 + 1.25 + 6 x 10 x 0.2 = 88.25 m3.
-    {"WaterWithinTheHaunchesOfTheSlab", 1, 0, {7.9, 1.1, 6.8, 0.6}, {6.0, 0.8, 1.2, 1.5},
-     {6.8}, 1.3, PieceTableMode::kBuoyancy, 0, 88.25, 811.85, ""},
+    {"WaterWithinTheHaunchesOfTheSlab",
+     1,
+     0,
+     {7.9, 1.1, 6.8, 0.6},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8},
+     1.3,
+     PieceTableMode::kBuoyancy,
+     0,
+     88.25,
+     811.85,
+     ""},
     // The inclined front wall without set-back (θ = 0): H 8, Hv 2, Hk 0; B 6, Tw 1, Bs 0,
     // Bk 0; the haunch line 0.5 behind the back face x = 1. R.W.L. 0.2 above the slab top
     // Ts 1, a fill of buoyancy unit weight 0: slab 60, front wall 1 x 10 x 0.2 = 2,
@@ -1085,21 +1144,81 @@ const LevelCase kLevelCases[] = {
     // x 0.2 / 2 x 4 = 0.1, on the slab across 4.5 x (0.125 - 0.045) x 4 = 1.44, along
     // 0.5 x 7 x 0.5 / 2 - 0.3 x 7 x 0.3 / 2 = 0.56, corners 0.167 - 0.036 = 0.131:
     // 65.231 m3, 652.31 kN. The volume 6 x 10 x 1.2 = 72 m3.
-    {"InclinedWallWaterWithinTheHaunchesOfTheSlab", 3, 0, {8, 1, 2, 0}, {6, 1, 0, 0}, {7}, 1.2,
-     PieceTableMode::kBuoyancy, 0, 72.0, 652.31, ""},
+    {"InclinedWallWaterWithinTheHaunchesOfTheSlab",
+     3,
+     0,
+     {8, 1, 2, 0},
+     {6, 1, 0, 0},
+     {7},
+     1.2,
+     PieceTableMode::kBuoyancy,
+     0,
+     72.0,
+     652.31,
+     ""},
     // The same with Ts 1.2 at y0 -8 and R.W.L. -6.8, 2.2e-16 above the slab top in local
     // coordinates: only the slab 6 x 10 x 1.2 = 72 m3 lies below the water, 720 kN (the
     // haunches on the slab would add 3.292 m3 of concrete, 32.92 kN).
-    {"InclinedWallWaterAtTheSlabTopByTheLastBit", 3, -8, {8, 1.2, 2, 0}, {6, 1, 0, 0}, {6.8},
-     -6.8, PieceTableMode::kBuoyancy, 0, 72.0, 720.0, "ﾊﾝﾁ 扶壁/底版１ "},
-    // A chamfer Bk 1, Hk 1.9 with its foot at 8 - 1.9 = 6.1, R.W.L. -1.6 at -7.7 + 6.1 (6.1
-    // up, by a residue above it): no chamfer below the water. Every buoyancy unit weight
-    // 10: the section below is 6 x 6.1 = 36.6 m2, 366 m3, 3660 kN.
-    {"InclinedWallWaterAtTheChamferFoot", 3, -7.7, {8, 1, 2, 1.9}, {6, 1, 0, 1}, {7}, -1.6,
-     PieceTableMode::kBuoyancy, 10, 366.0, 3660.0, "扶  壁  三角３  "},
+    {"InclinedWallWaterAtTheSlabTopByTheLastBit",
+     3,
+     -8,
+     {8, 1.2, 2, 0},
+     {6, 1, 0, 0},
+     {6.8},
+     -6.8,
+     PieceTableMode::kBuoyancy,
+     0,
+     72.0,
+     720.0,
+     "ﾊﾝﾁ 扶壁/底版１ "},
+    // H 9.2 and a chamfer Bk 1, Hk 2.9 with its foot at 9.2 - 2.9 = 6.3, R.W.L. -1.7 at
+    // -8 + 6.3, 8.9e-16 above the foot in local coordinates: no chamfer below the water
+    // (not its rows of no size). Every buoyancy unit weight 10: the section below is
+    // 6 x 6.3 = 37.8 m2, 378 m3, 3780 kN.
+    {"InclinedWallWaterAtTheChamferFoot",
+     3,
+     -8,
+     {9.2, 1, 2, 2.9},
+     {6, 1, 0, 1},
+     {8.2},
+     -1.7,
+     PieceTableMode::kBuoyancy,
+     10,
+     378.0,
+     3780.0,
+     "扶  壁  三角３  "},
 };
 INSTANTIATE_TEST_SUITE_P(Blocks, LBlockLevels, ::testing::ValuesIn(kLevelCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sum of rounded rows can end a hair below 0 (0.3 - 0.1 - 0.2 is -2.8e-17) and a
+// width can be -0.0: the pages show them as 0.000, never "-0.000".
+TEST(LBlockTables, PagesShowNoSignOnAZero) {
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(4.0);
+  set_lblock(5);
+  std::vector<wallcalc::CaissonMemberRow> rows = {
+      wallcalc::member_row("A", 0.3, 1, 1, 1, 1, 10, 1, 1),
+      wallcalc::member_row("B", 0.1, 1, 1, 1, -1, 10, 1, 1),
+      wallcalc::member_row("C", 0.2, 1, 1, 1, -1, 10, 1, 1),
+      wallcalc::member_row("D", -0.0, 1, 1, 1, 1, 10, 1, 1)};
+  rows.back().mark = wallcalc::kGroupEndRow;
+  rows.push_back(wallcalc::subtotal_row());
+  {
+    wallcalc::ReportDocument document = wallcalc::create_report_document("CHAPTER.PDT");
+    wallcalc::write_lblock_pages(5, document, PieceTableMode::kWeight, rows,
+                                 wallcalc::MemberVolume::kAsGiven);
+  }
+  const std::string page = text_of("BKVV_005.PFM");
+  EXPECT_EQ(page.find("-0.000"), std::string::npos) << platform::cp932_to_utf8(page);
+  EXPECT_NE(page.find("   │D               │ 0.000x 1.000x 1.000    │ 1│   0.000│"),
+            std::string::npos);
+  EXPECT_NE(page.find("   │    小  計      │                            │   0.000│"),
+            std::string::npos);
+  EXPECT_NE(page.find("   │    合  計      │                            │   0.000│"),
+            std::string::npos);
+  EXPECT_EQ(text_of("BKVM_005.PFM").find("-0.000"), std::string::npos);
+}
 
 // The first block of that table in a whole run: the bundled example with R.W.L. at
 // -0.1 and the block in slot C at (20, -8), flagged at check point B. The run ends

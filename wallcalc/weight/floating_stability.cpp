@@ -100,7 +100,6 @@ std::string floating_page_name(const char* prefix, int block) {
   return name;
 }
 
-
 // A floating state of the caisson: its draught and what the stability needs of it.
 // A draught at or past the caisson's height means it does not float at all.
 struct FloatingState {
@@ -138,8 +137,7 @@ struct FloatingCaisson {
 
 // The metacentric form: I, V, G (or KG), KB, GM against the criterion c, and the
 // judgement, which a caisson that does not float fails with its GM compared as it is.
-void write_metacentric_form(ReportDocument& document, const FloatingState& state,
-                            double gravity) {
+void write_metacentric_form(ReportDocument& document, const FloatingState& state, double gravity) {
   const Draught& draught = state.draught;
   const double metacentric = state.metacentric;
   document.form("VXQ_KFU3.PFM");

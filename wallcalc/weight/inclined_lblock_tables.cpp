@@ -272,8 +272,8 @@ std::vector<CaissonMemberRow> inclined_member_rows(const datalib::WallBlock& b,
                        {"水上部隅角部    ", p[9].x, HaunchLegs::kAll}};
     for (size_t i = 0; i < 4; ++i) {
       const auto& part = parts_above[i];
-      rows.push_back(haunch_part_above_water(rows[12 + i], part.name, share, part.apex_x, top,
-                                             part.legs));
+      rows.push_back(
+          haunch_part_above_water(rows[12 + i], part.name, share, part.apex_x, top, part.legs));
     }
   }
   rows.back().mark = kGroupEndRow;
@@ -308,7 +308,7 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
     const LBlockLayerPart& part = parts[i];
     const bool last = i + 1 == parts.size();
     const double t = part.thickness;
-    const double t2 = last ? ts : snapped_level(level - t, {ts, ts + c, p[16].y, p[4].y});
+    const double t2 = last ? ts : snapped_level(level - t, {ts, ts + c, p[16].y});
     LayerBoundary bottom{top.face, {width, t2}};
     if (last) {
       bottom.face = p[11];
@@ -343,8 +343,8 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
           (bt.y + bb.y) / 2);
       if (last) {
         const char* names[] = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2", "    ﾊﾝﾁ前壁/底版",
-                               "       ﾊﾝﾁ隅角部",  "水上部扶壁/底版1", "水上部扶壁/底版2",
-                               " 水上部前壁/底版",  "    水上部隅角部"};
+                               "       ﾊﾝﾁ隅角部", "水上部扶壁/底版1", "水上部扶壁/底版2",
+                               " 水上部前壁/底版", "    水上部隅角部"};
         for (size_t j = 0; j < slab_haunches.size(); ++j) {
           const CaissonMemberRow& h = slab_haunches[j];
           add(names[j], h.b, h.l, h.h, h.count, -h.divisor, h.x, h.y);

@@ -8,7 +8,10 @@
 // the fill together make up the section. The horizontal and corner haunches stand in
 // the lowest layer part only and are deducted there once. In buoyancy mode only what
 // lies below R.W.L. counts: the front wall, the counterforts and the vertical haunches
-// are cut there; the base slab, the footing and the horizontal haunches count whole.
+// are cut there, and so are the horizontal and corner haunches (each less its part
+// above the water) when the water stands within C of the slab top; the base slab and
+// the footing count whole. Every test of a level against a level of the block takes
+// levels within kLevelNoise as one.
 #include "wallcalc/weight/lblock_tables.h"
 
 #include <algorithm>
@@ -223,9 +226,9 @@ void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, dou
     return level_at_or_below(level, d.h) && level_below(heel_top, level);
   };
   const int top_class = in_sloping_part(t1) ? 1 : 2;
-  int bottom_class = in_sloping_part(t2)                                                 ? 1
+  int bottom_class = in_sloping_part(t2)                                              ? 1
                      : level_at_or_below(t2, heel_top) && level_below(d.ts + d.c, t2) ? 2
-                                                                                        : 3;
+                                                                                      : 3;
   if (bottom_class == 3 && !lowest) bottom_class = 2;
   if (top_class == 2 && bottom_class == 1) return;
   const double w1 = counterfort_width_at(d, t1);
@@ -268,13 +271,11 @@ double slab_haunch_share_above(double water_above_slab, double c, PieceTableMode
 }
 
 CaissonMemberRow haunch_part_above_water(const CaissonMemberRow& haunch, std::string_view name,
-                                         double share, double apex_x, double top,
-                                         HaunchLegs legs) {
+                                         double share, double apex_x, double top, HaunchLegs legs) {
   const bool width = legs != HaunchLegs::kLengthAndHeight;
   const bool length = legs != HaunchLegs::kWidthAndHeight;
-  return member_row(name, width ? haunch.b * share : haunch.b,
-                    length ? haunch.l * share : haunch.l, haunch.h * share, haunch.count,
-                    -haunch.divisor, haunch.unit_weight,
+  return member_row(name, width ? haunch.b * share : haunch.b, length ? haunch.l * share : haunch.l,
+                    haunch.h * share, haunch.count, -haunch.divisor, haunch.unit_weight,
                     width ? apex_x + (haunch.x - apex_x) * share : haunch.x,
                     top + (haunch.y - top) * share);
 }

@@ -60,8 +60,7 @@ enum class HaunchLegs { kLengthAndHeight, kWidthAndHeight, kAll };
 // (the divisor's sign turned), with its count and unit weight. Following the row, it
 // leaves the part of the haunch below the water.
 CaissonMemberRow haunch_part_above_water(const CaissonMemberRow& haunch, std::string_view name,
-                                         double share, double apex_x, double top,
-                                         HaunchLegs legs);
+                                         double share, double apex_x, double top, HaunchLegs legs);
 
 // The concrete unit weight of the member rows: γ, or γ − γ' in mode 1.
 double lblock_concrete_weight(const datalib::WallBlock& block, PieceTableMode mode);

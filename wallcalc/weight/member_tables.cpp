@@ -125,13 +125,12 @@ void write_member_weight_page(ReportDocument& document, const std::string& page_
     }
     const int divisor = std::abs(row.divisor);
     if (divisor == 1) {
-      page.print(layout.box_row, row.name.c_str(), printed(row.b), printed(row.l),
-                 printed(row.h), row.count, printed(row.volume), printed(row.unit_weight),
-                 printed(row.weight));
+      page.print(layout.box_row, row.name.c_str(), printed(row.b), printed(row.l), printed(row.h),
+                 row.count, printed(row.volume), printed(row.unit_weight), printed(row.weight));
     } else {
-      page.print(layout.prism_row, row.name.c_str(), printed(row.b), printed(row.l),
-                 printed(row.h), divisor, row.count, printed(row.volume),
-                 printed(row.unit_weight), printed(row.weight));
+      page.print(layout.prism_row, row.name.c_str(), printed(row.b), printed(row.l), printed(row.h),
+                 divisor, row.count, printed(row.volume), printed(row.unit_weight),
+                 printed(row.weight));
     }
     page.line();
     if (rule_follows(rows, i)) page.line(layout.rule_after_group);
@@ -160,8 +159,8 @@ void write_member_centroid_page(ReportDocument& document, const std::string& pag
       page.print(layout.subtotal_row, printed(row.weight), printed(row.x), printed(row.y),
                  printed(row.moment_x), printed(row.moment_y));
     } else {
-      page.print(layout.row, row.name.c_str(), printed(row.weight), printed(row.x),
-                 printed(row.y), printed(row.moment_x), printed(row.moment_y));
+      page.print(layout.row, row.name.c_str(), printed(row.weight), printed(row.x), printed(row.y),
+                 printed(row.moment_x), printed(row.moment_y));
     }
     page.line();
     if (rule_follows(rows, i)) page.line(layout.rule_after_group);
