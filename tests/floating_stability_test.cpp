@@ -493,19 +493,62 @@ TEST(FloatingStability, CaissonWithoutFillingLayerIsReportedUnstableWithoutBalla
   expect_result(5.532, 0.0, 0.0);
 }
 
-// A filling of no weight never stabilises: the search stops when the ballast reaches
-// the inner height Ht - tb = 9.5 and reports that state.
-TEST(FloatingStability, SearchEndsAtTheInnerHeightOfTheCells) {
+// The ballast search that cannot pass ends where the ballast fills the cells or sinks
+// the caisson, and reports that state: its ballast page, its forms (with the weight of
+// the ballast Wb and the total Wt) and ＯＵＴ.
+struct SearchEnd {
+  const char* name;
+  double filling;           // γt of the filling, kN/m3
+  const char* height_line;  // of the FUYU1 page
+  const char* weights;      // fields 01 (Wb) and 02 (Wt) of VXQ_KFU5
+  const char* sinking;      // the FUYU2 page, "" when the caisson floats
+  const char* final_form;   // the last VXQ_KFU3
+  double draught, height;   // the record
+  friend void PrintTo(const SearchEnd& c, std::ostream* os) { *os << c.name; }
+};
+
+class FloatingStabilitySearch : public ::testing::TestWithParam<SearchEnd> {};
+
+TEST_P(FloatingStabilitySearch, EndsWithTheStateItReached) {
+  const SearchEnd& c = GetParam();
   testing_support::ScratchDirectory dir;
   set_two_by_two(0);
-  design.blocks[0].layer_weight_above[0] = 0.0;
+  design.blocks[0].layer_weight_above[0] = c.filling;
   const std::string document = write_chapter();
-  EXPECT_NE(text_of("FUYU1_00.PFM").find("     不安定であるため  9.50m 中詰砂を投入する\n"),
-            std::string::npos);
-  EXPECT_NE(form_fields(document, "VXQ_KFU5.PFM").find("01      0.000\n"), std::string::npos);
-  EXPECT_NE(form_fields(document, "VXQ_KFU3.PFM", 1).find("08  ＯＵＴ\n"), std::string::npos);
-  expect_result(5.532, 9.5, 0.0);
+  EXPECT_NE(text_of("FUYU1_00.PFM").find(c.height_line), std::string::npos);
+  EXPECT_NE(form_fields(document, "VXQ_KFU5.PFM").find(c.weights), std::string::npos);
+  if (*c.sinking == '\0') {
+    EXPECT_EQ(document.find("FUYU2"), std::string::npos);
+  } else {
+    EXPECT_NE(document.find("$0  FUYU2_00.PFM\n$0  VXQ_KFU3.PFM\n"), std::string::npos);
+    EXPECT_EQ(testing_support::read_bytes("FUYU2_00.PFM"), crlf(c.sinking));
+  }
+  EXPECT_EQ(form_fields(document, "VXQ_KFU3.PFM", 1), c.final_form);
+  expect_result(c.draught, c.height, c.filling);
 }
+
+const SearchEnd kSearchEnds[] = {
+    // A filling of no weight never stabilises: the search stops when the ballast reaches
+    // the inner height Ht - tb = 9.5, the caisson as it was empty (KG = W x G / W 4.165).
+    {"FillingWithoutWeightReachesTheInnerHeight", 0.0,
+     "     不安定であるため  9.50m 中詰砂を投入する\n", "01      0.000\n02   5532.000\n", "",
+     "00   833.333\n01   553.200\n02   4.165\n03   2.766\n04   0.107\n05  ＞\n06   0.277\n"
+     "07  ＜\n08  ＯＵＴ\n",
+     5.532, 9.5},
+    // A filling so heavy (6000 kN/m3) that its first centimetre sinks the caisson: at h
+    // 0.01 the cells hold 4.5 x 4.5 x 0.01 x 4 = 0.81 m3 at 0.505 (0.409), Wb = 4860,
+    // Mb = 4860 x 0.409 / 0.81 = 2454, Wt 10392, KG = (23043 + 2454) / 10392 = 2.454 and
+    // d = 10.392 >= 10: KB 5.196, V 1039.2, GM = 0.80190 + 2.742 = 3.544 >= c 0.520
+    // would pass, but it does not float.
+    {"FillingThatSinksTheCaisson", 6000.0, "     不安定であるため  0.01m 中詰砂を投入する\n",
+     "01   4860.000\n02  10392.000\n",
+     "FUYU2_00.PFM\n2\n\n     喫水 10.392m が函高 10.000m に達するため浮遊しない\n",
+     "00   833.333\n01  1039.200\n02   2.454\n03   5.196\n04   3.544\n05  ＞\n06   0.520\n"
+     "07  ≧\n08  ＯＵＴ\n",
+     10.392, 0.01},
+};
+INSTANTIATE_TEST_SUITE_P(Fillings, FloatingStabilitySearch, ::testing::ValuesIn(kSearchEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A caisson whose draught reaches its height does not float: the 2 x 2 caisson of
 // concrete of 50 kN/m3 weighs 230.5 x 50 = 11525 kN, so d = 11525 / (10 x 10 x 10) =
@@ -551,35 +594,6 @@ TEST(FloatingStability, CaissonWhoseDraughtReachesItsHeightDoesNotFloat) {
             crlf("FUYU2_00.PFM\n2\n\n     喫水 11.525m が函高 10.000m に達するため浮遊しない\n"));
   EXPECT_FALSE(testing_support::file_exists("FUYU1_00.PFM"));
   expect_result(11.525, 0.0, 18.0);
-}
-
-// A filling so heavy (6000 kN/m3) that its first centimetre sinks the caisson: at
-// h 0.01 the cells hold 4.5 x 4.5 x 0.01 x 4 = 0.81 m3 at 0.505 (0.409), Wb = 4860,
-// Mb = 4860 x 0.409 / 0.81 = 2454, Wt 10392, KG = (23043 + 2454) / 10392 = 2.454 and
-// d = 10.392 >= 10. The search ends there with ＯＵＴ (its GM 3.544 >= c 0.520 would
-// pass) and the record holds that state.
-TEST(FloatingStability, BallastThatSinksTheCaissonEndsTheSearch) {
-  testing_support::ScratchDirectory dir;
-  set_two_by_two(0);
-  design.blocks[0].layer_weight_above[0] = 6000;
-  const std::string document = write_chapter();
-  EXPECT_NE(text_of("FUYU1_00.PFM").find("     不安定であるため  0.01m 中詰砂を投入する\n"),
-            std::string::npos);
-  EXPECT_NE(form_fields(document, "VXQ_KFU5.PFM").find("02  10392.000\n"), std::string::npos);
-  EXPECT_NE(document.find("$0  FUYU2_00.PFM\n$0  VXQ_KFU3.PFM\n"), std::string::npos);
-  EXPECT_EQ(form_fields(document, "VXQ_KFU3.PFM", 1),
-            "00   833.333\n"
-            "01  1039.200\n"
-            "02   2.454\n"
-            "03   5.196\n"
-            "04   3.544\n"
-            "05  ＞\n"
-            "06   0.520\n"
-            "07  ≧\n"
-            "08  ＯＵＴ\n");
-  EXPECT_EQ(text_of("FUYU2_00.PFM"),
-            "FUYU2_00.PFM\n2\n\n     喫水 10.392m が函高 10.000m に達するため浮遊しない\n");
-  expect_result(10.392, 0.01, 6000.0);
 }
 
 // Sub-type 0 has no footing members: the draught without footing.
