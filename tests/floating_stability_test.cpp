@@ -11,8 +11,10 @@
 #include "wallcalc/weight/floating_stability.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -491,18 +493,107 @@ TEST(FloatingStability, CaissonWithoutFillingLayerIsReportedUnstableWithoutBalla
   expect_result(5.532, 0.0, 0.0);
 }
 
-// A filling of no weight never stabilises: the search stops when the ballast reaches
-// the inner height Ht - tb = 9.5 and reports that state.
-TEST(FloatingStability, SearchEndsAtTheInnerHeightOfTheCells) {
+// The ballast search that cannot pass ends where the ballast fills the cells or sinks
+// the caisson, and reports that state: its ballast page, its forms (with the weight of
+// the ballast Wb and the total Wt) and ＯＵＴ.
+struct SearchEnd {
+  const char* name;
+  double filling;           // γt of the filling, kN/m3
+  const char* height_line;  // of the FUYU1 page
+  const char* weights;      // fields 01 (Wb) and 02 (Wt) of VXQ_KFU5
+  const char* sinking;      // the FUYU2 page, "" when the caisson floats
+  const char* final_form;   // the last VXQ_KFU3
+  double draught, height;   // the record
+  friend void PrintTo(const SearchEnd& c, std::ostream* os) { *os << c.name; }
+};
+
+class FloatingStabilitySearch : public ::testing::TestWithParam<SearchEnd> {};
+
+TEST_P(FloatingStabilitySearch, EndsWithTheStateItReached) {
+  const SearchEnd& c = GetParam();
   testing_support::ScratchDirectory dir;
   set_two_by_two(0);
-  design.blocks[0].layer_weight_above[0] = 0.0;
+  design.blocks[0].layer_weight_above[0] = c.filling;
   const std::string document = write_chapter();
-  EXPECT_NE(text_of("FUYU1_00.PFM").find("     不安定であるため  9.50m 中詰砂を投入する\n"),
-            std::string::npos);
-  EXPECT_NE(form_fields(document, "VXQ_KFU5.PFM").find("01      0.000\n"), std::string::npos);
-  EXPECT_NE(form_fields(document, "VXQ_KFU3.PFM", 1).find("08  ＯＵＴ\n"), std::string::npos);
-  expect_result(5.532, 9.5, 0.0);
+  EXPECT_NE(text_of("FUYU1_00.PFM").find(c.height_line), std::string::npos);
+  EXPECT_NE(form_fields(document, "VXQ_KFU5.PFM").find(c.weights), std::string::npos);
+  if (*c.sinking == '\0') {
+    EXPECT_EQ(document.find("FUYU2"), std::string::npos);
+  } else {
+    EXPECT_NE(document.find("$0  FUYU2_00.PFM\n$0  VXQ_KFU3.PFM\n"), std::string::npos);
+    EXPECT_EQ(testing_support::read_bytes("FUYU2_00.PFM"), crlf(c.sinking));
+  }
+  EXPECT_EQ(form_fields(document, "VXQ_KFU3.PFM", 1), c.final_form);
+  expect_result(c.draught, c.height, c.filling);
+}
+
+const SearchEnd kSearchEnds[] = {
+    // A filling of no weight never stabilises: the search stops when the ballast reaches
+    // the inner height Ht - tb = 9.5, the caisson as it was empty (KG = W x G / W 4.165).
+    {"FillingWithoutWeightReachesTheInnerHeight", 0.0,
+     "     不安定であるため  9.50m 中詰砂を投入する\n", "01      0.000\n02   5532.000\n", "",
+     "00   833.333\n01   553.200\n02   4.165\n03   2.766\n04   0.107\n05  ＞\n06   0.277\n"
+     "07  ＜\n08  ＯＵＴ\n",
+     5.532, 9.5},
+    // A filling so heavy (6000 kN/m3) that its first centimetre sinks the caisson: at h
+    // 0.01 the cells hold 4.5 x 4.5 x 0.01 x 4 = 0.81 m3 at 0.505 (0.409), Wb = 4860,
+    // Mb = 4860 x 0.409 / 0.81 = 2454, Wt 10392, KG = (23043 + 2454) / 10392 = 2.454 and
+    // d = 10.392 >= 10: KB 5.196, V 1039.2, GM = 0.80190 + 2.742 = 3.544 >= c 0.520
+    // would pass, but it does not float.
+    {"FillingThatSinksTheCaisson", 6000.0, "     不安定であるため  0.01m 中詰砂を投入する\n",
+     "01   4860.000\n02  10392.000\n",
+     "FUYU2_00.PFM\n2\n\n     喫水 10.392m が函高 10.000m に達するため浮遊しない\n",
+     "00   833.333\n01  1039.200\n02   2.454\n03   5.196\n04   3.544\n05  ＞\n06   0.520\n"
+     "07  ≧\n08  ＯＵＴ\n",
+     10.392, 0.01},
+};
+INSTANTIATE_TEST_SUITE_P(Fillings, FloatingStabilitySearch, ::testing::ValuesIn(kSearchEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A caisson whose draught reaches its height does not float: the 2 x 2 caisson of
+// concrete of 50 kN/m3 weighs 230.5 x 50 = 11525 kN, so d = 11525 / (10 x 10 x 10) =
+// 11.525 m, past its height of 10 m. Its GM is worked as for any caisson (KB 5.7625 ->
+// 5.762, a tie to even; V 1152.5; GM = 0.72307 + 1.597 = 2.320 against c 0.57625 ->
+// 0.576) and still compared, but the judgement is ＯＵＴ, the chapter says why in one
+// line, and no ballast is searched: more would only sink it further. The record keeps
+// the draught of the empty caisson.
+TEST(FloatingStability, CaissonWhoseDraughtReachesItsHeightDoesNotFloat) {
+  testing_support::ScratchDirectory dir;
+  set_two_by_two(0);
+  design.blocks[0].unit_weight = 50;
+  const std::string document = write_chapter();
+  EXPECT_EQ(document.substr(document.find("$0  VXQ_KFU1.PFM\n")),
+            "$0  VXQ_KFU1.PFM\n"
+            "00   230.500\n"
+            "01  50.000\n"
+            "02  11525.000\n"
+            "03   960.125\n"
+            "04   4.165\n"
+            "05  10.000\n"
+            "06  10.000\n"
+            "07  10.000\n"
+            "08  11.525\n"
+            "09   5.762\n"
+            "10  Ｂ･Ｌ\n"
+            "11  10.000\n"
+            "12  10.000\n"
+            "13   833.333\n"
+            "14  1152.500\n"
+            "$0  FUYU2_00.PFM\n"
+            "$0  VXQ_KFU3.PFM\n"
+            "00   833.333\n"
+            "01  1152.500\n"
+            "02   4.165\n"
+            "03   5.762\n"
+            "04   2.320\n"
+            "05  ＞\n"
+            "06   0.576\n"
+            "07  ≧\n"
+            "08  ＯＵＴ\n");
+  EXPECT_EQ(testing_support::read_bytes("FUYU2_00.PFM"),
+            crlf("FUYU2_00.PFM\n2\n\n     喫水 11.525m が函高 10.000m に達するため浮遊しない\n"));
+  EXPECT_FALSE(testing_support::file_exists("FUYU1_00.PFM"));
+  expect_result(11.525, 0.0, 18.0);
 }
 
 // Sub-type 0 has no footing members: the draught without footing.
@@ -579,7 +670,7 @@ struct ExampleVariant {
   const char* what;
   int line;  // of vxqblk.cal, 1-based; 0 for the example as it stands
   const char* text;
-  std::vector<std::string> present;  // in VXQ03BLK.PDT or the FUYU1 page
+  std::vector<std::string> present;  // in VXQ03BLK.PDT or the FUYU1 and FUYU2 pages
   std::vector<std::string> absent;
 };
 
@@ -598,7 +689,9 @@ TEST_P(FloatingStabilityProcess, RunEndsNormallyWithTheCheckInTheNormalCaseOnly)
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "0\r\n");
   std::string text = text_of("VXQ03BLK.PDT");
-  if (testing_support::file_exists("FUYU1_00.PFM")) text += text_of("FUYU1_00.PFM");
+  for (const char* page : {"FUYU1_00.PFM", "FUYU2_00.PFM"}) {
+    if (testing_support::file_exists(page)) text += text_of(page);
+  }
   for (const std::string& s : v.present) EXPECT_NE(text.find(s), std::string::npos) << s;
   for (const std::string& s : v.absent) EXPECT_EQ(text.find(s), std::string::npos) << s;
   for (const char* other : {"VXQ13BLK.PDT", "VXQ23BLK.PDT"}) {
@@ -634,8 +727,56 @@ INSTANTIATE_TEST_SUITE_P(
                        21,
                        "0",
                        {"$0  VXQ_KFU3.PFM\n", "08  ＯＵＴ\n"},
-                       {"FUYU1", "VXQ_KFU5", "VXQ_KFU6"}}),
+                       {"FUYU1", "VXQ_KFU5", "VXQ_KFU6"}},
+        // Concrete of 50 kN/m3: W = 409.648 x 50 = 20482.4, d = (20482.4 - 181.8) / 1515 =
+        // 13.400 past the height of 12 m: it does not float, whatever its GM.
+        ExampleVariant{
+            "CaissonThatSinks",
+            10,
+            "50.000,14.400,24.500,0.000,0.000,0.000",
+            {"02  20482.400\n", "12  13.400\n", "$0  FUYU2_00.PFM\n$0  VXQ_KFU3.PFM\n",
+             "07  ≧\n08  ＯＵＴ\n", "喫水 13.400m が函高 12.000m に達するため浮遊しない"},
+            {"ＯＫ", "FUYU1", "VXQ_KFU6"}}),
     [](const ::testing::TestParamInfo<ExampleVariant>& info) { return info.param.what; });
+
+// The hand-off file of a caisson that does not float carries its draught as the report
+// gives it (13.400, beyond its height 12) and no ballast (0.000 of the filling of
+// 18 kN/m3): the numbers the check worked, not a stable state.
+TEST(FloatingStabilityRun, HandOffOfACaissonThatSinksHoldsItsDraughtAndNoBallast) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
+  lines[9] = "50.000,14.400,24.500,0.000,0.000,0.000";
+  testing_support::write_host_file("vxqblk.cal", lines);
+  const auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_TRUE(testing_support::contains_run(testing_support::read_lines("HANDOFF.KSN"),
+                                            {"13.400", "0.000,18.000"}));
+}
+
+// The example's caisson 1,000,000 m high floats (d 426461.420) but is far from stable:
+// the ballast search ends after its 100,000 steps of 1 cm, at 1000 m of filling, as it
+// ends at the top of the cells, with ＯＵＴ. The run must end within its bound of 120 s
+// (it takes under a second); searching 1 cm at a time up to the inner height would
+// take 10^8 steps.
+TEST(FloatingStabilityRun, BallastSearchOfAVeryTallCaissonEnds) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
+  lines[14] = "1000000.000,0.600,0.600,0.000";
+  testing_support::write_host_file("vxqblk.cal", lines);
+  const std::string command =
+      "timeout 120 '" + std::string(WALLCALC_EXE) + "' < /dev/null > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "124: the run did not end within the bound";
+  EXPECT_NE(text_of("FUYU1_00.PFM").find("     不安定であるため 1000.00m 中詰砂を投入する\n"),
+            std::string::npos);
+  EXPECT_NE(form_fields(text_of("VXQ03BLK.PDT"), "VXQ_KFU3.PFM", 1).find("08  ＯＵＴ\n"),
+            std::string::npos);
+  EXPECT_TRUE(testing_support::contains_run(testing_support::read_lines("HANDOFF.KSN"),
+                                            {"426461.420", "1000.000,18.000"}));
+}
 
 // 8 x 8 cells of distinct spans give 64 cell kinds, 8 + 8 horizontal haunch rows and
 // the vertical and corner rows: 82 ballast rows, 82 + 15 lines.

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -942,6 +944,16 @@ const GeometryCase kGeometryCases[] = {
      {2, 0},
      "ブロックデータファイル \\(VXQBLK.CAL\\) のブロックF の前壁傾斜部の高さ H－Hv "
      "\\(-0.500\\) が正ではありません。"},
+    // Hv 5 and Bs 3 lean the face by 45 degrees over H - Hv = 3: the back face, Tw = 1
+    // behind the front face, meets the slab top at Tw / cos θ - Bs (Hv - Ts) / (H - Hv) =
+    // 1.414 - 3 x 4 / 3 = -2.586, in front of the toe: it crosses the front face.
+    {"BackFaceCrossingTheFrontFace",
+     3,
+     {2, 5},
+     {2, 3},
+     "ブロックデータファイル \\(VXQBLK.CAL\\) のブロックF の底版上面での前壁背面の位置 "
+     "Tw/cosθ－Bs･\\(Hv－Ts\\)/\\(H－Hv\\) \\(-2.586\\) が負です。\n"
+     "前壁の背面が前面と交わっています。"},
 };
 INSTANTIATE_TEST_SUITE_P(Dimensions, LBlockGeometryDeathTest, ::testing::ValuesIn(kGeometryCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -961,6 +973,289 @@ TEST(LBlockTables, SlopingPartOfNoSizeInBinaryFractionsIsTaken) {
   EXPECT_EQ(wallcalc::compute_wall_weight_stage(), 0);
   EXPECT_NEAR(part_of(5, PieceTableMode::kWeight).total_volume, 459.9, 1e-9);
   EXPECT_EQ(text_of("BKVV_005.PFM").find("-0.000"), std::string::npos);
+}
+
+// Levels that the decimals of the inputs meet only up to the last bit: each block at
+// x0 0 with γ 24, γ' 14, n 2, L 10, Tc 0.5, C 0.5 and Cf 0.5 (a footing haunch Cf wide,
+// sub-type 1), its layers "裏込石" with γt 24, γ' 10 and γsat 10 + the buoyancy unit
+// weight of the fill; every buoyancy unit weight of concrete is 24 - 14 = 10. The
+// expected volumes are the solid section (below R.W.L. for the buoyancy) times L, worked
+// by hand in each comment; the weights follow from them.
+struct LevelCase {
+  const char* name;
+  int sub_type;
+  double y0;
+  std::array<double, 4> wh;
+  std::array<double, 4> wb;
+  std::vector<double> layers;
+  double water;         // R.W.L. as the host writes it
+  PieceTableMode mode;  // the table checked
+  double fill_buoyancy;
+  double volume;
+  double weight;
+  const char* left_off;  // a row name the volume page must not hold, "" for none
+  friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LBlockLevels : public ::testing::TestWithParam<LevelCase> {};
+
+// Also: no value that is not a number and no "-0.000" on the pages of either mode.
+TEST_P(LBlockLevels, ReachWithinTheNoiseOfTheDecimals) {
+  const LevelCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(c.water);
+  datalib::WallBlock& b = start_lblock(5, c.sub_type, "扶壁式", 0, c.y0);
+  b.wh = {c.wh[0], c.wh[1], c.wh[2], c.wh[3]};
+  b.wb = {c.wb[0], c.wb[1], c.wb[2], c.wb[3]};
+  b.ws = {0.5, 0.5, 0, 0};
+  for (double t : c.layers) {
+    weight_fixtures::add_filling_layer(5, "裏込石", t, 10 + c.fill_buoyancy, 24, 10);
+  }
+  // The other mode's pages too (a dry block has only its no-buoyancy page).
+  lblock_tables(
+      5, c.mode == PieceTableMode::kWeight ? PieceTableMode::kBuoyancy : PieceTableMode::kWeight);
+  EXPECT_EQ(lblock_tables(5, c.mode), 0);
+  const wallcalc::WeightPart& p = part_of(5, c.mode);
+  EXPECT_NEAR(p.total_volume, c.volume, 1e-9);
+  EXPECT_NEAR(p.total_weight, c.weight, 1e-9);
+  for (const char* page : {"BKVV_005.PFM", "BKVM_005.PFM", "FKVV_005.PFM", "FKVM_005.PFM"}) {
+    const std::string text = text_of(page);
+    for (const char* fault : {"-0.000", "nan", "inf"}) {
+      EXPECT_EQ(text.find(fault), std::string::npos) << page << " " << fault;
+    }
+  }
+  if (*c.left_off != '\0') {
+    const std::string page =
+        text_of(c.mode == PieceTableMode::kWeight ? "BKVV_005.PFM" : "FKVV_005.PFM");
+    EXPECT_EQ(page.find(c.left_off), std::string::npos) << platform::cp932_to_utf8(page);
+  }
+}
+
+const LevelCase kLevelCases[] = {
+    // A counterfort without a sloping part (7.9 - 1.1 - 6.8 is 8.9e-16) and R.W.L. -0.1
+    // at the block top -8 + 7.9, which lies 3.6e-16 above it: all below the water. The
+    // section: footing 1.5 x 0.8 = 1.2 and its haunch 0.5 x 0.5 / 2 = 0.125, slab 6 x
+    // 1.1 = 6.6, front wall 0.8 x 6.8 = 5.44 and behind it 5.2 x 6.8 = 35.36: 48.725 m2,
+    // 487.25 m3. The layers as stored reach 0.2 below the slab top: that fill, 5.2 x 10
+    // x 0.2 = 10.4 less the counterforts 5.2 x 0.5 x 0.2 x 2 = 1.04 and the vertical
+    // haunches 0.5 x 0.5 / 2 x 0.2 x 4 = 0.1, adds 9.26: 496.51 m3, 4965.1 kN.
+    {"CounterfortWithoutSlopingPartWaterAtTheTop",
+     1,
+     -8,
+     {7.9, 1.1, 6.8, 0.8},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8, 0.2},
+     -0.1,
+     PieceTableMode::kBuoyancy,
+     10,
+     496.51,
+     4965.1,
+     ""},
+    // Hr 0 and layers 6.8 and 0.2 down from H 8, whose last bottom 8 - 6.8 - 0.2 lies
+    // 2.2e-16 above the slab top: it is the lowest part and takes the horizontal and
+    // corner haunches off the fill. The block dry (R.W.L. below it), every unit weight
+    // 24: footing 1.2 and its haunch 0.125, slab 6 x 1 = 6, front wall 0.8 x 7 = 5.6,
+    // behind it 5.2 x 7 = 36.4: 49.325 m2, 493.25 m3, 11838 kN (with the haunches left
+    // in the fill 496.642 m3).
+    {"LayersEndingAResidueAboveTheSlabTop",
+     1,
+     -8,
+     {8.0, 1.0, 0.0, 0.8},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8, 0.2},
+     -9.0,
+     PieceTableMode::kWeight,
+     10,
+     493.25,
+     11838.0,
+     ""},
+    // R.W.L. -4.6 at the heel top -8 + 1.1 + 2.3 (3.4 m up), 8.9e-16 above it: no sloping
+    // part below the water (rows 4 and 5 left off, not printed 0 or "-0.000" wide). The
+    // section below: footing 1.5 x 0.6 = 0.9 and its haunch 0.125 (up to 1.1), slab 6.2 x
+    // 1.1 = 6.82, wall and fill 6.2 x 2.3 = 14.26: 22.105 m2, 221.05 m3, 2210.5 kN.
+    {"WaterAtTheHeelTop",
+     1,
+     -8,
+     {7.9, 1.1, 2.3, 0.6},
+     {6.2, 0.6, 1.1, 1.5},
+     {6.8},
+     -4.6,
+     PieceTableMode::kBuoyancy,
+     10,
+     221.05,
+     2210.5,
+     "扶  壁  （三角）"},
+    // R.W.L. -6.9 at the slab top -8 + 1.1 (1.0999999999999996 m up by the last bit): not
+    // inside the slab, so the footing haunch, whose top 0.6 + 0.5 is the slab top, counts
+    // under water; the haunches on the slab stand above it. Slab 6 x 10 x 1.1 = 66,
+    // footing 1.5 x 10 x 0.6 = 9, its haunch 0.5 x 10 x 0.5 / 2 = 1.25: 76.25 m3,
+    // 762.5 kN; the front wall and the counterforts have no height below the water.
+    {"WaterAtTheSlabTopByTheLastBit",
+     1,
+     -8,
+     {7.9, 1.1, 6.8, 0.6},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8},
+     -6.9,
+     PieceTableMode::kBuoyancy,
+     10,
+     76.25,
+     762.5,
+     "水平ハンチ横断側"},
+    // The same block at y0 0 with R.W.L. exactly at the slab top 1.1: the horizontal and
+    // corner haunches (3.392 m3) lie wholly above the water. 76.25 m3, 762.5 kN.
+    {"WaterExactlyAtTheSlabTop",
+     1,
+     0,
+     {7.9, 1.1, 6.8, 0.6},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8},
+     1.1,
+     PieceTableMode::kBuoyancy,
+     10,
+     76.25,
+     762.5,
+     "隅角部ハンチ"},
+    // R.W.L. 0.2 above the slab top, within C = 0.5: the haunches on the slab count below
+    // the water only, their dry part above it (legs 0.3) taken off, in the members and in
+    // the fill alike. With a fill of buoyancy unit weight 0 the buoyancy is the concrete
+    // below the water: slab 66, footing 9 and haunch 1.25, front wall 0.8 x 10 x 0.2 =
+    // 1.6, counterforts 5.2 x 0.5 x 0.2 x 2 = 1.04, vertical haunches 0.125 x 0.2 x 4 =
+    // 0.1, horizontal across 4.7 x (0.125 - 0.045) x 4 = 1.504, along (10 - 2 x 1.5) x
+    // 0.08 = 0.56, corners (0.125 - 0.027) / 3 x 4 = 0.167 - 0.036 = 0.131: 81.185 m3,
+    // 811.85 kN (3.392 m3 of haunch whole would give 823.82). The volume is the section
+    // below the water: 66 + 9 + 1.25 + 6 x 10 x 0.2 = 88.25 m3.
+    {"WaterWithinTheHaunchesOfTheSlab",
+     1,
+     0,
+     {7.9, 1.1, 6.8, 0.6},
+     {6.0, 0.8, 1.2, 1.5},
+     {6.8},
+     1.3,
+     PieceTableMode::kBuoyancy,
+     0,
+     88.25,
+     811.85,
+     ""},
+    // The inclined front wall without set-back (θ = 0): H 8, Hv 2, Hk 0; B 6, Tw 1, Bs 0,
+    // Bk 0; the haunch line 0.5 behind the back face x = 1. R.W.L. 0.2 above the slab top
+    // Ts 1, a fill of buoyancy unit weight 0: slab 60, front wall 1 x 10 x 0.2 = 2,
+    // counterforts (6 - 1) x 0.5 x 0.2 x 2 = 1, the haunch along the back face 0.5 x 0.5
+    // x 0.2 / 2 x 4 = 0.1, on the slab across 4.5 x (0.125 - 0.045) x 4 = 1.44, along
+    // 0.5 x 7 x 0.5 / 2 - 0.3 x 7 x 0.3 / 2 = 0.56, corners 0.167 - 0.036 = 0.131:
+    // 65.231 m3, 652.31 kN. The volume 6 x 10 x 1.2 = 72 m3.
+    {"InclinedWallWaterWithinTheHaunchesOfTheSlab",
+     3,
+     0,
+     {8, 1, 2, 0},
+     {6, 1, 0, 0},
+     {7},
+     1.2,
+     PieceTableMode::kBuoyancy,
+     0,
+     72.0,
+     652.31,
+     ""},
+    // The same with Ts 1.2 at y0 -8 and R.W.L. -6.8, 2.2e-16 above the slab top in local
+    // coordinates: only the slab 6 x 10 x 1.2 = 72 m3 lies below the water, 720 kN (the
+    // haunches on the slab would add 3.292 m3 of concrete, 32.92 kN).
+    {"InclinedWallWaterAtTheSlabTopByTheLastBit",
+     3,
+     -8,
+     {8, 1.2, 2, 0},
+     {6, 1, 0, 0},
+     {6.8},
+     -6.8,
+     PieceTableMode::kBuoyancy,
+     0,
+     72.0,
+     720.0,
+     "ﾊﾝﾁ 扶壁/底版１ "},
+    // H 9.2 and a chamfer Bk 1, Hk 2.9 with its foot at 9.2 - 2.9 = 6.3, R.W.L. -1.7 at
+    // -8 + 6.3, 8.9e-16 above the foot in local coordinates: no chamfer below the water
+    // (not its rows of no size). Every buoyancy unit weight 10: the section below is
+    // 6 x 6.3 = 37.8 m2, 378 m3, 3780 kN.
+    {"InclinedWallWaterAtTheChamferFoot",
+     3,
+     -8,
+     {9.2, 1, 2, 2.9},
+     {6, 1, 0, 1},
+     {8.2},
+     -1.7,
+     PieceTableMode::kBuoyancy,
+     10,
+     378.0,
+     3780.0,
+     "扶  壁  三角３  "},
+};
+INSTANTIATE_TEST_SUITE_P(Blocks, LBlockLevels, ::testing::ValuesIn(kLevelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A sum of rounded rows can end a hair below 0 (0.3 - 0.1 - 0.2 is -2.8e-17) and a
+// width can be -0.0: the pages show them as 0.000, never "-0.000".
+TEST(LBlockTables, PagesShowNoSignOnAZero) {
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(4.0);
+  set_lblock(5);
+  std::vector<wallcalc::CaissonMemberRow> rows = {
+      wallcalc::member_row("A", 0.3, 1, 1, 1, 1, 10, 1, 1),
+      wallcalc::member_row("B", 0.1, 1, 1, 1, -1, 10, 1, 1),
+      wallcalc::member_row("C", 0.2, 1, 1, 1, -1, 10, 1, 1),
+      wallcalc::member_row("D", -0.0, 1, 1, 1, 1, 10, 1, 1)};
+  rows.back().mark = wallcalc::kGroupEndRow;
+  rows.push_back(wallcalc::subtotal_row());
+  {
+    wallcalc::ReportDocument document = wallcalc::create_report_document("CHAPTER.PDT");
+    wallcalc::write_lblock_pages(5, document, PieceTableMode::kWeight, rows,
+                                 wallcalc::MemberVolume::kAsGiven);
+  }
+  const std::string page = text_of("BKVV_005.PFM");
+  EXPECT_EQ(page.find("-0.000"), std::string::npos) << platform::cp932_to_utf8(page);
+  EXPECT_NE(page.find("   │D               │ 0.000x 1.000x 1.000    │ 1│   0.000│"),
+            std::string::npos);
+  EXPECT_NE(page.find("   │    小  計      │                            │   0.000│"),
+            std::string::npos);
+  EXPECT_NE(page.find("   │    合  計      │                            │   0.000│"),
+            std::string::npos);
+  EXPECT_EQ(text_of("BKVM_005.PFM").find("-0.000"), std::string::npos);
+}
+
+// The first block of that table in a whole run: the bundled example with R.W.L. at
+// -0.1 and the block in slot C at (20, -8), flagged at check point B. The run ends
+// normally, with the buoyancy of the block whole (496.510 m3, 4965.100 kN) and no value
+// that is not a number in any page or document.
+TEST(LBlockProcess, CounterfortWithoutSlopingPartAtTheWaterEndsNormally) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  ASSERT_TRUE(weight_fixtures::add_example_lblock({{1, "1"},
+                                                   {5, "-8.000"},
+                                                   {12, "7.900,1.100,6.800,0.800"},
+                                                   {13, "6.000,0.800,1.200,1.500"},
+                                                   {14, "10.000,0.500,5.000,0.000"},
+                                                   {15, "0.500,0.500,0.000,0.000"},
+                                                   {18, "2"},
+                                                   {20, "裏込石"},
+                                                   {27, "6.800,0.200,0,0,0,0,0,0"},
+                                                   {28, "20.000,20.000,0,0,0,0,0,0"},
+                                                   {29, "18.000,18.000,0,0,0,0,0,0"},
+                                                   {30, "10.000,10.000,0,0,0,0,0,0"}}));
+  std::vector<std::string> conditions = testing_support::read_lines("vxqjkn.cal");
+  ASSERT_EQ(conditions[7], "1.80,0.00,0.60,0,0,0,0,0");
+  conditions[7] = "1.80,0.00,-0.10,0,0,0,0,0";
+  testing_support::write_host_file("vxqjkn.cal", conditions);
+
+  auto result = testing_support::run_program(WALLCALC_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "0\r\n");
+  EXPECT_NE(text_of("FKVV_002.PFM").find("│ 496.510│        │  4965.100│"), std::string::npos)
+      << platform::cp932_to_utf8(text_of("FKVV_002.PFM"));
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    const std::string text = text_of(name);
+    for (const char* fault : {"nan", "inf"}) {
+      EXPECT_EQ(text.find(fault), std::string::npos) << name << " " << fault;
+    }
+  }
 }
 
 TEST(LBlockTables, VerticalFaceOfTheBlockHeightIsTaken) {

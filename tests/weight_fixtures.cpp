@@ -139,7 +139,7 @@ std::string crlf(const std::string& text) {
   return bytes;
 }
 
-bool add_example_lblock() {
+bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes) {
   std::vector<std::string> blocks = testing_support::read_lines("vxqblk.cal");
   // Slot C (an empty slot of 37 lines from line 103) becomes the L-shaped block.
   if (blocks.size() < 139 || blocks[102] != "-1") return false;
@@ -181,6 +181,7 @@ bool add_example_lblock() {
     slot.push_back("0,0,0,0");
   }
   slot.push_back("0");
+  for (const auto& [line, text] : changes) slot.at(static_cast<size_t>(line)) = text;
   blocks.erase(blocks.begin() + 102, blocks.begin() + 139);
   blocks.insert(blocks.begin() + 102, slot.begin(), slot.end());
   testing_support::write_host_file("vxqblk.cal", blocks);

@@ -49,8 +49,11 @@ void set_cellular_box(int block);
 // block of the hand examples (H 8, Ts 1, Hr 2; B 6, Tw 1, Bc 1; L 10, Tc 0.5; n 2; γ 24,
 // γ' 14; filling "裏込石" 7 m, γsat 20, γt 18, γ' 10) put at (20, -3.4) into the empty
 // slot C of vxqblk.cal and flagged at check point B (the caisson bottom) of
-// vxqknt.cal. False when the example's files are not as expected.
-bool add_example_lblock();
+// vxqknt.cal; the changes replace lines of the slot (numbered from 0: 1 the sub-type,
+// 5 y0, 12 to 15 the dimension groups wh, wb, wl and ws, 18 the layer count, 19 on the
+// layer names, 27 to 30 the layers' thicknesses and unit weights). False when the
+// example's files are not as expected.
+bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes = {});
 
 // A file's bytes with CR LF turned into LF (the tests that compare bytes exactly use
 // crlf() on the expected text instead).

@@ -5,7 +5,9 @@
 // metacentric height GM = I / V - (G - KB), which must reach 5 % of the draught. An
 // unstable caisson gets a layer of its lowest filling material in every cell, raised
 // in steps of 0.01 m until it passes or reaches the inner height of the cells (above
-// the bottom slab). Nothing here depends on the residual water level.
+// the bottom slab), or a bound on the steps. A caisson whose draught reaches its height
+// does not float: it fails whatever its GM, and ballast would only sink it further, so
+// the search ends there. Nothing here depends on the residual water level.
 #include "wallcalc/weight/floating_stability.h"
 
 #include <cstdio>
@@ -32,10 +34,10 @@ using datalib::round_to_thousandth;
 
 // The metacentric height must reach this share of the draught.
 constexpr double kStabilityShareOfDraught = 0.05;
-// The ballast grows by whole centimetres.
+// The ballast grows by whole centimetres, up to 1000 m of it: a caisson of any height
+// the condition files hold ends its search in a fraction of a second.
 constexpr double kBallastStepsPerMetre = 100.0;
-// A height of whole centimetres "reaches" one given in metres up to this.
-constexpr double kHeightTolerance = 1e-9;
+constexpr long long kMaxBallastSteps = 100000;
 // The name column of the pages holds 16 bytes; a longer layer name is cut to it.
 constexpr size_t kNameBytes = 16;
 
@@ -98,29 +100,15 @@ std::string floating_page_name(const char* prefix, int block) {
   return name;
 }
 
-// The metacentric form: I, V, G (or KG), KB, GM against the criterion c.
-void write_metacentric_form(ReportDocument& document, const Draught& draught, double gravity,
-                            double metacentric, double criterion) {
-  document.form("VXQ_KFU3.PFM");
-  document.field_printf(0, "%8.3f", draught.inertia);
-  document.field_printf(1, "%8.3f", draught.volume);
-  document.field_printf(2, "%6.3f", gravity);
-  document.field_printf(3, "%6.3f", draught.buoyancy_centre);
-  document.field_printf(4, "%6.3f", metacentric);
-  document.field(5, metacentric >= 0.0 ? "＞" : "＜");
-  document.field_printf(6, "%6.3f", criterion);
-  const bool stable = metacentric >= criterion;
-  document.field(7, stable ? "≧" : "＜");
-  document.field(8, stable ? "ＯＫ" : "ＯＵＴ");
-}
-
 // A floating state of the caisson: its draught and what the stability needs of it.
+// A draught at or past the caisson's height means it does not float at all.
 struct FloatingState {
   Draught draught;
   FootingDisplacement displacement;  // with footing only
   double metacentric = 0.0;          // GM
   double criterion = 0.0;            // c
-  bool stable() const { return metacentric >= criterion; }
+  bool sinks = false;
+  bool stable() const { return !sinks && metacentric >= criterion; }
 };
 
 // The caisson with its members, as the check sees it.
@@ -129,6 +117,7 @@ struct FloatingCaisson {
   bool with_footing = false;
   double width = 0.0;   // B
   double length = 0.0;  // L
+  double height = 0.0;  // H, from the base to the top of the walls
 
   const CaissonMemberRow& footing() const { return members[9]; }
   const CaissonMemberRow& footing_haunch() const { return members[10]; }
@@ -141,9 +130,40 @@ struct FloatingCaisson {
     s.metacentric = round_to_thousandth(quotient(s.draught.inertia, s.draught.volume) -
                                         (gravity - s.draught.buoyancy_centre));
     s.criterion = round_to_thousandth(kStabilityShareOfDraught * s.draught.draught);
+    s.sinks = level_at_or_below(height, s.draught.draught);
     return s;
   }
 };
+
+// The metacentric form: I, V, G (or KG), KB, GM against the criterion c, and the
+// judgement, which a caisson that does not float fails with its GM compared as it is.
+void write_metacentric_form(ReportDocument& document, const FloatingState& state, double gravity) {
+  const Draught& draught = state.draught;
+  const double metacentric = state.metacentric;
+  document.form("VXQ_KFU3.PFM");
+  document.field_printf(0, "%8.3f", draught.inertia);
+  document.field_printf(1, "%8.3f", draught.volume);
+  document.field_printf(2, "%6.3f", gravity);
+  document.field_printf(3, "%6.3f", draught.buoyancy_centre);
+  document.field_printf(4, "%6.3f", metacentric);
+  document.field(5, metacentric >= 0.0 ? "＞" : "＜");
+  document.field_printf(6, "%6.3f", state.criterion);
+  document.field(7, metacentric >= state.criterion ? "≧" : "＜");
+  document.field(8, state.stable() ? "ＯＫ" : "ＯＵＴ");
+}
+
+// The page FUYU2_ of a caisson whose draught reaches its height, before its
+// metacentric form: the one line that it does not float.
+void write_sinking_page(ReportDocument& document, int block, const FloatingState& state,
+                        double height) {
+  const std::string name = floating_page_name("FUYU2_", block);
+  document.form(name);
+  GeneratedPage page(name);
+  page.line();
+  page.print("     喫水 %.3fm が函高 %.3fm に達するため浮遊しない\n", state.draught.draught,
+             height);
+  page.close();
+}
 
 // The draught fields that the forms of the empty and of the ballasted caisson share,
 // from the given field on. Without footing: B, L, γw, d, KB, the two sides, I, V. With
@@ -277,7 +297,7 @@ Draught compute_draught_with_footing(double weight, double width, double length,
 int compute_floating_stability(int block, ReportDocument& document) {
   const datalib::WallBlock& b = design.blocks[block];
   FloatingCaisson caisson{build_caisson_members(block).rows, has_footing(b.sub_type), b.wb[0],
-                          b.wl[0]};
+                          b.wl[0], b.wh[0]};
   const double concrete = b.unit_weight;
   // The lowest filling layer is the ballast; without layers there is none to add.
   const int layer = b.layer_count - 1;
@@ -305,13 +325,15 @@ int compute_floating_stability(int block, ReportDocument& document) {
   document.field_printf(3, "%8.3f", members.moment);
   document.field_printf(4, "%6.3f", gravity);
   write_draught_fields(document, 5, caisson, empty, true);
-  write_metacentric_form(document, empty.draught, gravity, empty.metacentric, empty.criterion);
+  if (empty.sinks) write_sinking_page(document, block, empty, caisson.height);
+  write_metacentric_form(document, empty, gravity);
 
   floating_stability_result = {empty.draught.draught, 0.0, ballast_weight};
-  if (empty.stable() || layer < 0) return 0;
+  if (empty.stable() || empty.sinks || layer < 0) return 0;
 
-  // The search ends at the first height that passes or that fills the cells: a filling
-  // too light to stabilise the caisson would otherwise never stop it.
+  // The search ends at the first height that passes, that sinks the caisson, that fills
+  // the cells or that reaches the bound of its steps: a filling too light to stabilise
+  // the caisson would otherwise not stop it in any time.
   const double inner_height = b.wh[0] - b.wh[1];
   double h = 0.0;
   std::vector<CaissonMemberRow> rows;
@@ -328,7 +350,10 @@ int compute_floating_stability(int block, ReportDocument& document) {
     gravity_ballasted = round_to_thousandth(
         quotient(weight * quotient(members.moment, members.volume) + ballast_moment, total));
     state = caisson.float_with(total, gravity_ballasted);
-    if (state.stable() || h >= inner_height - kHeightTolerance) break;
+    if (state.stable() || state.sinks || level_at_or_below(inner_height, h) ||
+        step >= kMaxBallastSteps) {
+      break;
+    }
   }
 
   const std::string& layer_name = b.layer_name[layer];
@@ -360,8 +385,8 @@ int compute_floating_stability(int block, ReportDocument& document) {
   document.field_printf(5, "%9.3f", ballast_moment);
   document.field_printf(6, "%6.3f", gravity_ballasted);
   write_draught_fields(document, 7, caisson, state, false);
-  write_metacentric_form(document, state.draught, gravity_ballasted, state.metacentric,
-                         state.criterion);
+  if (state.sinks) write_sinking_page(document, block, state, caisson.height);
+  write_metacentric_form(document, state, gravity_ballasted);
   floating_stability_result = {state.draught.draught, h, ballast_weight};
   return 0;
 }

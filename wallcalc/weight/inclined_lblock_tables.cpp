@@ -8,12 +8,13 @@
 // The volumes come from B, L and H each rounded to 0.001, as these follow from the
 // section points. In buoyancy mode the section is cut at R.W.L. by the zone the water
 // stands in (inside the slab, below the inclined face, in it, at the counterfort top,
-// above the wall); the haunches along the slab count whole, as the lowest layer part
-// deducts them whole.
+// above the wall); the haunches along the slab, and their deduction from the lowest
+// layer part, count up to the water when it stands within C of the slab top.
 #include "wallcalc/weight/inclined_lblock_tables.h"
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,24 @@ struct SectionPoint {
 // the inclination θ of the front face from the vertical and the points P0 to P24 of
 // the dump; P17 to P21 are the crossings of the water line at the local level water
 // with the front face, the back face, the haunch line, the back edge and the chamfer,
-// (0, 0) where there is none.
+// (0, 0) where there is none. The water is R.W.L. taken to a level of the section that
+// it lies within kLevelNoise of, so that it meets an end of the faces it stands at.
 struct InclinedSection {
   double theta = 0.0;
   std::array<SectionPoint, 25> p{};
+  double water = 0.0;
 };
 
 // The horizontal lines of the crossings run from x = -100 to 100 m.
 constexpr double kLevelLineReach = 100.0;
+
+// The level, or the first of the levels that it lies within kLevelNoise of.
+double snapped_level(double level, std::initializer_list<double> levels) {
+  for (double at : levels) {
+    if (without_noise(level - at) == 0.0) return at;
+  }
+  return level;
+}
 
 // The crossing of the horizontal line at the level with the segment a-b, when it lies
 // on both segments.
@@ -92,11 +103,12 @@ InclinedSection inclined_section(const datalib::WallBlock& b, double water) {
   p[14] = offset(p[3], -c * tn, u);
   p[15] = {width - bk, p[4].y};
   p[16] = {width, p[4].y - hk};
-  level_crossing(water, p[1], p[2], p[17]);
-  level_crossing(water, p[3], p[11], p[18]);
-  level_crossing(water, p[4], p[10], p[19]);
-  level_crossing(water, p[5], p[8], p[20]);
-  level_crossing(water, p[15], p[16], p[21]);
+  s.water = snapped_level(water, {0.0, ts, ts + c, hv, p[16].y, p[4].y, p[3].y, h});
+  level_crossing(s.water, p[1], p[2], p[17]);
+  level_crossing(s.water, p[3], p[11], p[18]);
+  level_crossing(s.water, p[4], p[10], p[19]);
+  level_crossing(s.water, p[5], p[8], p[20]);
+  level_crossing(s.water, p[15], p[16], p[21]);
   return s;
 }
 
@@ -107,10 +119,10 @@ enum class WaterZone { kWhole, kSlab, kBelowIncline, kIncline, kCounterfortTop }
 WaterZone water_zone(const datalib::WallBlock& b, const InclinedSection& s, double water,
                      PieceTableMode mode) {
   if (mode == PieceTableMode::kWeight) return WaterZone::kWhole;
-  if (water <= b.wh[1]) return WaterZone::kSlab;
-  if (water < b.wh[2]) return WaterZone::kBelowIncline;
-  if (water < s.p[4].y) return WaterZone::kIncline;
-  if (water <= s.p[3].y) return WaterZone::kCounterfortTop;
+  if (level_at_or_below(water, b.wh[1])) return WaterZone::kSlab;
+  if (level_below(water, b.wh[2])) return WaterZone::kBelowIncline;
+  if (level_below(water, s.p[4].y)) return WaterZone::kIncline;
+  if (level_at_or_below(water, s.p[3].y)) return WaterZone::kCounterfortTop;
   return WaterZone::kWhole;
 }
 
@@ -172,10 +184,10 @@ InclinedLengths inclined_lengths(const datalib::WallBlock& b, const InclinedSect
   if (zone != WaterZone::kWhole) {
     // The chamfer cut at the water, or gone below it. The water at the chamfer foot
     // leaves no chamfer, as the water below it does.
-    if (p[16].y < water && water < p[4].y) {
+    if (level_below(p[16].y, water) && level_below(water, p[4].y)) {
       k.bk = p[20].x - p[21].x;
       k.hk = p[20].y - p[16].y;
-    } else if (water <= p[16].y) {
+    } else if (level_at_or_below(water, p[16].y)) {
       k.bk = 0.0;
       k.hk = 0.0;
       k.hb = 0.0;
@@ -245,6 +257,25 @@ std::vector<CaissonMemberRow> inclined_member_rows(const datalib::WallBlock& b,
     case WaterZone::kWhole:
       break;
   }
+  // The water within C of the slab top leaves the haunches on the slab (rows 13 to 16)
+  // partly dry: each less its part above the water, in the rows after row 16.
+  const double share = slab_haunch_share_above(s.water - ts, c, mode);
+  if (share > 0.0 && share < 1.0) {
+    const double top = ts + c;
+    const struct {
+      const char* name;
+      double apex_x;
+      HaunchLegs legs;
+    } parts_above[] = {{"水上部扶壁/底版1", 0.0, HaunchLegs::kLengthAndHeight},
+                       {"水上部扶壁/底版2", p[12].x, HaunchLegs::kAll},
+                       {"水上部前壁/底版 ", p[9].x, HaunchLegs::kWidthAndHeight},
+                       {"水上部隅角部    ", p[9].x, HaunchLegs::kAll}};
+    for (size_t i = 0; i < 4; ++i) {
+      const auto& part = parts_above[i];
+      rows.push_back(
+          haunch_part_above_water(rows[12 + i], part.name, share, part.apex_x, top, part.legs));
+    }
+  }
   rows.back().mark = kGroupEndRow;
   rows.push_back(subtotal_row());
   return rows;
@@ -258,7 +289,9 @@ struct LayerBoundary {
 };
 
 // The layer groups of the counted parts, walking down from P4.y; the last part ends at
-// the slab top and also takes off the slab haunches (member rows 13 to 16).
+// the slab top and also takes off the slab haunches (member rows 13 to 16, and their
+// parts above the water when the member rows have them). A part's bottom within
+// kLevelNoise of a level of the section is that level.
 void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSection& s,
                                const InclinedLengths& k, const std::vector<LBlockLayerPart>& parts,
                                std::vector<CaissonMemberRow>& rows) {
@@ -268,21 +301,23 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
   const double width = b.wb[0];
   const double length = b.wl[0], tc = b.wl[1], c = b.ws[0];
   const int n = b.count_x;
-  const std::vector<CaissonMemberRow> slab_haunches(rows.begin() + 12, rows.begin() + 16);
+  const std::vector<CaissonMemberRow> slab_haunches(rows.begin() + 12, rows.end() - 1);
   LayerBoundary top{p[14], p[15]};
   double level = p[4].y;
   for (size_t i = 0; i < parts.size(); ++i) {
     const LBlockLayerPart& part = parts[i];
     const bool last = i + 1 == parts.size();
     const double t = part.thickness;
-    const double t2 = last ? ts : level - t;
+    const double t2 = last ? ts : snapped_level(level - t, {ts, ts + c, p[16].y});
     LayerBoundary bottom{top.face, {width, t2}};
     if (last) {
       bottom.face = p[11];
     } else {
       level_crossing(t2, p[3], p[11], bottom.face);
     }
-    if (p[16].y < t2 && t2 < p[4].y) level_crossing(t2, p[15], p[16], bottom.edge);
+    if (level_below(p[16].y, t2) && level_below(t2, p[4].y)) {
+      level_crossing(t2, p[15], p[16], bottom.edge);
+    }
     if (part.counted) {
       const double g = part.unit_weight;
       auto add = [&](std::string_view name, double bb, double l, double h, int count, int divisor,
@@ -292,7 +327,7 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
       const SectionPoint bt = top.face, bb = bottom.face, et = top.edge, eb = bottom.edge;
       const double wedge = bt.x - bb.x;
       const double wk = std::abs(et.x - eb.x);
-      const bool spanning = et.y > p[16].y && p[16].y > eb.y;
+      const bool spanning = level_below(p[16].y, et.y) && level_below(eb.y, p[16].y);
       const double hk1 = spanning ? et.y - p[16].y : et.y - eb.y;
       const double hk2 = spanning ? p[16].y - eb.y : 0.0;
       const bool chamfered = wk >= 0.0001;
@@ -308,7 +343,8 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
           (bt.y + bb.y) / 2);
       if (last) {
         const char* names[] = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2", "    ﾊﾝﾁ前壁/底版",
-                               "       ﾊﾝﾁ隅角部"};
+                               "       ﾊﾝﾁ隅角部", "水上部扶壁/底版1", "水上部扶壁/底版2",
+                               " 水上部前壁/底版", "    水上部隅角部"};
         for (size_t j = 0; j < slab_haunches.size(); ++j) {
           const CaissonMemberRow& h = slab_haunches[j];
           add(names[j], h.b, h.l, h.h, h.count, -h.divisor, h.x, h.y);
@@ -357,14 +393,19 @@ int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTable
   const datalib::WallBlock& b = design.blocks[block];
   const double water = design.conditions.water_levels[datalib::kResidualWaterLevel] - b.origin_y;
   const InclinedSection s = inclined_section(b, water);
-  const WaterZone zone = water_zone(b, s, water, mode);
-  const InclinedLengths k = inclined_lengths(b, s, zone, water);
+  const WaterZone zone = water_zone(b, s, s.water, mode);
+  const InclinedLengths k = inclined_lengths(b, s, zone, s.water);
   std::vector<CaissonMemberRow> rows = inclined_member_rows(b, s, k, zone, mode);
   write_section_dump(b, s, k, rows);
-  const std::vector<LBlockLayerPart> parts = lblock_layer_parts(b, s.p[4].y, water, mode, &k.slab);
+  const std::vector<LBlockLayerPart> parts =
+      lblock_layer_parts(b, s.p[4].y, s.water, mode, &k.slab);
   add_inclined_layer_groups(b, s, k, parts, rows);
   write_lblock_pages(block, document, mode, rows, MemberVolume::kFromRoundedDimensions);
   return 0;
+}
+
+double inclined_back_face_at_slab(const datalib::WallBlock& block) {
+  return inclined_section(block, 0.0).p[11].x;
 }
 
 }  // namespace wallcalc

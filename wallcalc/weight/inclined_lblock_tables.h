@@ -2,6 +2,7 @@
 // tables from the section points of the block, with the section dump CHECK_L.CSV.
 #pragma once
 
+#include "datalib/design_data.h"
 #include "wallcalc/driver/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
@@ -11,5 +12,10 @@ namespace wallcalc {
 // part, with the same pages as the other L-shaped blocks; CHECK_L.CSV is written anew
 // on every call. Called by write_lblock_tables after its no-buoyancy test. Returns 0.
 int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTableMode mode);
+
+// x of the back face of the front wall at the slab top (the section point P11), from
+// the toe: Tw / cos θ - Bs·(Hv - Ts) / (H - Hv). Below 0 the back face, run down from the
+// top of the wall, crosses the front face above the slab, and the section is no wall.
+double inclined_back_face_at_slab(const datalib::WallBlock& block);
 
 }  // namespace wallcalc

@@ -8,10 +8,14 @@
 // the fill together make up the section. The horizontal and corner haunches stand in
 // the lowest layer part only and are deducted there once. In buoyancy mode only what
 // lies below R.W.L. counts: the front wall, the counterforts and the vertical haunches
-// are cut there; the base slab, the footing and the horizontal haunches count whole.
+// are cut there, and so are the horizontal and corner haunches (each less its part
+// above the water) when the water stands within C of the slab top; the base slab and
+// the footing count whole. Every test of a level against a level of the block takes
+// levels within kLevelNoise as one.
 #include "wallcalc/weight/lblock_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -82,13 +86,6 @@ LBlockDimensions dimensions_of(const datalib::WallBlock& b) {
   return d;
 }
 
-// Differences of input values closer to 0 than this are 0 (binary fraction noise).
-constexpr double kDifferenceNoise = 1e-9;
-
-double without_noise(double difference) {
-  return std::abs(difference) < kDifferenceNoise ? 0.0 : difference;
-}
-
 // The counted part of a counterfort: its width w at the top of the counted height, the
 // width r of its sloping part, the counted heights c of the sloping part and h of the
 // heel part.
@@ -105,8 +102,10 @@ CounterfortCut counterfort_cut(const LBlockDimensions& d, double y0, PieceTableM
   if (mode == PieceTableMode::kWeight) return whole;
   const double water = residual_water_level();
   const double top = y0 + d.h;
-  if (water >= top) return whole;
-  if (water <= y0 + d.ts + d.hr) return {d.bc + d.bt, 0.0, 0.0, water - (y0 + d.ts)};
+  if (level_at_or_below(top, water)) return whole;
+  if (level_at_or_below(water, y0 + d.ts + d.hr)) {
+    return {d.bc + d.bt, 0.0, 0.0, without_noise(water - (y0 + d.ts))};
+  }
   const double w = datalib::round_to_thousandth(d.bt / d.ht * (top - water) + d.bc);
   return {w, d.bc + d.bt - w, water - (y0 + d.ts + d.hr), d.hr};
 }
@@ -128,14 +127,44 @@ double corner_haunch_y(const LBlockDimensions& d) {
   return switches.keson_switch != 0 ? d.ts + 3 * d.c / 8 : d.ts + d.c / 3;
 }
 
+// The horizontal and corner haunch rows of a member list or of the lowest layer part:
+// the three rows with the given sign of their divisors, none of them when the haunches
+// stand wholly above the water (share 1), and each followed by its part above the
+// water, counted against it, when R.W.L. cuts them (0 < share < 1). Their apex lies on
+// the back face of the front wall at the haunch top.
+void add_slab_haunch_rows(const LBlockDimensions& d, double unit_weight, int sign, double share,
+                          const std::array<const char*, 6>& names,
+                          std::vector<CaissonMemberRow>& rows) {
+  const double x0 = d.x0();
+  const double top = d.ts + d.c;
+  const int n = share == 1.0 ? 0 : d.n;
+  const int along = share == 1.0 ? 0 : 1;
+  auto add = [&](const char* name, double b, double l, double h, int count, int divisor, double x,
+                 double y) {
+    rows.push_back(member_row(name, b, l, h, count, sign * divisor, unit_weight, x, y));
+  };
+  auto add_part_above = [&](const char* name, HaunchLegs legs) {
+    if (share > 0.0 && share < 1.0) {
+      rows.push_back(haunch_part_above_water(rows.back(), name, share, x0, top, legs));
+    }
+  };
+  const double across = d.b - d.tw - d.c;
+  add(names[0], across, d.c, d.c, 2 * n, 2, x0 + d.c + across / 2, d.ts + d.c / 3);
+  add_part_above(names[1], HaunchLegs::kLengthAndHeight);
+  add(names[2], d.c, d.length - (2 * d.c + d.tc) * d.n, d.c, along, 2, x0 + d.c / 3,
+      d.ts + d.c / 3);
+  add_part_above(names[3], HaunchLegs::kWidthAndHeight);
+  add(names[4], d.c, d.c, d.c, 2 * n, 3, corner_haunch_x(d), corner_haunch_y(d));
+  add_part_above(names[5], HaunchLegs::kAll);
+}
+
 // Rows 1 to 11 (9 without a footing), the last marked, and their subtotal. With the
 // water inside the base slab only the slab, the footing and a footing haunch wholly
 // below the water count, each to the water.
 void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, PieceTableMode mode,
-                     std::vector<CaissonMemberRow>& rows) {
+                     bool in_slab, double haunch_share, std::vector<CaissonMemberRow>& rows) {
   const double g = lblock_concrete_weight(blk, mode);
   const double depth = residual_water_level() - blk.origin_y;
-  const bool in_slab = mode == PieceTableMode::kBuoyancy && depth < d.ts;
   const CounterfortCut cut =
       in_slab ? CounterfortCut{0, 0, 0, 0} : counterfort_cut(d, blk.origin_y, mode);
   const double x0 = d.x0();
@@ -155,13 +184,16 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
       d.ts + cut.h + cut.c / 3);
   add("扶  壁    （横）", cut.r, d.tc, cut.h, sloping, 1, x0 + cut.w + cut.r / 2, d.ts + cut.h / 2);
   add("垂直ハンチ      ", d.c, d.c, wall, 2 * n, 2, x0 + d.c / 3, d.ts + wall / 2);
-  const double across = d.b - d.tw - d.c;
-  add("水平ハンチ横断側", across, d.c, d.c, 2 * n, 2, x0 + d.c + across / 2, d.ts + d.c / 3);
-  add("水平ハンチ縦断側", d.c, d.length - (2 * d.c + d.tc) * n, d.c, 1, 2, x0 + d.c / 3,
-      d.ts + d.c / 3);
-  add("隅角部ハンチ    ", d.c, d.c, d.c, 2 * n, 3, corner_haunch_x(d), corner_haunch_y(d));
+  const size_t haunches = rows.size();
+  add_slab_haunch_rows(d, g, 1, haunch_share,
+                       {"水平ハンチ横断側", "  水上部（横断）", "水平ハンチ縦断側",
+                        "  水上部（縦断）", "隅角部ハンチ    ", "  水上部（隅角）"},
+                       rows);
+  if (in_slab) {
+    for (size_t i = haunches; i < rows.size(); ++i) rows[i].count = 0;
+  }
   if (blk.sub_type != 4) {
-    const double footing = in_slab ? std::min(d.tf, depth) : d.tf;
+    const double footing = in_slab && level_below(depth, d.tf) ? depth : d.tf;
     rows.push_back(
         member_row("フーチング      ", d.bf, d.length, footing, 1, 1, g, d.bf / 2, footing / 2));
     double haunch_width = 0.0;
@@ -173,7 +205,7 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
       haunch_width = d.bf;
       haunch_x = 2 * d.bf / 3;
     }
-    const int haunch_count = in_slab && depth < d.tf + d.cf ? 0 : 1;
+    const int haunch_count = in_slab && level_below(depth, d.tf + d.cf) ? 0 : 1;
     rows.push_back(member_row("フーチングハンチ", haunch_width, d.length, d.cf, haunch_count, 2, g,
                               haunch_x, d.tf + d.cf / 3));
   }
@@ -183,20 +215,26 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
 
 // The rows of one counted layer part between the local levels t1 and t2: the gross
 // fill less the counterforts and the vertical haunches inside it, and in the lowest
-// part the horizontal and corner haunches, which stand on the slab within C of it.
+// part the horizontal and corner haunches, which stand on the slab within C of it (in
+// buoyancy mode their part below the water, as the member rows count it).
 void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, double t1, bool lowest,
-                     std::vector<CaissonMemberRow>& rows) {
+                     double haunch_share, std::vector<CaissonMemberRow>& rows) {
   const double t = part.thickness;
   const double t2 = t1 - t;
   const double heel_top = d.ts + d.hr;
-  const int top_class = d.h >= t1 && t1 > heel_top ? 1 : 2;
-  int bottom_class = d.h >= t2 && t2 > heel_top ? 1 : heel_top >= t2 && t2 > d.ts + d.c ? 2 : 3;
+  auto in_sloping_part = [&](double level) {
+    return level_at_or_below(level, d.h) && level_below(heel_top, level);
+  };
+  const int top_class = in_sloping_part(t1) ? 1 : 2;
+  int bottom_class = in_sloping_part(t2)                                              ? 1
+                     : level_at_or_below(t2, heel_top) && level_below(d.ts + d.c, t2) ? 2
+                                                                                      : 3;
   if (bottom_class == 3 && !lowest) bottom_class = 2;
   if (top_class == 2 && bottom_class == 1) return;
   const double w1 = counterfort_width_at(d, t1);
   const double w2 = counterfort_width_at(d, t2);
-  const double a = std::max(t1 - heel_top, 0.0);
-  const double b = std::max(heel_top - t2, 0.0);
+  const double a = std::max(without_noise(t1 - heel_top), 0.0);
+  const double b = std::max(without_noise(heel_top - t2), 0.0);
   const double x0 = d.x0();
   const double fill = d.b - d.tw;
   const double g = part.unit_weight;
@@ -215,17 +253,32 @@ void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, dou
   }
   add("      垂直ハンチ", d.c, d.c, t, 2 * n, -2, x0 + d.c / 3, t2 + t / 2);
   if (bottom_class == 3) {
-    const double across = d.b - d.tw - d.c;
-    add("    水平ハンチ横", across, d.c, d.c, 2 * n, -2, x0 + d.c + across / 2, d.ts + d.c / 3);
-    add("    水平ハンチ縦", d.c, d.length - (2 * d.c + d.tc) * n, d.c, 1, -2, x0 + d.c / 3,
-        d.ts + d.c / 3);
-    add("    隅角部ハンチ", d.c, d.c, d.c, 2 * n, -3, corner_haunch_x(d), corner_haunch_y(d));
+    add_slab_haunch_rows(d, g, -1, haunch_share,
+                         {"    水平ハンチ横", "    水上部（横）", "    水平ハンチ縦",
+                          "    水上部（縦）", "    隅角部ハンチ", "  水上部（隅角）"},
+                         rows);
   }
   rows.back().mark = kGroupEndRow;
   rows.push_back(subtotal_row());
 }
 
 }  // namespace
+
+double slab_haunch_share_above(double water_above_slab, double c, PieceTableMode mode) {
+  if (mode == PieceTableMode::kWeight || level_at_or_below(c, water_above_slab)) return 0.0;
+  if (level_at_or_below(water_above_slab, 0.0)) return 1.0;
+  return (c - water_above_slab) / c;
+}
+
+CaissonMemberRow haunch_part_above_water(const CaissonMemberRow& haunch, std::string_view name,
+                                         double share, double apex_x, double top, HaunchLegs legs) {
+  const bool width = legs != HaunchLegs::kLengthAndHeight;
+  const bool length = legs != HaunchLegs::kWidthAndHeight;
+  return member_row(name, width ? haunch.b * share : haunch.b, length ? haunch.l * share : haunch.l,
+                    haunch.h * share, haunch.count, -haunch.divisor, haunch.unit_weight,
+                    width ? apex_x + (haunch.x - apex_x) * share : haunch.x,
+                    top + (haunch.y - top) * share);
+}
 
 double counterfort_sloping_width(const datalib::WallBlock& b) {
   return without_noise(b.wb[0] - b.wb[1] - b.wb[2]);
@@ -248,9 +301,9 @@ std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& b, dou
     const double below =
         buoyancy ? b.layer_weight_below[k] - b.layer_weight_submerged[k] : b.layer_weight_below[k];
     const double above = b.layer_weight_above[k];
-    if (water >= top) {
+    if (level_at_or_below(top, water)) {
       parts.push_back({name, thickness, below, true});
-    } else if (bottom >= water) {
+    } else if (level_at_or_below(water, bottom)) {
       parts.push_back({name, thickness, above, !buoyancy});
     } else {
       parts.push_back({name, top - water, above, !buoyancy});
@@ -281,7 +334,7 @@ void write_lblock_pages(int block, ReportDocument& document, PieceTableMode mode
 int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode) {
   const datalib::WallBlock& b = design.blocks[block];
   const double water = residual_water_level();
-  if (mode == PieceTableMode::kBuoyancy && b.origin_y >= water) {
+  if (mode == PieceTableMode::kBuoyancy && level_at_or_below(water, b.origin_y)) {
     write_no_buoyancy_page(document, block_page_name("FKLB_", block), b.name);
     result_part(block, mode).total_weight = 0.0;
     return -1;
@@ -291,15 +344,19 @@ int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode
     return 0;
   }
   const LBlockDimensions d = dimensions_of(b);
+  // R.W.L. above the block bottom; inside the base slab no fill lies below it.
+  const double depth = water - b.origin_y;
+  const bool in_slab = mode == PieceTableMode::kBuoyancy && level_below(depth, d.ts);
+  const double haunch_share = in_slab ? 0.0 : slab_haunch_share_above(depth - d.ts, d.c, mode);
   std::vector<CaissonMemberRow> rows;
-  add_member_rows(b, d, mode, rows);
-  // With the water inside the base slab no fill lies below it.
-  const bool in_slab = mode == PieceTableMode::kBuoyancy && water - b.origin_y < d.ts;
+  add_member_rows(b, d, mode, in_slab, haunch_share, rows);
   if (!in_slab) {
     const std::vector<LBlockLayerPart> parts = lblock_layer_parts(b, b.origin_y + d.h, water, mode);
     double level = d.h;
     for (size_t k = 0; k < parts.size(); ++k) {
-      if (parts[k].counted) add_layer_group(d, parts[k], level, k + 1 == parts.size(), rows);
+      if (parts[k].counted) {
+        add_layer_group(d, parts[k], level, k + 1 == parts.size(), haunch_share, rows);
+      }
       level -= parts[k].thickness;
     }
   }

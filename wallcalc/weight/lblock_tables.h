@@ -22,8 +22,8 @@ namespace wallcalc {
 int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode);
 
 // The width Bt = B - Tw - Bc and the height Ht = H - Ts - Hr of the sloping part of a
-// counterfort (sub-types other than 3). A difference within 1e-9 m of 0 is the noise of
-// the binary fractions (6.3 - 1.1 - 5.2) and is taken as 0.
+// counterfort (sub-types other than 3). A difference within kLevelNoise of 0 is the
+// noise of the binary fractions (6.3 - 1.1 - 5.2) and is taken as 0.
 double counterfort_sloping_width(const datalib::WallBlock& block);
 double counterfort_sloping_height(const datalib::WallBlock& block);
 
@@ -43,6 +43,24 @@ struct LBlockLayerPart {
 std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& block, double top,
                                                 double water, PieceTableMode mode,
                                                 const double* last_bottom = nullptr);
+
+// The share of their legs that the haunches on the base slab (the horizontal and the
+// corner haunches, C high) have above R.W.L. in buoyancy mode, from the height of the
+// water above the slab top: 0 with the water at or above their top Ts + C (and always
+// in weight mode), 1 with the water at the slab top, (Ts + C − WL) / C between.
+double slab_haunch_share_above(double water_above_slab, double c, PieceTableMode mode);
+
+// The legs of a haunch row that lie across the haunch and shrink with its part above
+// the water: its length L and height H (a haunch along the x axis), its width B and
+// height H (along the block length), or all three (a corner piece).
+enum class HaunchLegs { kLengthAndHeight, kWidthAndHeight, kAll };
+
+// The part above the water of a haunch row whose top lies at the local level top: the
+// same piece shrunk by the share about its apex (apex_x, top), counted against the row
+// (the divisor's sign turned), with its count and unit weight. Following the row, it
+// leaves the part of the haunch below the water.
+CaissonMemberRow haunch_part_above_water(const CaissonMemberRow& haunch, std::string_view name,
+                                         double share, double apex_x, double top, HaunchLegs legs);
 
 // The concrete unit weight of the member rows: γ, or γ − γ' in mode 1.
 double lblock_concrete_weight(const datalib::WallBlock& block, PieceTableMode mode);

@@ -5,6 +5,7 @@
 // writers walk the rows and their marks once and take the line texts from a layout.
 #include "wallcalc/weight/member_tables.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "datalib/rounding.h"
@@ -20,7 +21,16 @@ bool rule_follows(std::span<const CaissonMemberRow> rows, size_t i) {
   return rows[i].mark != kPlainRow && i + 1 < rows.size();
 }
 
+// A value as the pages print it, with three decimals: one that shows no digit there is
+// plain 0, never "-0.000" (a sum of rounded rows can end a hair below 0, and -0.0 shows
+// its sign).
+double printed(double value) { return std::abs(value) < 0.0005 ? 0.0 : value; }
+
 }  // namespace
+
+double without_noise(double difference) {
+  return std::abs(difference) < kLevelNoise ? 0.0 : difference;
+}
 
 CaissonMemberRow member_row(std::string_view name, double b, double l, double h, int count,
                             int divisor, double unit_weight, double x, double y) {
@@ -108,24 +118,25 @@ void write_member_weight_page(ReportDocument& document, const std::string& page_
     const CaissonMemberRow& row = rows[i];
     if (row.count <= 0) continue;
     if (row.mark == kSubtotalRow) {
-      page.print(layout.subtotal_row, row.volume, row.weight);
+      page.print(layout.subtotal_row, printed(row.volume), printed(row.weight));
       page.line();
       if (rule_follows(rows, i)) page.line(layout.rule_after_subtotal);
       continue;
     }
     const int divisor = std::abs(row.divisor);
     if (divisor == 1) {
-      page.print(layout.box_row, row.name.c_str(), row.b, row.l, row.h, row.count, row.volume,
-                 row.unit_weight, row.weight);
+      page.print(layout.box_row, row.name.c_str(), printed(row.b), printed(row.l), printed(row.h),
+                 row.count, printed(row.volume), printed(row.unit_weight), printed(row.weight));
     } else {
-      page.print(layout.prism_row, row.name.c_str(), row.b, row.l, row.h, divisor, row.count,
-                 row.volume, row.unit_weight, row.weight);
+      page.print(layout.prism_row, row.name.c_str(), printed(row.b), printed(row.l), printed(row.h),
+                 divisor, row.count, printed(row.volume), printed(row.unit_weight),
+                 printed(row.weight));
     }
     page.line();
     if (rule_follows(rows, i)) page.line(layout.rule_after_group);
   }
   page.line(layout.rule_before_total);
-  page.print(layout.total_row, totals.total_volume, totals.total_weight);
+  page.print(layout.total_row, printed(totals.total_volume), printed(totals.total_weight));
   page.line();
   page.line(layout.bottom_rule);
   page.close();
@@ -145,17 +156,18 @@ void write_member_centroid_page(ReportDocument& document, const std::string& pag
     const CaissonMemberRow& row = rows[i];
     if (row.count <= 0) continue;
     if (row.mark == kSubtotalRow) {
-      page.print(layout.subtotal_row, row.weight, row.x, row.y, row.moment_x, row.moment_y);
+      page.print(layout.subtotal_row, printed(row.weight), printed(row.x), printed(row.y),
+                 printed(row.moment_x), printed(row.moment_y));
     } else {
-      page.print(layout.row, row.name.c_str(), row.weight, row.x, row.y, row.moment_x,
-                 row.moment_y);
+      page.print(layout.row, row.name.c_str(), printed(row.weight), printed(row.x), printed(row.y),
+                 printed(row.moment_x), printed(row.moment_y));
     }
     page.line();
     if (rule_follows(rows, i)) page.line(layout.rule_after_group);
   }
   page.line(layout.rule_before_total);
-  page.print(layout.total_row, totals.total_weight, totals.centroid_x, totals.centroid_y,
-             totals.moment_x, totals.moment_y);
+  page.print(layout.total_row, printed(totals.total_weight), printed(totals.centroid_x),
+             printed(totals.centroid_y), printed(totals.moment_x), printed(totals.moment_y));
   page.line();
   page.line(layout.bottom_rule);
   page.close();

@@ -7,6 +7,7 @@
 // runs before it, and writes only the seismic inertia.
 #include "wallcalc/weight/wall_weight_stage.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "wallcalc/weight/cellular_blocks.h"
 #include "wallcalc/weight/floating_stability.h"
 #include "wallcalc/weight/given_weight_blocks.h"
+#include "wallcalc/weight/inclined_lblock_tables.h"
 #include "wallcalc/weight/lblock_tables.h"
 #include "wallcalc/weight/member_buoyancy.h"
 #include "wallcalc/weight/piece_tables.h"
@@ -72,31 +74,47 @@ bool block_in_any_point_sum(int block) {
   return false;
 }
 
+// A dimension as the messages show it: with three decimals, or as many as it takes to
+// show a value that small (never "-0.000").
+std::string dimension_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, value != 0.0 && std::fabs(value) < 0.0005 ? "%.1e" : "%.3f",
+                value);
+  return text;
+}
+
 // An L-shaped block whose tables no formula can take: a counterfort narrower or lower
-// than its vertical part and heel (the sloping part of negative width or height), or
-// an inclined front wall without height to lean over (θ would reach 90 degrees, where
-// the lower front wall piece divides by cos θ).
+// than its vertical part and heel (the sloping part of negative width or height), an
+// inclined front wall without height to lean over (θ would reach 90 degrees, where the
+// lower front wall piece divides by cos θ), or one whose back face, run down from the
+// top of the wall parallel to the front face, crosses that face above the slab (the
+// pieces of the wall would have negative thickness).
 void check_lblock_dimensions(int block) {
   const datalib::WallBlock& b = design.blocks[block];
-  char value[32];
   if (b.sub_type == 3) {
     const double incline = b.wh[0] - b.wh[2];
     if (incline < 0.0 || (incline == 0.0 && b.wb[2] != 0.0)) {
-      std::snprintf(value, sizeof value, "%.3f", incline);
-      reject_dimension(block, "前壁傾斜部の高さ H－Hv", value);
+      reject_dimension(block, "前壁傾斜部の高さ H－Hv", dimension_text(incline).c_str());
+    }
+    const double back_face = without_noise(inclined_back_face_at_slab(b));
+    if (back_face < 0.0) {
+      reject_dimension(block, "底版上面での前壁背面の位置 Tw/cosθ－Bs･(Hv－Ts)/(H－Hv)",
+                       dimension_text(back_face).c_str(),
+                       "が負です。\n前壁の背面が前面と交わっています。0 以上になる寸法を指定"
+                       "してください。");
     }
     return;
   }
   const char* negative = "が負です。\n0 以上になる寸法を指定してください。";
   const double sloping_width = counterfort_sloping_width(b);
   if (sloping_width < 0.0) {
-    std::snprintf(value, sizeof value, "%.3f", sloping_width);
-    reject_dimension(block, "扶壁傾斜部の幅 B－Tw－Bc", value, negative);
+    reject_dimension(block, "扶壁傾斜部の幅 B－Tw－Bc", dimension_text(sloping_width).c_str(),
+                     negative);
   }
   const double sloping_height = counterfort_sloping_height(b);
   if (sloping_height < 0.0) {
-    std::snprintf(value, sizeof value, "%.3f", sloping_height);
-    reject_dimension(block, "扶壁傾斜部の高さ H－Ts－Hr", value, negative);
+    reject_dimension(block, "扶壁傾斜部の高さ H－Ts－Hr", dimension_text(sloping_height).c_str(),
+                     negative);
   }
 }
 
