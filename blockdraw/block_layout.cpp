@@ -1,6 +1,8 @@
 // Layout of the block division drawings: extent, scale, origin and mapping.
 #include "blockdraw/block_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "datalib/design_data.h"
@@ -49,6 +51,18 @@ void widen_y(double y) {
   if (y > wall_extent.y_max) wall_extent.y_max = y;
 }
 
+void widen_x(double x) {
+  if (x < wall_extent.x_min) wall_extent.x_min = x;
+  if (x > wall_extent.x_max) wall_extent.x_max = x;
+}
+
+// The points of a chain that is drawn (two points or more): a chain may measure to
+// points beyond the blocks, such as the toe of the mound in front of the wall.
+void widen_by_chain(int count, const std::array<double, datalib::kMaxDimensionPoints>& x) {
+  if (count < 2) return;
+  for (int k = 0; k < std::min(count, datalib::kMaxDimensionPoints); ++k) widen_x(x[k]);
+}
+
 int to_units(double value) { return datalib::truncate_to_int(value, "ブロック分割図の座標"); }
 
 }  // namespace
@@ -84,6 +98,9 @@ int compute_drawing_extent() {
        {datalib::kHighWaterLevel, datalib::kLowWaterLevel, datalib::kResidualWaterLevel}) {
     widen_y(design.conditions.water_levels[level]);
   }
+  const datalib::DimensionPoints& chains = design.dimension_points;
+  widen_by_chain(chains.upper_count, chains.upper_x);
+  widen_by_chain(chains.lower_count, chains.lower_x);
   return 0;
 }
 

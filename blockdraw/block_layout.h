@@ -9,9 +9,9 @@
 
 namespace blockdraw {
 
-// Extent of the drawn blocks (m): y widened by the three water levels, y_min then
-// lowered by compute_drawing_scale so that the section sits a third of the free
-// height above the bottom of its area.
+// Extent of the drawn blocks (m): y widened by the three water levels, x by the points
+// of the dimension chains that are drawn, y_min then lowered by compute_drawing_scale
+// so that the section sits a third of the free height above the bottom of its area.
 struct WallExtent {
   double x_min = 0.0;
   double x_max = 0.0;

@@ -2,15 +2,22 @@
 //
 // The level labels stand in one column beside the section, at least 112 units apart
 // (1.6 times their size), so a label whose level lies too close to the one above is
-// moved along the column and its leader bent towards it. A chain label that would
-// overlap the one before it goes to a second row, and when that row is taken too it
-// is pushed along the first row.
+// moved along the column and its leader bent towards it. That push stays inside the
+// frame: no level maps below u 3600 and one mark stands at the top of the extent, so
+// at most four crowd at the bottom, the last at 3936. On a section as wide as its area
+// the water level leaders would run past the frame; they end inside it, their symbol
+// moved in as far as its strokes need. A chain label that would overlap the one
+// before it goes to a second row, and when that row is taken too it is pushed along
+// the first row; a label that the push would carry past the frame goes to a further
+// row outside the overall dimension instead.
 #include "blockdraw/block_level_marks.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "blockdraw/block_layout.h"
 #include "datalib/design_data.h"
@@ -34,6 +41,15 @@ constexpr int kLevelLeaderLength = 385;  // 35 x 11
 constexpr int kLabelStart = 525;
 constexpr int kLabelOffsetU = 14;
 constexpr int kSymbolOffset = 110;
+constexpr int kSymbolReach = 75;  // the symbol's longest stroke, to each side of its apex
+
+// The sheet frame: u (the sheet's x) from the title strip to 4000, v (its y) from 300
+// to 6200. What this file draws keeps this clear of it.
+constexpr int kTitleStripEndU = 400;
+constexpr int kFrameEndU = 4000;
+constexpr int kFrameStartV = 300;
+constexpr int kFrameEndV = 6200;
+constexpr int kFrameClearance = 5;
 
 // Dimension chains.
 constexpr int kChainTextSize = 60;
@@ -44,6 +60,7 @@ constexpr int kChainOffset = 150;
 constexpr int kRowOneOffset = 24;
 constexpr int kRowTwoOffset = 84;
 constexpr int kLabelGap = 30;
+constexpr int kRowSpacing = 108;         // from row 1 to row 2, and between further rows
 constexpr int kPlainSegmentLimit = 120;  // a segment this short on the sheet has no arrows
 constexpr double kPointTolerance = 0.0001;
 
@@ -85,6 +102,54 @@ void chain_text(diagrams::DrawingFile& drawing, int u, int v, const std::string&
   drawing.text(u, v, kChainTextSize, kChainTextSize, kTextAngle, label);
 }
 
+// A row of chain labels: where its labels stand across the chain, and the least v at
+// which the last of them ends.
+struct LabelRow {
+  int u;
+  int limit;
+};
+
+// A label's place: across the chain (its row) and along it (where its text starts).
+struct LabelPlace {
+  int u;
+  int a;
+};
+
+// Whether a label from a down to a - 2k stays inside the frame.
+bool label_fits(int a, int k) { return a - 2 * k >= kFrameStartV + kFrameClearance; }
+
+// A label that the push along row 1 would carry past the frame takes the first of the
+// rows beyond the overall dimension (further from the section, a row spacing apart)
+// where it fits: at its own place a when that row is free there, else pushed along it.
+// The rows are opened as needed while they stay inside the frame; when none is left,
+// the label stands at the frame's end of row 1.
+LabelPlace place_in_outer_row(std::vector<LabelRow>& outer, int chain, int overall_u,
+                              int start_limit, int a, int k, LabelRow& row_one) {
+  for (size_t j = 0;; ++j) {
+    if (j == outer.size()) {
+      // Upper chain: up from the overall dimension's label; lower chain: down from its
+      // line. A text stands on the side of smaller u of its place.
+      const int step = kRowSpacing * static_cast<int>(j);
+      const int u = chain == kUpperChain ? overall_u - kRowOneOffset - kRowSpacing - step
+                                         : overall_u + kRowTwoOffset + step;
+      const bool inside = chain == kUpperChain
+                              ? u - kChainTextSize >= kTitleStripEndU + kFrameClearance
+                              : u <= kFrameEndU - kFrameClearance;
+      if (!inside) {
+        const int at = kFrameStartV + kFrameClearance + 2 * k;
+        row_one.limit = std::min(row_one.limit, at - 2 * k);
+        return {row_one.u, at};
+      }
+      outer.push_back({u, start_limit});
+    }
+    LabelRow& row = outer[j];
+    const int at = a < row.limit - kLabelGap ? a : row.limit - kLabelGap;
+    if (!label_fits(at, k)) continue;
+    row.limit = at - 2 * k;
+    return {row.u, at};
+  }
+}
+
 }  // namespace
 
 int draw_block_level_marks(diagrams::DrawingFile& drawing) {
@@ -108,11 +173,15 @@ int draw_block_level_marks(diagrams::DrawingFile& drawing) {
   const int vb = va + kLeaderBend;
   const int vc = va + 2 * kLeaderBend;
   const int least_spacing = label_text_size * 16 / 10;  // trunc(70 x 1.6) = 112
+  // The water leader's end, and its symbol's apex, within the frame.
+  const int water_end = std::min(vc + kWaterLeaderLength, kFrameEndV - kFrameClearance);
+  const int symbol_at = std::min(vc + kWaterLeaderLength - kSymbolOffset,
+                                 kFrameEndV - kFrameClearance - kSymbolReach);
   int previous = 0;
   for (const LevelMark& mark : marks) {
     const int u = map_u(mark.value);
     const int placed = u - previous < least_spacing ? previous + least_spacing : u;
-    const int vd = vc + (mark.kind == kWaterMark ? kWaterLeaderLength : kLevelLeaderLength);
+    const int vd = mark.kind == kWaterMark ? water_end : vc + kLevelLeaderLength;
     if (placed == u) {
       leader_line(drawing, u, va, u, vd);
     } else {
@@ -124,7 +193,7 @@ int draw_block_level_marks(diagrams::DrawingFile& drawing) {
     std::snprintf(text, sizeof text, "%s%+8.3f", mark.label, mark.value);
     drawing.text(placed - kLabelOffsetU, vc + kLabelStart, label_text_size, label_text_size,
                  kTextAngle, text);
-    if (mark.kind == kWaterMark) draw_level_water_symbol(drawing, placed, vd - kSymbolOffset);
+    if (mark.kind == kWaterMark) draw_level_water_symbol(drawing, placed, symbol_at);
     previous = placed;
   }
   return 0;
@@ -156,13 +225,14 @@ int draw_dimension_chain(diagrams::DrawingFile& drawing, int chain) {
   }
   const int u = chain == kUpperChain ? map_u(wall_top_level) - kChainOffset
                                      : map_u(wall_bottom_level) + kChainOffset;
-  const int row_one = u - kRowOneOffset;
-  const int row_two = u + kRowTwoOffset;
+  // The overall dimension's line, further from the section.
+  const int u2 = chain == kUpperChain ? u - kChainOffset : u + kChainOffset;
 
   const int v_start = map_v(x[start]);
   tick(drawing, u, v_start);
-  int limit_one = v_start + kChainOffset;
-  int limit_two = v_start + kChainOffset;
+  LabelRow row_one{u - kRowOneOffset, v_start + kChainOffset};
+  LabelRow row_two{u + kRowTwoOffset, v_start + kChainOffset};
+  std::vector<LabelRow> outer;
   int last = start;
   int segments = 0;
   for (int r = start + 1; r < n; ++r) {
@@ -174,24 +244,25 @@ int draw_dimension_chain(diagrams::DrawingFile& drawing, int chain) {
 
     const std::string label = length_label(x[r] - x[last]);
     const int k = label_half_length(label);
-    int a = (from + h) / 2 + k;
-    int row = row_one;
-    if (a < limit_one - kLabelGap) {
-      limit_one = a - 2 * k;
-    } else if (a < limit_two - kLabelGap) {
-      row = row_two;
-      limit_two = a - 2 * k;
+    const int a = (from + h) / 2 + k;
+    LabelPlace place{row_one.u, a};
+    if (a < row_one.limit - kLabelGap) {
+      row_one.limit = a - 2 * k;
+    } else if (a < row_two.limit - kLabelGap) {
+      place.u = row_two.u;
+      row_two.limit = a - 2 * k;
+    } else if (label_fits(row_one.limit - kLabelGap, k)) {
+      place.a = row_one.limit - kLabelGap;
+      row_one.limit = place.a - 2 * k;
     } else {
-      a = limit_one - kLabelGap;
-      limit_one = a - 2 * k;
+      place = place_in_outer_row(outer, chain, u2, v_start + kChainOffset, a, k, row_one);
     }
-    chain_text(drawing, row, a, label);
+    chain_text(drawing, place.u, place.a, label);
     last = r;
     ++segments;
   }
   if (segments <= 1) return 0;
 
-  const int u2 = chain == kUpperChain ? u - kChainOffset : u + kChainOffset;
   const int v_last = map_v(x[last]);
   tick(drawing, u2, v_start);
   tick(drawing, u2, v_last);

@@ -34,8 +34,7 @@ constexpr int kNumberOffsetU = 25;
 constexpr int kCaissonCellPoints = 6;
 constexpr int kCellularCellPoints = 4;
 constexpr int kInclinedFrontWall = 3;
-// Within this of the residual water level a division line lies on it (m); γ and γsat
-// of a rectangle this close count as equal.
+// Within this of the residual water level a division line lies on it (m).
 constexpr double kLevelTolerance = 0.0001;
 
 double residual_water_level() {
@@ -239,13 +238,9 @@ int draw_rectangle_division(diagrams::DrawingFile& drawing, int block, int kind)
   const double top = b.origin_y + height;
   const double water = residual_water_level();
   const double centre_x = b.origin_x + width / 2;
-  datalib::RectangleWaterPosition position = datalib::rectangle_water_position(bottom, top, water);
-  // The block division drawing shows a cut rectangle of one unit weight as one piece.
-  if (kind == kBlockDivision && position == datalib::RectangleWaterPosition::kCut &&
-      std::fabs(b.unit_weight - b.saturated_unit_weight) < kLevelTolerance) {
-    position = datalib::RectangleWaterPosition::kWhollyBelow;
-  }
-  switch (position) {
+  // A cut rectangle is two rows of the weight table whatever its unit weights, so it
+  // gets two numbers here as well.
+  switch (datalib::rectangle_water_position(bottom, top, water)) {
     case datalib::RectangleWaterPosition::kWhollyBelow:
       draw_part_number(drawing, centre_x, bottom + height / 2, 1);
       break;

@@ -159,25 +159,32 @@ void add_triangle(DivisionState& s, const Point& p1, const Point& p2, const Poin
 }
 
 // A slice with both sides standing and neither edge crossing the other's level: an
-// upper triangle, a rectangle and a lower triangle, each only when it has height.
+// upper triangle, a rectangle and a lower triangle, each only when it has height. Two
+// triangles without a rectangle between them (a parallelogram) meet on the level
+// line that would have been the rectangle's top, which is drawn between them.
 void emit_trapezoid(DivisionState& s, const SliceCorners& c, double sort_key) {
   const Point &a1 = c.a1, &a2 = c.a2, &b1 = c.b1, &b2 = c.b2;
   double b_high = std::max(b1.y, b2.y), b_low = std::min(b1.y, b2.y);
   double a_high = std::max(a1.y, a2.y), a_low = std::min(a1.y, a2.y);
-  if (std::fabs(b2.y - b1.y) > kExtentTolerance) {
+  const bool upper = std::fabs(b2.y - b1.y) > kExtentTolerance;
+  const bool rectangle = std::fabs(b_low - a_high) > kExtentTolerance;
+  const bool lower = std::fabs(a2.y - a1.y) > kExtentTolerance;
+  if (upper) {
     double cx = b1.y <= b2.y ? (2.0 * b2.x + b1.x) / 3.0 : (2.0 * b1.x + b2.x) / 3.0;
     add_piece(s, kTrianglePiece, cx, (b1.y + b2.y + b_low) / 3.0, b2.x - b1.x,
               b_high - b_low, sort_key);
     if (b1.y <= b2.y) add_line(s, b2.x, b2.y, b2.x, b1.y);
   }
-  if (std::fabs(b_low - a_high) > kExtentTolerance) {
+  if (rectangle) {
     add_piece(s, kRectanglePiece, (b1.x + b2.x) / 2.0, (b_low + a_high) / 2.0, b2.x - b1.x,
               b_low - a_high, sort_key);
     add_line(s, b1.x, b_low, b2.x, b_low);
     add_line(s, b2.x, b_low, b2.x, a_high);
     add_line(s, b2.x, a_high, b1.x, a_high);
+  } else if (upper && lower) {
+    add_line(s, b1.x, b_low, b2.x, b_low);
   }
-  if (std::fabs(a2.y - a1.y) > kExtentTolerance) {
+  if (lower) {
     double cx = a2.y <= a1.y ? (2.0 * a2.x + a1.x) / 3.0 : (2.0 * a1.x + a2.x) / 3.0;
     add_piece(s, kTrianglePiece, cx, (a1.y + a2.y + a_high) / 3.0, a2.x - a1.x,
               a_high - a_low, sort_key);

@@ -87,8 +87,13 @@ void place_views(int left, int side_gap) {
 void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
                      std::string_view title) {
   constexpr int kTitleSize = 80;
-  out.text(view.ox + sheet_length(view.width) / 2 - 200, view.oy + dy, kTitleSize, kTitleSize, 0,
-           title);
+  // A view so narrow that its title would start past the frame's left edge (100) has
+  // the title start 0.4T inside that edge instead.
+  constexpr int kFrameLeft = 100;
+  constexpr int kTitleClearance = 20;
+  const int x = view.ox + sheet_length(view.width) / 2 - 200;
+  out.text(x < kFrameLeft ? kFrameLeft + kTitleClearance : x, view.oy + dy, kTitleSize, kTitleSize,
+           0, title);
 }
 
 void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b) {

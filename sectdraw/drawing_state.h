@@ -92,8 +92,9 @@ void fit_drawing_scale(int slot, int room_across, int room_down);
 // plan under the section.
 void place_views(int left, int side_gap);
 
-// A view's title, 80 by 80 at 0 degrees, centred above the view's middle less 200
-// units, dy below the view's origin.
+// A view's title, 80 by 80 at 0 degrees, at the view's middle less 200 units (20
+// units inside the frame's left edge when that would pass it), dy below the view's
+// origin.
 void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
                      std::string_view title);
 inline constexpr int kTitleDrop = 350;      // section and side view: 5T + 100

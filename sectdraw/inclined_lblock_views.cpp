@@ -2,8 +2,9 @@
 //
 // The section is the first twelve stored outline points, moved to the block origin;
 // the side view and the plan take their levels and widths from those points (xk, yk
-// below are section point k). The front wall leans back by theta = atan2(Bc, H - Ts)
-// from the vertical; its thickness is dimensioned square to the wall.
+// below are section point k). The front face leans back from the vertical by
+// theta = atan2(Bc, H - Hr): the set-back of its top over the height of its inclined
+// part, above its vertical foot; the wall's thickness is dimensioned square to it.
 #include "sectdraw/inclined_lblock_views.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ int whole(double value) { return datalib::truncate_to_int(value, "寸法図の�
 
 // The aligned dimension of the wall thickness and its haunch, square to the wall.
 void draw_wall_thickness(const LBlockDimensions& d, diagrams::DrawingFile& out) {
-  const double theta = std::atan2(d.Bc, d.H - d.Ts);
+  const double theta = std::atan2(d.Bc, d.H - d.Hr);
   const double c = std::cos(theta), s = std::sin(theta);
   const int angle = 360 - whole(theta * 180.0 / std::numbers::pi);
   const ViewExtent& v = drawing.section_view;

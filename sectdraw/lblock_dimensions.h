@@ -10,6 +10,8 @@
 
 namespace sectdraw {
 
+// With the inclined front wall (sub-type 3) Hr is the height of the face's vertical
+// foot (Hv) and Bc the set-back of the face's top (Bs).
 struct LBlockDimensions {
   double H, Ts, Hr, Tf;  // total height, base slab, counterfort heel part, footing
   double B, Tw, Bc, Bf;  // slab width, front wall, counterfort top width, footing width
@@ -18,11 +20,14 @@ struct LBlockDimensions {
   int n;                 // counterforts
   int sub_type;
   // x[i]: where the haunch at the left of counterfort i leaves the slab, from the
-  // block end; the first counterfort stands at the middle of the length.
+  // block end; the counterforts stand as one group centred on the length.
   std::vector<double> x;
   // Sc[i], the clear distance between counterforts i - 1 and i (i >= 1; Sc[0] is not
   // used).
   std::vector<double> Sc;
+  // The width of the group, from the first counterfort's face to the last one's:
+  // n Tc + Sc[1] + ... + Sc[n - 1].
+  double W = 0.0;
 };
 
 LBlockDimensions lblock_dimensions_of(int slot);

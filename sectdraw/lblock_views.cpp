@@ -45,12 +45,17 @@ ListMapping section_mapping() {
 
 LBlockDimensions lblock_dimensions_of(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  LBlockDimensions d{b.wh[0], b.wh[1], b.wh[2], b.wh[3], b.wb[0],   b.wb[1],    b.wb[2], b.wb[3],
-                     b.wl[0], b.wl[1], b.ws[0], b.ws[1], b.count_x, b.sub_type, {},      {}};
+  LBlockDimensions d{b.wh[0],   b.wh[1],    b.wh[2], b.wh[3], b.wb[0], b.wb[1],
+                     b.wb[2],   b.wb[3],    b.wl[0], b.wl[1], b.ws[0], b.ws[1],
+                     b.count_x, b.sub_type, {},      {},      0.0};
   d.x.assign(static_cast<size_t>(d.n > 0 ? d.n : 0), 0.0);
   d.Sc.assign(b.spans_y.begin(), b.spans_y.begin() + (d.n > 0 ? d.n : 0));
+  // The counterforts stand as one group of width W = n Tc + Sc[1] + ... + Sc[n - 1]
+  // centred on the length; one counterfort stands in the middle.
+  d.W = d.n * d.Tc;
+  for (int i = 1; i < d.n; ++i) d.W += d.Sc[i];
   for (int i = 0; i < d.n; ++i) {
-    d.x[i] = i == 0 ? (d.L - d.Tc) / 2 - d.C : d.x[i - 1] + d.Tc + b.spans_y[i];
+    d.x[i] = i == 0 ? (d.L - d.W) / 2 - d.C : d.x[i - 1] + d.Tc + d.Sc[i];
   }
   return d;
 }
@@ -137,19 +142,20 @@ void draw_counterfort_length_chains(const LBlockDimensions& d, diagrams::Drawing
     spans[k++] = d.Tc;
     spans[k++] = d.C;
   }
-  // Measured as for one centred counterfort, also when there are more.
-  spans[k++] = (d.L - d.Tc) / 2 - d.C;
+  // The group is centred, so the far end mirrors the near one: L - (x_(n-1) + 2C + Tc)
+  // is x_0, and L - (x_(n-1) + C + Tc) is x_0 + C = (L - W) / 2.
+  spans[k++] = d.x[0];
   lblock_chain_below(out, v, 0, spans, -1);
 
   spans = allocate_span_array(2 * d.n + 1);
   k = 0;
-  spans[k++] = (d.L - d.Tc) / 2;
+  spans[k++] = (d.L - d.W) / 2;
   spans[k++] = d.Tc;
   for (int i = 1; i < d.n; ++i) {
     spans[k++] = d.Sc[i];
     spans[k++] = d.Tc;
   }
-  spans[k++] = (d.L - d.Tc) / 2;
+  spans[k++] = (d.L - d.W) / 2;
   lblock_chain_above(out, v, 0, v.ox, spans, -1);
 }
 

@@ -82,8 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"AboveBuoyancy", -1.0, 23.0, 24.0, 1, {}},
         RectangleCase{"BelowBlockDivision", 5.0, 23.0, 24.0, 0, {{2825, 4912, "1"}}},
         RectangleCase{"BelowBuoyancy", 5.0, 23.0, 24.0, 1, {{2825, 4912, "1"}}},
-        // γ and γsat within 0.0001: one piece in the block division drawing only.
-        RectangleCase{"EqualWeightsBlockDivision", 1.0, 23.00005, 23.0, 0, {{2825, 4912, "1"}}},
+        // γ and γsat equal, or within 0.0001: the cut still makes the weight table's
+        // two rows, so two numbers as for any cut.
+        RectangleCase{"EqualWeightsBlockDivision",
+                      1.0,
+                      23.0,
+                      23.0,
+                      0,
+                      {{2775, 4912, "1"}, {2975, 4912, "2"}}},
+        RectangleCase{"NearlyEqualWeightsBlockDivision",
+                      1.0,
+                      23.00005,
+                      23.0,
+                      0,
+                      {{2775, 4912, "1"}, {2975, 4912, "2"}}},
         RectangleCase{"EqualWeightsBuoyancy", 1.0, 23.00005, 23.0, 1, {{2975, 4912, "1"}}},
         // A top exactly at R.W.L. still cuts: an upper piece of no height at 4 (u 2600).
         RectangleCase{"TopAtWater", 4.0, 23.0, 24.0, 0, {{2625, 4912, "1"}, {2825, 4912, "2"}}}),
@@ -127,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
         PolygonCase{"AboveBuoyancy", -1.0, 22.5, 1, {}},
         PolygonCase{"AboveBlockDivision", -1.0, 22.5, 0, {{2825, 4812, "1"}}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The parallelogram (0, 5), (0, 10), (10, 5), (10, 0) is one slice of two triangles with
+// no rectangle between them: (0, 10), (10, 5), (0, 5) with its centroid at (10/3, 20/3),
+// u 3000 - 666 + 25, v 5000 - 333 + 12; and (0, 5), (10, 5), (10, 0) at (20/3, 10/3),
+// u 3000 - 333 + 25, v 5000 - 666 + 12. They meet on y = 5 (u 2500) from x 0 to 10 (v
+// 5000 to 4000), drawn before the lower triangle's right side x = 10 from y 5 to 0.
+TEST(PolygonDivision, ParallelogramGetsTheLineBetweenItsTwoTriangles) {
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, -1.0);
+  weight_fixtures::set_polygon_block(0, "P", {{0, 5}, {0, 10}, {10, 5}, {10, 0}}, 22.0, 12.0, 22.0);
+  weight_fixtures::relate_block(0);
+  set_test_layout();
+  const auto commands =
+      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_division(d, 0); });
+  EXPECT_EQ(numbers_of(commands), (std::vector<Number>{{2359, 4679, "1"}, {2692, 4346, "2"}}));
+  const auto division = lines_of(commands, 1, 1);
+  ASSERT_EQ(division.size(), 2u);
+  EXPECT_EQ(division[0].fields, (std::vector<int>{2500, 5000, 2500, 4000, 1, 1}));
+  EXPECT_EQ(division[1].fields, (std::vector<int>{2500, 4000, 3000, 4000, 1, 1}));
+}
 
 // R.W.L. at 2 (u 2800): the cut edge of both parts lies on it. The buoyancy drawing
 // leaves it out (the R.W.L. line, kind 3, runs there); the block division drawing draws

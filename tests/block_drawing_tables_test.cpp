@@ -67,13 +67,14 @@ void write_cut_blocks(const Lines& polygon, const Lines& rectangle) {
 }
 
 // The polygon x 12 to 16, y -2 to 2 with a sloped back (a triangle beside a rectangle
-// above and below the cut); the rectangle x -3 to 0, y -1 to 2. γ differs from γsat.
+// above and below the cut); the rectangle x -3 to 0, y -1 to 2 with the unit weights
+// given (γ, γ', γsat). γ of the polygon differs from its γsat.
 Lines cut_polygon() {
   return polygon_layout_slot(0, "多角形", 12.0, -2.0, "22.000,12.000,22.500,0,0,0",
                              {{0, 0}, {0, 4}, {2, 4}, {4, 0}});
 }
-Lines cut_rectangle() {
-  Lines r = polygon_layout_slot(1, "矩形", -3.0, -1.0, "23.000,13.000,23.500,0,0,0",
+Lines cut_rectangle(const std::string& unit_weights = "23.000,13.000,23.500") {
+  Lines r = polygon_layout_slot(1, "矩形", -3.0, -1.0, unit_weights + ",0,0,0",
                                 {{-3, -1}, {-3, 2}, {0, 2}, {0, -1}}, 10);
   r[12] = "3.000" + r[12].substr(r[12].find(','));  // B = vertex_x[0]
   r[24] = "3.000" + r[24].substr(r[24].find(','));  // H = vertex_y[0]
@@ -147,10 +148,19 @@ void expect_numbers_at_rows(const std::vector<Command>& numbers, const std::vect
   }
 }
 
-TEST(BlockDrawingTables, NumbersAreTheRowsOfTheWeightAndBuoyancyTables) {
+struct RectangleWeights {
+  const char* what;
+  const char* unit_weights;  // γ, γ', γsat
+};
+
+class BlockDrawingTableRows : public ::testing::TestWithParam<RectangleWeights> {};
+
+// The table has two rows for the cut rectangle whether or not its γ and γsat differ,
+// and so has the drawing two numbers.
+TEST_P(BlockDrawingTableRows, NumbersAreTheRowsOfTheWeightAndBuoyancyTables) {
   ScratchDirectory dir;
   testing_support::copy_example_directory();
-  write_cut_blocks(cut_polygon(), cut_rectangle());
+  write_cut_blocks(cut_polygon(), cut_rectangle(GetParam().unit_weights));
   const auto calculation = run_program(WALLCALC_EXE, std::string(20, '\n'));
   ASSERT_EQ(calculation.exit_code, 0) << platform::cp932_to_utf8(calculation.err);
   const auto drawing = run_program(BLOCKDRAW_EXE);
@@ -186,6 +196,13 @@ TEST(BlockDrawingTables, NumbersAreTheRowsOfTheWeightAndBuoyancyTables) {
   expect_numbers_at_rows(buoyancy_numbers[0], buoyancy_rows, "polygon buoyancy");
   expect_numbers_at_rows(buoyancy_numbers[1], rect_buoyancy_rows, "rectangle buoyancy");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RectangleUnitWeights, BlockDrawingTableRows,
+    ::testing::Values(RectangleWeights{"Different", "23.000,13.000,23.500"},
+                      RectangleWeights{"Equal", "23.000,13.000,23.000"},
+                      RectangleWeights{"NearlyEqual", "23.00005,13.000,23.000"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // The same outline anticlockwise: the division refuses it and the run ends.
 TEST(BlockDrawingTables, AnticlockwisePolygonEndsTheRunWithTheDivisionError) {

@@ -13,6 +13,7 @@
 #include "tests/block_drawing_fixture.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
+#include "tests/weight_fixtures.h"
 
 namespace {
 
@@ -104,6 +105,31 @@ TEST(BlockDrawingExtent, TakesThePointsOfEveryDrawnBlockTypeAndTheWaterLevels) {
   blockdraw::compute_top_bottom_levels();
   EXPECT_DOUBLE_EQ(blockdraw::wall_top_level, 2.5);
   EXPECT_DOUBLE_EQ(blockdraw::wall_bottom_level, -6.0);
+}
+
+// A chain may measure beyond the blocks (the upper one here from -2.5, in front of the
+// rectangle x 0 to 4): the extent takes its points in x, so the chain is drawn on the
+// sheet. A chain of one point is not drawn and leaves the extent alone.
+TEST(BlockDrawingExtent, TakesThePointsOfTheDrawnChainsInX) {
+  reset_block_design(1.0, 0.0, 0.5);
+  weight_fixtures::set_rectangle_block(0, "R", 0.0, -3.0, 4.0, 5.0, 20.0, 10.0, 21.0);
+  weight_fixtures::relate_block(0);
+  datalib::DimensionPoints& d = design.dimension_points;
+  d.upper_count = 3;
+  d.upper_x[0] = -2.5;
+  d.upper_x[1] = 0.0;
+  d.upper_x[2] = 4.0;
+  d.lower_count = 1;
+  d.lower_x[0] = 9.0;
+  blockdraw::compute_drawing_extent();
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.x_min, -2.5);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.x_max, 4.0);
+  d.lower_count = 2;
+  d.lower_x[1] = 6.0;
+  blockdraw::compute_drawing_extent();
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.x_max, 9.0);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.y_min, -3.0);  // y keeps the blocks and levels
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.y_max, 2.0);
 }
 
 TEST(BlockDrawingExtent, WithoutDrawnBlocksHoldsTheWaterLevelsAndTheStartValues) {

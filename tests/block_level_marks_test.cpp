@@ -127,6 +127,106 @@ TEST(BlockDivisionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheF
   EXPECT_EQ(ticks.back().fields, (std::vector<int>{3288, 4750, 3312, 4750, 0, 2}));
 }
 
+struct PushedLabelCase {
+  const char* what;
+  int chain;
+  int u0;  // the sheet u of y 0, the level of the blocks' top and bottom
+  std::vector<Text> labels;
+};
+
+class PushedChainLabel : public ::testing::TestWithParam<PushedLabelCase> {};
+
+// Points 0, 1, 2, 2.5, 3, 3.5 with x_min 0 at v 800, 100 units per metre: v 800, 700,
+// 600, 550, 500, 450, the chain ending 150 units inside the frame's edge at v 300. Both
+// limits start at 950; a label of 5 characters has k = 75 (150 long), 30 apart.
+// - 0 to 1: a = 750 + 75 = 825 < 920: row 1, its limit 675.
+// - 1 to 2: a = 725, not below 645; below 920: row 2, limit 575.
+// - 2 to 2.5: a = 650, below neither 645 nor 545: pushed along row 1 to 645, limit 495.
+// - 2.5 to 3: a = 600: pushed along row 1 to 465 (ending at 315), limit 315.
+// - 3 to 3.5: a = 550: the push to 285 would end at 135, past the frame; the label goes
+//   to the row beyond the overall dimension, free there: at 550.
+// The overall dimension 3.500 at (800 + 450) / 2 + 75 = 700, 24 inside its line.
+TEST_P(PushedChainLabel, PastTheFrameTakesTheRowBeyondTheOverallDimension) {
+  const PushedLabelCase& c = GetParam();
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, 0.0);
+  set_layout(0.0, 0.0, 100.0, c.u0, 800, 0.0, 0.0);
+  set_chain({0.0, 1.0, 2.0, 2.5, 3.0, 3.5}, c.chain);
+  const auto commands =
+      commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, c.chain); });
+  EXPECT_EQ(texts_of(commands, 60), c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, PushedChainLabel,
+    ::testing::Values(
+        // The upper chain at u 3000 - 150 = 2850: rows at 2826 and 2934, the overall
+        // line at 2700 with its label at 2676, the next row up at 2676 - 108 = 2568.
+        PushedLabelCase{"Upper",
+                        blockdraw::kUpperChain,
+                        3000,
+                        {{2826, 825, "1.000"},
+                         {2934, 725, "1.000"},
+                         {2826, 645, "0.500"},
+                         {2826, 465, "0.500"},
+                         {2568, 550, "0.500"},
+                         {2676, 700, "3.500"}}},
+        // The lower chain at 3000 + 150 = 3150: rows at 3126 and 3234, the overall line
+        // at 3300 (label 3276); the row beyond it on the far side, its text from 3324 to
+        // 3384.
+        PushedLabelCase{"Lower",
+                        blockdraw::kLowerChain,
+                        3000,
+                        {{3126, 825, "1.000"},
+                         {3234, 725, "1.000"},
+                         {3126, 645, "0.500"},
+                         {3126, 465, "0.500"},
+                         {3384, 550, "0.500"},
+                         {3276, 700, "3.500"}}},
+        // A bottom at u 3700: the overall line at 4000 leaves no row beyond it inside
+        // the frame, so the label stands at the frame's end of row 1, from 5 + 150
+        // past the edge: at 455.
+        PushedLabelCase{"LowerWithoutRoomBeyond",
+                        blockdraw::kLowerChain,
+                        3700,
+                        {{3826, 825, "1.000"},
+                         {3934, 725, "1.000"},
+                         {3826, 645, "0.500"},
+                         {3826, 465, "0.500"},
+                         {3826, 455, "0.500"},
+                         {3976, 700, "3.500"}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A section as wide as its area has vo = 5390 (6100 - 0 - 710): the column's leaders
+// start at va 5490, its labels at vc + 525 = 6085. A water leader would end at vc + 745
+// = 6305, past the frame at 6200; it ends at 6195 instead, its symbol's apex at 6195 -
+// 75 = 6120 (the long stroke reaching 6195), not at 6305 - 110. The block level leader
+// keeps vc + 385 = 5945. Levels H.W.L. 1.5, L.W.L. 0, R.W.L. -1.5, top 3, bottom -4 at
+// u 3000 - 100 y, each at least 112 units from the next, so each keeps its place.
+TEST(BlockLevelMarks, WaterLeadersEndInsideTheFrameOnAFullWidthSection) {
+  ScratchDirectory dir;
+  reset_block_design(1.5, 0.0, -1.5);
+  set_layout(0.0, 0.0, 100.0, 3000, 5390, 3.0, -4.0);
+  const auto commands =
+      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+  const auto leaders = lines_of(commands, 0, 2);
+  auto has = [&](std::vector<int> fields) {
+    for (const Command& l : leaders) {
+      if (l.fields == fields) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has({2850, 5490, 2850, 6195, 0, 2}));  // H.W.L.
+  EXPECT_TRUE(has({3000, 5490, 3000, 6195, 0, 2}));  // L.W.L.
+  EXPECT_TRUE(has({3150, 5490, 3150, 6195, 0, 2}));  // R.W.L.
+  EXPECT_TRUE(has({2700, 5490, 2700, 5945, 0, 2}));  // the top
+  // The H.W.L. symbol: its triangle from the apex (2850, 6120), its long stroke at u
+  // 2860 from 6195 to 6045.
+  EXPECT_TRUE(has({2850, 6120, 2800, 6145, 0, 2}));
+  EXPECT_TRUE(has({2860, 6195, 2860, 6045, 0, 2}));
+  for (const Text& t : texts_of(commands, 70)) EXPECT_EQ(std::get<1>(t), 6085);
+}
+
 // The marks sorted highest first: levels H.W.L. 1.0, L.W.L. 1.0, R.W.L. -1.0, top 3.0,
 // bottom -4.0, mapped u = 3000 - 100 y (y_min 0): 2700, 2900, 2900, 3100, 3400. Of the
 // two equal levels, L.W.L. comes first (the sort swaps equal values), and H.W.L. is

@@ -125,12 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0}, {0, 6}, {10, 10}, {10, 0}},
                      {{20.0 / 3, 22.0 / 3, 10, 4, kTri}, {5, 3, 10, 6, kRect}},
                      {{10, 10, 10, 6}, {0, 6, 10, 6}, {10, 6, 10, 0}, {10, 0, 0, 0}}},
-        // yA1 = yB2 = 5: no rectangle between the triangles; the lower triangle (A2
-        // below A1) gives its vertical side (10, 5)-(10, 0) as line.
+        // yA1 = yB2 = 5: no rectangle between the triangles, which meet on the level
+        // line (0, 5)-(10, 5); the lower triangle (A2 below A1) gives its vertical side
+        // (10, 5)-(10, 0) as line.
         DivisionCase{"ParallelogramLevelCorners",
                      {{0, 5}, {0, 10}, {10, 5}, {10, 0}},
                      {{10.0 / 3, 20.0 / 3, 10, 5, kTri}, {20.0 / 3, 10.0 / 3, 10, 5, kTri}},
-                     {{10, 5, 10, 0}}},
+                     {{0, 5, 10, 5}, {10, 5, 10, 0}}},
         // yA1 = 6 above yB2 = 4: triangles B1 A1 B2 and A1 B2 A2 on the diagonal A1-B2.
         DivisionCase{"ParallelogramFalling",
                      {{0, 6}, {0, 10}, {10, 4}, {10, 0}},

@@ -65,11 +65,11 @@ datalib::WallBlock lblock(int sub_type, int n) {
   b.ws = {0.3, 0.2, 0.0, 0.0};
   for (int i = 0; i < n; ++i) b.spans_y[i] = 2.0;
   if (sub_type == 3) {
-    // The inclined front wall: from the slab front (0, Ts) back by Bc = 0.5 to the
-    // top (0.5, H); the counterfort head against the wall at 5.5, its top back to
+    // The inclined front wall: vertical up to Hv = Hr = 2, then back by Bc = 0.5 to
+    // the top (0.5, H); the counterfort head against the wall at 5.5, its top back to
     // (B, 3.0); the haunch lines 3-9-10 inside. Stored absolute, origin (10, -5).
     b.wb[2] = 0.5;
-    const double section[12][2] = {{0, 0},   {0, 1}, {0.5, 6}, {1.1, 5.5}, {1.4, 5.5}, {5, 3},
+    const double section[12][2] = {{0, 0},   {0, 2}, {0.5, 6}, {1.1, 5.5}, {1.4, 5.5}, {5, 3},
                                    {5, 1.3}, {5, 1}, {5, 0},   {1.0, 1.3}, {1.3, 1},   {0, 0}};
     b.origin_x = 10.0;
     b.origin_y = -5.0;

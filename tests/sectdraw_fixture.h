@@ -20,7 +20,8 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny);
 
 // An L-shaped block (type 5) with n counterforts: H 6, Ts 1, Hr 2, Tf 0.5, B 5,
 // Tw 0.5, Bc 1.5, Bf 1, L 10, Tc 0.5, C 0.3, Cf 0.2, Sc[i] 2.0. Sub-type 3 (inclined
-// front wall) has Bc 0.5 and twelve stored outline points about the origin (10, -5).
+// front wall) has Bc 0.5 and twelve stored outline points about the origin (10, -5),
+// its front face from (0, Hr = 2) to (0.5, H).
 datalib::WallBlock lblock(int sub_type, int n);
 
 // The texts that follow the text commands of a drawing, in order.

@@ -3,6 +3,7 @@
 // are worked by hand from the block fixtures (sectdraw_fixture.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "sectdraw/drawing_state.h"
 #include "sectdraw/inclined_lblock_views.h"
 #include "sectdraw/lblock_views.h"
+#include "tests/drawing_readback.h"
 #include "tests/sectdraw_fixture.h"
 #include "tests/test_support.h"
 
@@ -224,8 +226,10 @@ TEST(LBlockViews, TwoCounterfortsInterruptTheHaunchTopTwice) {
   design.blocks[0] = sectdraw_testing::lblock(2, 2);
   sectdraw::build_lblock_view_points(0);
   EXPECT_EQ(drawing.side.count, 24);
-  // The second counterfort's left haunch leaves the slab at x_0 + Tc + 2.0.
-  EXPECT_DOUBLE_EQ(drawing.side.x[11], 4.45 + 0.5 + 2.0);
+  // The group of width W = 2 Tc + Sc[1] = 3 is centred: x_0 = (10 - 3) / 2 - C = 3.2,
+  // and the second counterfort's left haunch leaves the slab at x_0 + Tc + 2.0.
+  EXPECT_DOUBLE_EQ(drawing.side.x[5], 3.2);
+  EXPECT_DOUBLE_EQ(drawing.side.x[11], 3.2 + 0.5 + 2.0);
 
   // Section 10 + 5 lines, then the side: rectangle 4, polyline 4 ... 17 (13), two
   // haunch edges per counterfort (4), the haunch top in three pieces; then the plan.
@@ -238,11 +242,11 @@ TEST(LBlockViews, TwoCounterfortsInterruptTheHaunchTopTwice) {
   EXPECT_EQ(Lines(outlines.begin() + 15 + 21, outlines.begin() + 15 + 24),
             (Lines{line(22, 6), line(9, 12), line(23, 15)}));
 
-  // Chain 6 has 9 spans: x_0, C, Tc, C, Sc - 2C, C, Tc, C, (L - Tc) / 2 - C.
+  // Chain 6 has 9 spans: x_0, C, Tc, C, Sc - 2C, C, Tc, C, L - (x_1 + 2C + Tc) = x_0.
   const Lines side_labels = texts_after(drawing_of(sectdraw_testing::lblock(2, 2)), "側  面  図");
   EXPECT_EQ(
       Lines(side_labels.begin(), side_labels.begin() + 9),
-      (Lines{"4.450", "0.300", "0.500", "0.300", "1.400", "0.300", "0.500", "0.300", "4.450"}));
+      (Lines{"3.200", "0.300", "0.500", "0.300", "1.400", "0.300", "0.500", "0.300", "3.200"}));
 }
 
 TEST(LBlockViews, SubTypeFourHasNoFootingChains) {
@@ -257,6 +261,106 @@ TEST(LBlockViews, SubTypeFourHasNoFootingChains) {
   // Chain 11 one span B + Bf, no chain 12, chain 13 L.
   EXPECT_EQ(texts_after(lines, "平  面  図"), (Lines{"6.000", "10.000"}));
 }
+
+struct CounterfortGroupCase {
+  const char* what;
+  int sub_type;
+  std::vector<double> clear;  // Sc[1] ... Sc[n - 1]
+  Lines below;                // the side view's chain below
+  Lines above;                // and its first chain above
+};
+
+class CounterfortGroup : public ::testing::TestWithParam<CounterfortGroupCase> {};
+
+// The counterforts stand as one group centred on L = 10 (Tc 0.5, C 0.3): its width W =
+// n Tc + the clear distances, x_0 = (L - W) / 2 - C. The chain below closes with
+// L - (x_(n-1) + 2C + Tc), the chain above starts with x_0 + C and closes with
+// L - (x_(n-1) + C + Tc); both add up to L. Every line of the side view lies between
+// the block's ends, every line of the plan between its ends along the length, and the
+// whole drawing inside the sheet frame.
+TEST_P(CounterfortGroup, StandsCentredOnTheBlockAndItsChainsCloseAtTheLength) {
+  testing_support::ScratchDirectory dir;
+  const CounterfortGroupCase& c = GetParam();
+  const int n = static_cast<int>(c.clear.size()) + 1;
+  datalib::WallBlock block = sectdraw_testing::lblock(c.sub_type, n);
+  for (int i = 1; i < n; ++i) block.spans_y[i] = c.clear[i - 1];
+
+  const Lines lines = drawing_of(block);
+  const Lines side = texts_after(lines, "側  面  図");
+  ASSERT_GE(side.size(), c.below.size() + c.above.size());
+  EXPECT_EQ(Lines(side.begin(), side.begin() + c.below.size()), c.below);
+  EXPECT_EQ(Lines(side.begin() + c.below.size(), side.begin() + c.below.size() + c.above.size()),
+            c.above);
+  for (const Lines& chain : {c.below, c.above}) {
+    double sum = 0.0;
+    for (const std::string& label : chain) sum += std::stod(label);
+    EXPECT_NEAR(sum, 10.0, 1e-9);
+  }
+  // The body after the two head lines (the arrows' heads are written unpadded here).
+  for (const std::string& command :
+       drawing_readback::commands_outside_frame(Lines(lines.begin() + 2, lines.end()))) {
+    ADD_FAILURE() << command;
+  }
+
+  // The outline lines after the section's (15, or 14 for the inclined front wall):
+  // the side view's lie above its origin, the plan's below it.
+  const Lines outlines = lblock_outlines(block);
+  const sectdraw::ViewExtent& sv = drawing.side_view;
+  const sectdraw::ViewExtent& pv = drawing.plan_view;
+  const int length = sectdraw::sheet_length(10.0);
+  const size_t section_lines = c.sub_type == 3 ? 14 : 15;
+  ASSERT_GT(outlines.size(), section_lines);
+  for (size_t k = section_lines; k < outlines.size(); ++k) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(outlines[k].c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+    if (y1 <= sv.oy && y2 <= sv.oy) {
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= sv.ox && x <= sv.ox + length) << outlines[k];
+    } else {
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= pv.oy - length && y <= pv.oy) << outlines[k];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, CounterfortGroup,
+    ::testing::Values(
+        // W = 1 + 2 = 3, x_0 = 3.2: 3.2, C, Tc, C, Sc - 2C = 1.4, C, Tc, C, 3.2; above
+        // 3.5, Tc, 2, Tc, 3.5.
+        CounterfortGroupCase{
+            "Two",
+            2,
+            {2.0},
+            {"3.200", "0.300", "0.500", "0.300", "1.400", "0.300", "0.500", "0.300", "3.200"},
+            {"3.500", "0.500", "2.000", "0.500", "3.500"}},
+        // W = 1.5 + 4 = 5.5, x_0 = 1.95.
+        CounterfortGroupCase{"ThreeEqual",
+                             2,
+                             {2.0, 2.0},
+                             {"1.950", "0.300", "0.500", "0.300", "1.400", "0.300", "0.500",
+                              "0.300", "1.400", "0.300", "0.500", "0.300", "1.950"},
+                             {"2.250", "0.500", "2.000", "0.500", "2.000", "0.500", "2.250"}},
+        // W = 1.5 + 3.5 = 5, x_0 = 2.2; Sc - 2C = 0.4 and 1.9.
+        CounterfortGroupCase{"ThreeUnequal",
+                             1,
+                             {1.0, 2.5},
+                             {"2.200", "0.300", "0.500", "0.300", "0.400", "0.300", "0.500",
+                              "0.300", "1.900", "0.300", "0.500", "0.300", "2.200"},
+                             {"2.500", "0.500", "1.000", "0.500", "2.500", "0.500", "2.500"}},
+        // The inclined front wall's side view and plan, the same rule: W = 1 + 3 = 4,
+        // x_0 = 2.7.
+        CounterfortGroupCase{
+            "InclinedTwo",
+            3,
+            {3.0},
+            {"2.700", "0.300", "0.500", "0.300", "2.400", "0.300", "0.500", "0.300", "2.700"},
+            {"3.000", "0.500", "3.000", "0.500", "3.000"}},
+        CounterfortGroupCase{"InclinedThreeUnequal",
+                             3,
+                             {1.0, 2.5},
+                             {"2.200", "0.300", "0.500", "0.300", "0.400", "0.300", "0.500",
+                              "0.300", "1.900", "0.300", "0.500", "0.300", "2.200"},
+                             {"2.500", "0.500", "1.000", "0.500", "2.500", "0.500", "2.500"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LBlockViews, NoCounterfortDrawsTheHaunchLinesWhole) {
   testing_support::ScratchDirectory dir;
@@ -297,15 +401,24 @@ Lines thickness_commands(const Lines& lines) {
   return found;
 }
 
-TEST(InclinedLBlockViews, LeanOfOneInTenWritesAngle355) {
+// The face leans Bc 0.5 over H - Hr = 6 - 2 = 4 (not over H - Ts = 5): theta = 7.125
+// degrees, cos 0.992278, sin 0.124035; the labels stand at 360 - 7 = 353. Scale 180
+// (2700 / (5 + 10) below 3800 / (6 + 10)); the section's origin (400, 1080 + 1300).
+// M = ((0 + 0.5) / 2, (2 + 6) / 2) = (0.25, 4) at (445, 1660); E = M + 0.5 (c, -s) =
+// (0.746139, 3.937983) at (400 + 134, 2380 - 708); F = E + 0.3 (c, -s) = (1.043822,
+// 3.900772) at (587, 1678). The wall label "0.50" (lw 100) at (489.5 + 1.24 - 49.61,
+// 1666 - 9.92 - 6.20); the haunch arrow from F + trunc((c, s) 145) = (587 + 143,
+// 1678 + 17); its label at (587 + 1.24 + 39.69, 1678 - 9.92 + 4.96).
+TEST(InclinedLBlockViews, ThicknessStandsSquareToTheInclinedPartOfTheFace) {
   testing_support::ScratchDirectory dir;
-  // Bc 0.5 over H - Ts = 5.0: theta = 5.71 degrees, truncated 5: 360 - 5.
-  const Lines found = thickness_commands(drawing_of(sectdraw_testing::lblock(3, 1)));
-  ASSERT_EQ(found.size(), 4u);
-  EXPECT_EQ(found[1], " 355 0.50");
-  EXPECT_EQ(found[3], " 355 0.30");
-  EXPECT_TRUE(found[0].ends_with(" 35 20 2")) << found[0];
-  EXPECT_TRUE(found[2].ends_with(" 35 20 1")) << found[2];
+  const Lines lines = drawing_of(sectdraw_testing::lblock(3, 1));
+  const auto arrow = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("Y ", 0) == 0; });
+  ASSERT_GE(lines.end() - arrow, 7);
+  EXPECT_EQ(Lines(arrow, arrow + 7),
+            (Lines{"Y  445 1660  534 1672 35 20 2", "K  441 1649   50   50  353 2", "0.50",
+                   "L  534 1672  587 1678 0 1", "Y  730 1695  587 1678 35 20 1",
+                   "K  627 1673   50   50  353 2", "0.30"}));
 }
 
 TEST(InclinedLBlockViews, UprightWallWritesAngle360AndAHorizontalArrow) {
@@ -337,8 +450,9 @@ TEST(InclinedLBlockViews, PointCountsByCounterforts) {
   design.blocks[0] = sectdraw_testing::lblock(3, 3);
   sectdraw::build_inclined_lblock_view_points(0);
   ASSERT_EQ(drawing.plan.count, 32);
-  // The last six: (B, x_i) and (B, x_i + 2C + Tc), x_i = 4.45, 6.95, 9.45.
-  const double x[3] = {4.45, 4.45 + 2.5, 4.45 + 5.0};
+  // The last six: (B, x_i) and (B, x_i + 2C + Tc); the group W = 3 Tc + 2 Sc = 5.5
+  // centred: x_0 = (10 - 5.5) / 2 - C = 1.95, then 4.45 and 6.95.
+  const double x[3] = {1.95, 1.95 + 2.5, 1.95 + 5.0};
   for (int i = 0; i < 3; ++i) {
     EXPECT_DOUBLE_EQ(drawing.plan.x[26 + 2 * i], 5.0);
     EXPECT_NEAR(drawing.plan.y[26 + 2 * i], x[i], 1e-12);
