@@ -12,6 +12,7 @@
 
 #include "datalib/exit_flag.h"
 #include "datalib/value_checks.h"
+#include "platform/encoding.h"
 
 namespace datalib {
 
@@ -221,7 +222,7 @@ int leading_integer(std::string_view line) {
 }
 
 std::string cut_text(std::string_view text, size_t field_size) {
-  return std::string(text.substr(0, field_size - 1));
+  return platform::cut_whole_characters(text, field_size - 1);
 }
 
 }  // namespace datalib

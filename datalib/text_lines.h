@@ -174,8 +174,9 @@ int leading_integer(std::string_view line);
 // value -9999.999) lie well inside.
 inline constexpr double kMaxRealMagnitude = 1.0e6;
 
-// A text field of the given size keeps at most size - 1 bytes of the text (a cut may
-// split a two-byte character; the host's files are cut the same way).
+// A text field of the given size keeps at most size - 1 bytes of the text, cut before
+// a two-byte character that would not fit whole: a lone lead byte would take the
+// character printed after it as its second byte.
 std::string cut_text(std::string_view text, size_t field_size);
 
 }  // namespace datalib
