@@ -22,10 +22,13 @@ int read_check_points();       // vxqknt.cal
 
 // The checks of wallcalc, made after the three files are read: each ends the run
 // through the error path, naming the file and the value.
-// vxqjkn.cal: at least one check point, the bearing safety factors in use positive,
-// the wave of each tide that runs one its branch of the trough stage can take, the
-// strips on level ground not reversed.
+// vxqjkn.cal: at least one check point (check_check_point_count), the bearing safety
+// factors in use positive, the wave of each tide that runs one its branch of the
+// trough stage can take, the strips on level ground not reversed.
 void check_design_conditions_for_calculation();
+// At least one check point: also made by blockdraw, which draws the blocks that take
+// part at the check points in use.
+void check_check_point_count();
 // vxqknt.cal: the wall-back points of the check points in use do not rise downward.
 void check_points_for_calculation();
 // vxqblk.cal: every caisson and cellular block has 1 to 8 cells each way; made by

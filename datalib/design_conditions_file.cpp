@@ -347,8 +347,12 @@ int read_design_conditions() {
   return 0;
 }
 
-void check_design_conditions_for_calculation() {
+void check_check_point_count() {
   check_count("検討点数", design.conditions.check_point_count, 1, kMaxCheckPoints);
+}
+
+void check_design_conditions_for_calculation() {
+  check_check_point_count();
   check_bearing_safety_factors();
   check_wave_conditions();
   check_strips();

@@ -341,4 +341,58 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeFileCase{"PointsWithoutLastLineFeed", "vxqknt.cal", 375, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct DrawingCase {
+  const char* name;
+  const char* program;
+  const char* file;
+  int line;
+  const char* text;
+  std::string message;  // empty: the drawings are written
+  friend void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DrawingProgramChecks : public ::testing::TestWithParam<DrawingCase> {};
+
+// The drawing programs refuse what the calculation alone cannot take only where it
+// concerns the blocks they draw: blockdraw draws the blocks that take part at the
+// check points in use, both draw the cells of caissons.
+TEST_P(DrawingProgramChecks, RefuseOnlyWhatConcernsTheirBlocks) {
+  const DrawingCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  replace_line(c.file, c.line, c.text);
+  auto result = run_program(c.program);
+  if (c.message.empty()) {
+    EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+    EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+    return;
+  }
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, c.message);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+const std::string kNoCheckPoint =
+    "error: 条件設定ファイル (VXQJKN.CAL) の検討点数 (0) が範囲外です。\n"
+    "1～15 の値を指定してください。\n";
+const std::string kCaissonWithoutCells =
+    "error: ブロックデータファイル (VXQBLK.CAL) のブロックA のセル数(横断方向) (0) "
+    "が範囲外です。\n1～8 の値を指定してください。\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DrawingProgramChecks,
+    ::testing::Values(
+        DrawingCase{"BlockDrawingsWithoutCheckPoint", BLOCKDRAW_EXE, "vxqjkn.cal", 20, "0",
+                    kNoCheckPoint},
+        DrawingCase{"DimensionDrawingsWithoutCheckPoint", SECTDRAW_EXE, "vxqjkn.cal", 20, "0", ""},
+        DrawingCase{"BlockDrawingsOfACaissonWithoutCells", BLOCKDRAW_EXE, "vxqblk.cal", 13, "0",
+                    kCaissonWithoutCells},
+        DrawingCase{"DimensionDrawingsOfACaissonWithoutCells", SECTDRAW_EXE, "vxqblk.cal", 13,
+                    "0", kCaissonWithoutCells},
+        DrawingCase{"BlockDrawingsOfARisingWallBack", BLOCKDRAW_EXE, "vxqknt.cal", 34,
+                    "3.000,-10.000,2.000,0.000", ""},
+        DrawingCase{"DimensionDrawingsOfAReversedStrip", SECTDRAW_EXE, "vxqjkn.cal", 28,
+                    "5.00,0.00,0.00,0.00", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
