@@ -182,7 +182,9 @@ void check_count(const char* what, int value, int low, int high) {
 // would read or write past them, so the file is refused before any stage runs.
 void check_counts() {
   const DesignConditions& c = design.conditions;
-  check_count("検討点数", c.check_point_count, 0, kMaxCheckPoints);
+  // No check point at all is read, for the check list to show; a count past the
+  // records is refused with the range the calculation takes (check_check_point_count).
+  if (c.check_point_count < 0 || c.check_point_count > kMaxCheckPoints) check_check_point_count();
   check_count("検討断面数", c.bearing_section_count, 0, kMaxBearingSections);
   check_count("その他の外力数(常時)", c.external_force_count[0], 0, kMaxExternalForces);
   check_count("その他の外力数(地震時)", c.external_force_count[1], 0, kMaxExternalForces);
@@ -260,8 +262,7 @@ void check_wave_conditions() {
       field = "設計波高";
       value = w.design_wave_height[k];
       wanted = "0 以上の値を指定してください。";
-    } else if (length_from_period &&
-               !(std::isfinite(w.wave_period[k]) && w.wave_period[k] > 0.0)) {
+    } else if (length_from_period && !(std::isfinite(w.wave_period[k]) && w.wave_period[k] > 0.0)) {
       field = "周期";
       value = w.wave_period[k];
       wanted = "波長を周期から求めるため、0 より大きい値を指定してください。";
