@@ -44,6 +44,8 @@ int run_block_drawings() {
   datalib::read_design_conditions();
   datalib::read_wall_blocks();
   datalib::read_check_points();
+  datalib::check_check_point_count();
+  datalib::check_member_cells();
   datalib::check_drawn_block_outlines();
   datalib::stamp_run_date_time();
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,11 +86,7 @@ void chain_segment(diagrams::DrawingFile& drawing, int u, int from, int to) {
   }
 }
 
-std::string length_label(double length) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%1.3f", length);
-  return text;
-}
+std::string length_label(double length) { return diagrams::format_text("%1.3f", length); }
 
 // Half the sheet length of a chain label (its characters at size 60).
 int label_half_length(const std::string& label) {
@@ -189,10 +184,8 @@ int draw_block_level_marks(diagrams::DrawingFile& drawing) {
       leader_line(drawing, u, vb, placed, vc);
       leader_line(drawing, placed, vc, placed, vd);
     }
-    char text[96];
-    std::snprintf(text, sizeof text, "%s%+8.3f", mark.label, mark.value);
     drawing.text(placed - kLabelOffsetU, vc + kLabelStart, label_text_size, label_text_size,
-                 kTextAngle, text);
+                 kTextAngle, diagrams::format_text("%s%+8.3f", mark.label, mark.value));
     if (mark.kind == kWaterMark) draw_level_water_symbol(drawing, placed, symbol_at);
     previous = placed;
   }

@@ -18,6 +18,8 @@
 namespace datalib {
 namespace {
 
+constexpr const char* kFileName = "ブロックデータファイル (VXQBLK.CAL)";
+
 constexpr int kGivenWeightUnusedRows = 22;
 
 // One slot being read: its lines and its letter for messages.
@@ -56,8 +58,10 @@ struct SlotReader {
     }
   }
 
+  // Refuses a count below 0 or past the capacity high, naming the range of a valid
+  // block, from low; a count from 0 to low - 1 is read (see check_member_cells).
   void count_in_range(std::string_view what, int value, int high, int low = 0) {
-    check_range(where(what), value, low, high);
+    if (value < 0 || value > high) reject_value(where(what), std::to_string(value), low, high);
   }
 };
 
@@ -88,7 +92,8 @@ void read_polygon_layout(SlotReader& r, WallBlock& b) {
 
 // Lines 11 to 32, the same for caissons, cellular blocks and L-shaped blocks. A caisson
 // or cellular block has at least one cell each way: with none, its partitions would be
-// counted -1 times in the weight.
+// counted -1 times in the weight. A count of 0 is still read, for the check list to
+// show; the programs that weigh or draw the blocks refuse it (check_member_cells).
 void read_member_head(SlotReader& r, WallBlock& b, int fewest_cells) {
   r.int16_line("セル数(横断方向)", b.count_x);
   r.int16_line("セル数(法線方向)", b.count_y);
@@ -184,8 +189,23 @@ void read_slot(LineReader& in, int slot) {
 int read_wall_blocks() {
   LineReader in = open_condition_file("vxqblk.cal", "初期条件設定ファイル (VXQBLK.INR)");
   in.skip_lines(2);  // two integers, not used
-  for (int slot = 0; slot < kBlockSlots; ++slot) read_slot(in, slot);
+  // The file holds all 20 slots, each in the layout of its type: one cut short would
+  // leave the blocks after the cut without weight.
+  in.refuse_early_end(kFileName);
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    read_slot(in, slot);
+    in.refuse_early_end(kFileName);
+  }
   return 0;
+}
+
+void check_member_cells() {
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const WallBlock& b = design.blocks[slot];
+    if (b.block_type != kCaissonBlock && b.block_type != kCellularBlock) continue;
+    check_range(block_value_name(slot, "セル数(横断方向)"), b.count_x, 1, kMaxCells);
+    check_range(block_value_name(slot, "セル数(法線方向)"), b.count_y, 1, kMaxCells);
+  }
 }
 
 }  // namespace datalib

@@ -3,8 +3,8 @@
 //
 // All 15 records are read whatever check_point_count says; the wall-back point count
 // of the records in use is checked against its capacity, since the earth pressure
-// stage and the drawings index the point arrays by it, and their points must not rise
-// downward.
+// stage and the drawings index the point arrays by it. That their points do not rise
+// downward is a check of the calculation alone (check_points_for_calculation).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -87,6 +87,8 @@ void check_wall_points_descend(int point) {
   }
 }
 
+int points_in_use() { return std::clamp(design.conditions.check_point_count, 0, kMaxCheckPoints); }
+
 }  // namespace
 
 int read_check_points() {
@@ -97,13 +99,17 @@ int read_check_points() {
     CheckPoint& p = design.check_points[point];
     scan_layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
   }
-  const int in_use = std::min(design.conditions.check_point_count, kMaxCheckPoints);
-  for (int point = 0; point < in_use; ++point) {
+  // All 375 lines: a file cut short would leave check points without soil.
+  in.refuse_early_end("検討点データファイル (VXQKNT.CAL)");
+  for (int point = 0; point < points_in_use(); ++point) {
     check_range(where(point, "土圧作用点数"), design.check_points[point].wall_point_count, 0,
                 kMaxWallPoints);
-    check_wall_points_descend(point);
   }
   return 0;
+}
+
+void check_points_for_calculation() {
+  for (int point = 0; point < points_in_use(); ++point) check_wall_points_descend(point);
 }
 
 }  // namespace datalib

@@ -20,6 +20,8 @@
 namespace datalib {
 namespace {
 
+constexpr const char* kFileName = "条件設定ファイル (VXQJKN.CAL)";
+
 void read_bearing_section(LineReader& in, BearingSection& s) {
   scan_next_line(in, s.ground_type);
   scan_next_line(in, s.mound_unit_weight[0], s.mound_unit_weight[1]);
@@ -158,9 +160,10 @@ void read_wave_section(LineReader& in) {
   }
 }
 
+// Section D; line D1 has been read already.
 void read_section_d(LineReader& in) {
   DesignConditions& c = design.conditions;
-  scan_next_line(in, c.dynamic_water_check);
+  rescan_line(in, c.dynamic_water_check);
   SafetyFactors& f = design.safety;
   scan_next_line(in, f.clay_bearing_safety_factor[0], f.clay_bearing_safety_factor[1]);
   scan_next_line(in, f.improved_bearing_safety_factor[0], f.improved_bearing_safety_factor[1]);
@@ -179,7 +182,9 @@ void check_count(const char* what, int value, int low, int high) {
 // would read or write past them, so the file is refused before any stage runs.
 void check_counts() {
   const DesignConditions& c = design.conditions;
-  check_count("検討点数", c.check_point_count, 1, kMaxCheckPoints);
+  // No check point at all is read, for the check list to show; a count past the
+  // records is refused with the range the calculation takes (check_check_point_count).
+  if (c.check_point_count < 0 || c.check_point_count > kMaxCheckPoints) check_check_point_count();
   check_count("検討断面数", c.bearing_section_count, 0, kMaxBearingSections);
   check_count("その他の外力数(常時)", c.external_force_count[0], 0, kMaxExternalForces);
   check_count("その他の外力数(地震時)", c.external_force_count[1], 0, kMaxExternalForces);
@@ -228,20 +233,28 @@ void check_bearing_safety_factors() {
   }
 }
 
-// The wave of a tide that runs must be one the trough formulas can take: water above
-// the sea bed, a wave height of at least 0, and a positive period (when the length is
-// worked out from it) or a positive length (when given). Tides that do not run are
-// not looked at.
+// The wave of a tide that runs must be one the branch of the trough stage that works
+// it can take. The design wave height is always used (at least 0). The water depth
+// at the wall (tide level less the sea bed level h) is used where the wave length is
+// worked out from the period and by the standing-wave formulas, which also divide by
+// the length: there the depth must be positive, the period (length from the period)
+// or the given length positive. The uniform pressure (the formula p'=0.5wH, or a
+// breaking wave) with the length given uses neither the depth nor the length. Tides
+// that do not run are not looked at.
 void check_wave_conditions() {
   const WaveConditions& w = design.wave;
   if (w.trough_check != 1) return;
   for (int k = 0; k < 3; ++k) {
     if (w.tide_checked[k] != 1) continue;
+    const bool length_from_period = w.wave_length_switch[k] == 0;
+    // The branch the stage takes: 2H at or past the depth at d is a breaking wave.
+    const bool uniform = w.wave_pressure_formula == 0 ||
+                         2.0 * w.design_wave_height[k] >= w.tide_level[k] - w.seabed_level_d[k];
     const char* field = nullptr;
     double value = 0.0;
     const char* wanted = nullptr;
     const double depth = w.tide_level[k] - w.seabed_level_h[k];
-    if (!(std::isfinite(depth) && depth > 0.0)) {
+    if ((length_from_period || !uniform) && !(std::isfinite(depth) && depth > 0.0)) {
       field = "海底面の高さ(h)";
       value = w.seabed_level_h[k];
       wanted = "潮位より低い値を指定してください。";
@@ -249,12 +262,11 @@ void check_wave_conditions() {
       field = "設計波高";
       value = w.design_wave_height[k];
       wanted = "0 以上の値を指定してください。";
-    } else if (w.wave_length_switch[k] == 0 &&
-               !(std::isfinite(w.wave_period[k]) && w.wave_period[k] > 0.0)) {
+    } else if (length_from_period && !(std::isfinite(w.wave_period[k]) && w.wave_period[k] > 0.0)) {
       field = "周期";
       value = w.wave_period[k];
       wanted = "波長を周期から求めるため、0 より大きい値を指定してください。";
-    } else if (w.wave_length_switch[k] != 0 &&
+    } else if (!length_from_period && !uniform &&
                !(std::isfinite(w.wave_length[k]) && w.wave_length[k] > 0.0)) {
       field = "波長";
       value = w.wave_length[k];
@@ -298,13 +310,18 @@ int read_design_conditions() {
   in.name_lines([](int line) {
     return "条件設定ファイル (VXQJKN.CAL) の第" + std::to_string(line) + "行の値";
   });
+  // The file may end only where a section ends: after the base part, after section
+  // B, after section C or after section D. One that ends inside a section would
+  // leave the rest of it at zero (forces, pressures and whole cases vanish).
   read_base_part(in);
+  in.refuse_early_end(kFileName);
 
   in.next_line();  // B1
   if (in.at_end()) {
     set_wave_defaults();
   } else {
     read_wave_section(in);
+    in.refuse_early_end(kFileName);
   }
 
   in.next_line();  // C1
@@ -317,15 +334,29 @@ int read_design_conditions() {
       auto& cover = design.sections[k].cover_unit_weight;
       scan_next_line(in, cover[0], cover[1]);
     }
+    in.refuse_early_end(kFileName);
   }
 
-  // A file that ends before section D leaves its fields at zero.
-  read_section_d(in);
+  // Section D has no test of its own: a file that ends before line D1 leaves its
+  // fields at zero.
+  in.next_line();  // D1
+  if (!in.ended()) {
+    read_section_d(in);
+    in.refuse_early_end(kFileName);
+  }
   check_counts();
+  return 0;
+}
+
+void check_check_point_count() {
+  check_count("検討点数", design.conditions.check_point_count, 1, kMaxCheckPoints);
+}
+
+void check_design_conditions_for_calculation() {
+  check_check_point_count();
   check_bearing_safety_factors();
   check_wave_conditions();
   check_strips();
-  return 0;
 }
 
 }  // namespace datalib

@@ -3,27 +3,12 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/output_text.h"
 
 namespace datalib {
-namespace {
-
-std::string format_text(const char* format, std::va_list args) {
-  std::va_list copy;
-  va_copy(copy, args);
-  int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (size <= 0) return {};
-  std::vector<char> text(static_cast<size_t>(size) + 1);
-  std::vsnprintf(text.data(), text.size(), format, args);
-  return std::string(text.data(), static_cast<size_t>(size));
-}
-
-}  // namespace
-
 void ReportDocument::title(std::string_view title) { line(title); }
 
 void ReportDocument::directive(std::string_view head, std::string_view operand) {
@@ -79,7 +64,7 @@ void ReportDocument::field(int number, std::string_view text) {
 void ReportDocument::field_printf(int number, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  std::string text = format_text(format, args);
+  std::string text = format_output_v(name_, format, args);
   va_end(args);
   field(number, text);
 }
@@ -92,7 +77,7 @@ void ReportDocument::line(std::string_view text) {
 void ReportDocument::print(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  std::string text = format_text(format, args);
+  std::string text = format_output_v(name_, format, args);
   va_end(args);
   out_.write(text);
 }
@@ -100,7 +85,7 @@ void ReportDocument::print(const char* format, ...) {
 ReportDocument create_report_document(std::string_view name) {
   platform::TextWriter out = platform::create_text_file(name);
   if (!out.is_open()) fail_on_output_file(name);
-  return ReportDocument(std::move(out));
+  return ReportDocument(std::move(out), std::string(name));
 }
 
 int write_document_header(ReportDocument& document, HeaderNameField name_field) {
@@ -128,7 +113,7 @@ void GeneratedPage::line(std::string_view text) {
 void GeneratedPage::print(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  body_ += format_text(format, args);
+  body_ += format_output_v(name_, format, args);
   va_end(args);
 }
 

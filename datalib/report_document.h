@@ -8,7 +8,9 @@
 // its own name, the number of body lines, the body. Both are CP932 text with CR LF.
 //
 // The page writer collects the body and counts it when it writes the file, so the
-// count line always matches the lines that follow; no caller passes a count.
+// count line always matches the lines that follow; no caller passes a count. The
+// printf-style writers format through the checked path of datalib/output_text.h: a
+// value that is not a number ends the run naming the document or page.
 #pragma once
 
 #include <string>
@@ -20,7 +22,11 @@ namespace datalib {
 
 class ReportDocument {
  public:
-  explicit ReportDocument(platform::TextWriter out) : out_(std::move(out)) {}
+  // The name is the file's, for the messages of the error path.
+  ReportDocument(platform::TextWriter out, std::string name)
+      : out_(std::move(out)), name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
 
   // Line 1, a fixed title ("入力条件", ...).
   void title(std::string_view title);
@@ -57,6 +63,7 @@ class ReportDocument {
                     int column);
 
   platform::TextWriter out_;
+  std::string name_;
 };
 
 

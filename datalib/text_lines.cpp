@@ -12,6 +12,7 @@
 
 #include "datalib/exit_flag.h"
 #include "datalib/value_checks.h"
+#include "platform/encoding.h"
 
 namespace datalib {
 
@@ -24,10 +25,20 @@ int trim_line(char* buffer, int length) {
 }
 
 std::string_view LineReader::next_line() {
-  reader_.read_line(buffer_);
+  if (reader_.read_line(buffer_)) ++lines_present_;
   trim_line(buffer_.data(), static_cast<int>(buffer_.size()));
   ++line_number_;
   return current_line();
+}
+
+void LineReader::refuse_early_end(std::string_view file) const {
+  if (!ended()) return;
+  std::string text(file);
+  if (lines_present_ == 0) fail_with_error(text + " が空です。");
+  text += " が第" + std::to_string(lines_present_) + "行で終わっています。\n第" +
+          std::to_string(lines_present_ + 1) +
+          "行から後が足りません。ファイルが途中で切れていないか確認してください。";
+  fail_with_error(text);
 }
 
 std::string_view LineReader::current_line() const {
@@ -45,9 +56,8 @@ void LineReader::refuse_unfit_value(const LineScanner& scanner) const {
     case FieldType::kInt:
       reject_value(what, value, kIntLow, kIntHigh);
     case FieldType::kFloat:
-      reject_real(what, value, std::numeric_limits<float>::max());
     case FieldType::kDouble:
-      reject_real(what, value, std::numeric_limits<double>::max());
+      reject_real(what, value, kMaxRealMagnitude);
   }
 }
 
@@ -193,7 +203,7 @@ bool LineScanner::take_real(Real& field) {
     failed_ = true;
     return false;
   }
-  if (std::isinf(value))
+  if (!(std::fabs(value) <= static_cast<Real>(kMaxRealMagnitude)))
     mark_unfit(std::is_same_v<Real, float> ? FieldType::kFloat : FieldType::kDouble);
   field = value;
   rest_.remove_prefix(length);
@@ -212,7 +222,7 @@ int leading_integer(std::string_view line) {
 }
 
 std::string cut_text(std::string_view text, size_t field_size) {
-  return std::string(text.substr(0, field_size - 1));
+  return platform::cut_whole_characters(text, field_size - 1);
 }
 
 }  // namespace datalib

@@ -38,6 +38,13 @@ class LineReader {
   // True once a read has met the end of the file (no line left, or a last line
   // without its line feed).
   bool at_end() const { return reader_.at_end(); }
+  // True once a read found no line left. A last line without its line feed is still a
+  // line: only the reads after it count.
+  bool ended() const { return lines_present_ < line_number_; }
+  // Ends the run through the error path when a read found no line left, that is when
+  // the file ended before a line its layout holds: "<file> が第N行で終わっています。",
+  // N the number of lines the file holds ("<file> が空です。" for none).
+  void refuse_early_end(std::string_view file) const;
   // Reads and drops count lines.
   void skip_lines(int count);
 
@@ -52,6 +59,7 @@ class LineReader {
   platform::TextReader reader_;
   platform::LineBuffer buffer_{};
   int line_number_ = 0;
+  int lines_present_ = 0;
   std::function<std::string(int)> namer_;
 };
 
@@ -77,9 +85,9 @@ class LineScanner {
   bool scan(std::int16_t& field);
   // True once a value did not fit its field: an integer outside the range of its type
   // (-32768 ... 32767 for a 16-bit field) counts as not parsed and ends the scan; a
-  // real past the range of its type is taken as the infinity the C library gives it,
-  // and the scan goes on. (A real below the range is taken as 0 or a subnormal and
-  // fits.)
+  // real of a magnitude past kMaxRealMagnitude (or past the range of its type, taken
+  // as the infinity the C library gives it) is stored, and the scan goes on. (A real
+  // below the range is taken as 0 or a subnormal and fits.)
   bool out_of_range() const { return unfit_index_ >= 0; }
   // The first such value: its index on the line (from 0) and the type of its field.
   int unfit_index() const { return unfit_index_; }
@@ -159,8 +167,16 @@ void scan_layer_lines(LineReader& in, Get&& element) {
 // The leading integer of a line, 0 when there is none (a whole-line number).
 int leading_integer(std::string_view line);
 
-// A text field of the given size keeps at most size - 1 bytes of the text (a cut may
-// split a two-byte character; the host's files are cut the same way).
+// The largest magnitude a real of a condition file may have. No length, level, unit
+// weight, force, intensity, angle or period of a quay wall comes near it, while a
+// larger value would carry numbers of hundreds of digits (or an overflow to infinity)
+// into every report; the sentinels of the files (the far strip end 999.0, the heel
+// value -9999.999) lie well inside.
+inline constexpr double kMaxRealMagnitude = 1.0e6;
+
+// A text field of the given size keeps at most size - 1 bytes of the text, cut before
+// a two-byte character that would not fit whole: a lone lead byte would take the
+// character printed after it as its second byte.
 std::string cut_text(std::string_view text, size_t field_size);
 
 }  // namespace datalib

@@ -49,7 +49,7 @@ void reject_value(std::string_view what, std::string_view value, long long low, 
 
 void reject_real(std::string_view what, std::string_view value, double limit) {
   char range[96];
-  std::snprintf(range, sizeof range, "%g～%g", -limit, limit);
+  std::snprintf(range, sizeof range, "%.15g～%.15g", -limit, limit);
   reject_with_range(what, value, range);
 }
 

@@ -29,7 +29,7 @@ std::string block_value_name(int slot, std::string_view what);
                                long long high);
 
 // Ends the run: "<what> (<value>) が範囲外です。" and the range -limit ... limit of a
-// real field to give.
+// real field to give, in up to 15 significant digits ("-1000000～1000000").
 [[noreturn]] void reject_real(std::string_view what, std::string_view value, double limit);
 
 // Refuses a count outside low ... high.

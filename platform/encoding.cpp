@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -41,5 +42,21 @@ std::string cp932_to_utf8(std::string_view text) {
 }
 
 std::string utf8_to_cp932(std::string_view text) { return convert(text, "CP932", "UTF-8", "?"); }
+
+bool is_cp932_lead_byte(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+std::string cut_whole_characters(std::string_view text, size_t bytes) {
+  const size_t limit = std::min(bytes, text.size());
+  size_t end = 0;
+  while (end < limit) {
+    const size_t width = is_cp932_lead_byte(text[end]) ? 2 : 1;
+    if (end + width > limit) break;
+    end += width;
+  }
+  return std::string(text.substr(0, end));
+}
 
 }  // namespace platform

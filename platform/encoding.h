@@ -13,4 +13,14 @@ namespace platform {
 std::string cp932_to_utf8(std::string_view text);
 std::string utf8_to_cp932(std::string_view text);
 
+// True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC); the
+// byte after it may be any of 0x40-0xFC, ASCII letters included.
+bool is_cp932_lead_byte(char byte);
+
+// The text cut to at most bytes bytes at a character boundary: a two-byte character
+// that would not fit whole is left out with all after it (so is a lead byte without
+// its second byte at the end of the text). A lone lead byte would take the character
+// printed after it as its second byte.
+std::string cut_whole_characters(std::string_view text, size_t bytes);
+
 }  // namespace platform

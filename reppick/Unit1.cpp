@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/encoding.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -93,7 +94,7 @@ std::string document_title(const std::string& path) {
   platform::LineBuffer line{};
   in.read_line(line);
   std::string title = remove_line_feed(line.data());
-  if (title.size() > kTitleBytes) title.resize(kTitleBytes);
+  title = platform::cut_whole_characters(title, kTitleBytes);
   return title;
 }
 

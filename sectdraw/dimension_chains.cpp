@@ -3,7 +3,6 @@
 #include "sectdraw/dimension_chains.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -122,10 +121,7 @@ int chain_length(std::span<const double> spans) {
 }  // namespace
 
 std::string format_span_label(const char* format, double value) {
-  int size = std::snprintf(nullptr, 0, format, value);
-  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) std::snprintf(text.data(), text.size() + 1, format, value);
-  return text;
+  return diagrams::format_text(format, value);
 }
 
 std::vector<double> allocate_span_array(int count) {

@@ -72,6 +72,7 @@ int run_dimension_drawings() {
   datalib::read_design_conditions();
   datalib::read_wall_blocks();
   datalib::read_check_points();
+  datalib::check_member_cells();
   datalib::check_drawn_block_outlines();
   datalib::stamp_run_date_time();
   return write_dimension_document();

@@ -1,4 +1,4 @@
-// The safety factors that the bearing capacities are divided by: refused at load time
+// The safety factors that the bearing capacities are divided by: refused by wallcalc
 // when not positive, for the ground types of the sections in use and the cases that run.
 #include <gtest/gtest.h>
 
@@ -35,12 +35,15 @@ class BearingSafetyFactor : public ::testing::TestWithParam<FactorCase> {};
 TEST_P(BearingSafetyFactor, IsCheckedWhenLoaded) {
   const FactorCase& c = GetParam();
   testing_support::ScratchDirectory dir;
+  // The example's blocks and check points, which wallcalc reads before it checks.
+  testing_support::copy_example_directory();
   std::vector<std::string> lines = base_conditions_lines();
   for (const auto& [number, text] : c.lines) lines[number - 1] = text;
   testing_support::write_host_file("vxqjkn.cal", lines);
   if (c.message.empty()) {
     datalib::reset_design_data();
     EXPECT_EQ(datalib::read_design_conditions(), 0);
+    datalib::check_design_conditions_for_calculation();  // returns
     return;
   }
   auto result = testing_support::run_program(WALLCALC_EXE);

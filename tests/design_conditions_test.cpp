@@ -175,6 +175,7 @@ const ReadCase kReadCases[] = {
        lines[6] = "3";
        lines[18] = "1";  // read as line 20, the check point count
        lines[25] = "0,0";  // read as line 27: the strip starts, not past their ends
+       lines.pop_back();   // the file still ends where the base part ends
        return lines;
      },
      true,
@@ -229,7 +230,7 @@ TEST_P(RefusedCount, EndsTheRunThroughTheErrorPath) {
 // Messages go to standard error in UTF-8; the death test matches these UTF-8 parts.
 INSTANTIATE_TEST_SUITE_P(
     Counts, RefusedCount,
-    ::testing::Values(CountCase{20, "16", "\\(16\\)"}, CountCase{20, "0", "\\(0\\)"},
+    ::testing::Values(CountCase{20, "16", "\\(16\\)"}, CountCase{20, "-1", "\\(-1\\)"},
                       CountCase{18, "6", "\\(6\\)"}, CountCase{21, "4,0", "\\(4\\)"},
                       CountCase{21, "0,-1", "\\(-1\\)"}, CountCase{181, "51,0", "\\(51\\)"},
                       CountCase{172, "17", "\\(17\\)"}));

@@ -219,4 +219,108 @@ TEST(CheckListPages, ALinePastTheBufferIsCutAlikeInBothPasses) {
   EXPECT_EQ(page_body(1), (Lines{"c"}));
 }
 
+// Replaces lines (1-based) of an example file.
+void change_lines(const std::string& name, const std::vector<std::pair<int, std::string>>& changes) {
+  Lines lines = read_lines(name);
+  for (const auto& [number, text] : changes) lines.at(number - 1) = text;
+  testing_support::write_host_file(name, lines);
+}
+
+// True when every byte of the text belongs to a whole CP932 character, each of them
+// one that converts (a lone lead byte before a blank or a line end does not).
+bool is_whole_cp932(const std::string& text) {
+  return platform::cp932_to_utf8(text).find("\xEF\xBF\xBD") == std::string::npos;
+}
+
+// The job name with a two-byte character on its bytes 63 and 64, block A's name with
+// one on its bytes 25 and 26: each keeps the bytes before that character.
+TEST(InputListProgram, CutsTextsBeforeACharacterThatDoesNotFitWhole) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  change_lines("vxqjkn.cal", {{5, std::string(62, 'J') + "岸壁"}});
+  change_lines("vxqblk.cal", {{6, std::string(24, 'N') + "壁体"}});
+  auto result = run_program(INPUTLIST_EXE);
+  ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+
+  // Padded to 64 bytes: 62 of the name and two blanks.
+  EXPECT_EQ(read_lines("CHKLST0.PFM").at(6), " ◎ 業務名称 [" + std::string(62, 'J') + "  ]");
+  const Lines document = read_lines("VXQ00CHK.PDT");
+  ASSERT_GE(document.size(), 11u);
+  EXPECT_EQ(document[9], "00  Aブロック");
+  EXPECT_EQ(document[10], "01  《" + std::string(24, 'N') + "》");
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".PFM") || name.ends_with(".PDT") || name.ends_with(".TMP")) {
+      EXPECT_TRUE(is_whole_cp932(read_bytes(name))) << name;
+    }
+  }
+}
+
+struct CalculationCase {
+  const char* name;
+  const char* file;
+  std::vector<std::pair<int, std::string>> changes;
+  std::string wallcalc_message;
+  friend void PrintTo(const CalculationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalculationRefusal : public ::testing::TestWithParam<CalculationCase> {};
+
+// Values that read well but that the calculation cannot work with: the check list
+// shows them as the files hold them, and wallcalc still refuses them.
+TEST_P(CalculationRefusal, IsListedAndRefusedByTheCalculation) {
+  const CalculationCase& c = GetParam();
+  {
+    testing_support::ScratchDirectory dir;
+    testing_support::copy_example_directory();
+    change_lines(c.file, c.changes);
+    auto result = run_program(INPUTLIST_EXE);
+    EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+    EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+    for (int j = 0; j < 5; ++j) EXPECT_TRUE(file_exists("CHKLST" + std::to_string(j) + ".PFM"));
+    const Lines document = read_lines("VXQ00CHK.PDT");
+    ASSERT_FALSE(document.empty());
+    EXPECT_EQ(document.back(), "$E");
+  }
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  change_lines(c.file, c.changes);
+  auto result = run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, c.wallcalc_message);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+// Lines of the example: the check point count (vxqjkn.cal line 20), the sandy ground
+// factors of its one sandy section (24), strip 1's end (28, its start is 11.00), the
+// sea bed at h of tide 1 (223, the tide at +1.80); check point B's wall-back y
+// (vxqknt.cal line 34, its three points); the caisson's cells across (vxqblk.cal 13).
+INSTANTIATE_TEST_SUITE_P(
+    Values, CalculationRefusal,
+    ::testing::Values(
+        CalculationCase{"NoCheckPoint", "vxqjkn.cal", {{20, "0"}},
+                        "error: 条件設定ファイル (VXQJKN.CAL) の検討点数 (0) が範囲外です。\n"
+                        "1～15 の値を指定してください。\n"},
+        CalculationCase{"BearingSafetyFactorZero", "vxqjkn.cal", {{24, "0,1.50"}},
+                        "error: 条件設定ファイル (VXQJKN.CAL) の安全率 支持力(砂質土) 常時 (0) "
+                        "が 0 以下です。\nＡ断面の支持力の計算に使うため、0 より大きい値を"
+                        "指定してください。\n"},
+        CalculationCase{"SeaBedAboveTheTide", "vxqjkn.cal", {{223, "2.00,0.00,0.00,0.00"}},
+                        "error: 条件設定ファイル (VXQJKN.CAL) の潮位1 (H.W.L) の海底面の高さ(h) "
+                        "(2) では引き波時の波圧が求められません。\n"
+                        "潮位より低い値を指定してください。\n"},
+        CalculationCase{"ReversedStrip", "vxqjkn.cal", {{28, "5.00,0.00,0.00,0.00"}},
+                        "error: 条件設定ファイル (VXQJKN.CAL) の上載荷重 1 の作用位置の終点 "
+                        "(5.000) が始点 (11.000) より前にあります。\n"
+                        "終点には始点と同じか大きい値を指定してください。\n"},
+        CalculationCase{"RisingWallPoints", "vxqknt.cal", {{34, "3.000,-10.000,2.000,0.000"}},
+                        "error: 検討点データファイル (VXQKNT.CAL) の検討点B の土圧作用点 3 の Y "
+                        "(2.000) が土圧作用点 2 の Y (-10.000) より上にあります。\n"
+                        "土圧作用点は上から下へ順に (Y が同じか小さくなるように) "
+                        "指定してください。\n"},
+        CalculationCase{"CaissonWithoutCells", "vxqblk.cal", {{13, "0"}},
+                        "error: ブロックデータファイル (VXQBLK.CAL) のブロックA のセル数(横断方向) "
+                        "(0) が範囲外です。\n1～8 の値を指定してください。\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

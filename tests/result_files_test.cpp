@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The example with a unit weight of 1e308 for its caisson: finite input whose weights
-// overflow. However far the run gets, no result file is written from such values.
+// would overflow. It is refused when the blocks file is read, for its magnitude, and
+// no result file is written.
 TEST(ResultFilesProcess, OverflowingWeightWritesNoResultFile) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
@@ -349,7 +350,7 @@ TEST(ResultFilesProcess, OverflowingWeightWritesNoResultFile) {
   auto result = testing_support::run_program(WALLCALC_EXE);
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
-  EXPECT_NE(result.err.find("が数値になりません。"), std::string::npos)
+  EXPECT_NE(result.err.find("(1e308) が範囲外です。"), std::string::npos)
       << platform::cp932_to_utf8(result.err);
   EXPECT_FALSE(testing_support::file_exists("VXQCHK.DAT"));
   EXPECT_FALSE(testing_support::file_exists("VXQHSK.DAT"));

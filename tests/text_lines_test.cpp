@@ -155,4 +155,31 @@ TEST(CutText, KeepsFieldSizeLessOneBytes) {
   EXPECT_EQ(datalib::cut_text("short", 16), "short");
 }
 
+// CP932: 壁 is 0x95 0xC7, ソ is 0x83 0x5C (its second byte a backslash), ア is 0x83 0x41
+// (an ASCII letter second), the half-width ｱ the one byte 0xB1.
+TEST(CutText, CutsBeforeATwoByteCharacterThatDoesNotFitWhole) {
+  struct Case {
+    std::string text;
+    size_t field_size;
+    std::string kept;
+  };
+  const Case cases[] = {
+      // A block name (26 bytes, 25 kept): 24 bytes and a character of two.
+      {std::string(24, 'N') + "壁体", 26, std::string(24, 'N')},
+      // The job name (64 bytes, 63 kept) with a character on bytes 63 and 64.
+      {std::string(62, 'J') + "岸壁", 64, std::string(62, 'J')},
+      {std::string(61, 'J') + "岸壁", 64, std::string(61, 'J') + "岸"},
+      // Tide names (16, 15 kept): seven characters of two and one more.
+      {"朔望平均満潮位です", 16, "朔望平均満潮位"},
+      // The second byte of a character is no start of one, whatever it looks like.
+      {"ソアソアソ", 10, "ソアソア"},
+      {"ｱｲｳｴｵｶｷｸ", 8, "ｱｲｳｴｵｶｷ"},
+      // A lead byte without its second byte at the end of the text is left out too.
+      {"ab\x95", 16, "ab"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(datalib::cut_text(c.text, c.field_size), c.kept) << c.text;
+  }
+}
+
 }  // namespace

@@ -310,7 +310,15 @@ TEST_P(RefusedBlockValue, EndsTheRunThroughTheErrorPath) {
   testing_support::ScratchDirectory dir;
   datalib::reset_design_data();
   testing_support::write_host_file("vxqblk.cal", GetParam().lines());
-  EXPECT_EXIT(datalib::read_wall_blocks(), ::testing::ExitedWithCode(1), GetParam().message_part);
+  // The reader refuses what the records cannot hold; a caisson or cellular block
+  // without cells is refused by the check that the programs weighing or drawing the
+  // blocks make after reading.
+  EXPECT_EXIT(
+      {
+        datalib::read_wall_blocks();
+        datalib::check_member_cells();
+      },
+      ::testing::ExitedWithCode(1), GetParam().message_part);
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
 }
 

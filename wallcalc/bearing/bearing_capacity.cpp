@@ -7,9 +7,9 @@
 #include "wallcalc/bearing/bearing_capacity.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "datalib/exit_flag.h"
+#include "datalib/output_text.h"
 #include "datalib/rounding.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/base_reaction.h"
@@ -111,22 +111,18 @@ void write_spread_form(ReportDocument& doc, const SpreadAngles& angles) {
   doc.form_with_drawing("VXQ_JBS2.PFM", "VXQ_JBS2.PZK");
 }
 
-std::string weight_terms(const WaterSplit& split, double moist, double submerged,
-                         double thickness, const char* joiner) {
-  char text[128];
+std::string weight_terms(std::string_view output, const WaterSplit& split, double moist,
+                         double submerged, double thickness, const char* joiner) {
   switch (split.state) {
     case WaterState::kSubmerged:
-      std::snprintf(text, sizeof text, "%6.3fx%6.3f", submerged, thickness);
-      break;
+      return datalib::format_output(output, "%6.3fx%6.3f", submerged, thickness);
     case WaterState::kSplit:
-      std::snprintf(text, sizeof text, "%6.3fx%6.3f%s%6.3fx%6.3f", moist, split.dry, joiner,
-                    submerged, split.submerged);
-      break;
+      return datalib::format_output(output, "%6.3fx%6.3f%s%6.3fx%6.3f", moist, split.dry, joiner,
+                                    submerged, split.submerged);
     case WaterState::kDry:
-      std::snprintf(text, sizeof text, "%6.3fx%6.3f", moist, thickness);
       break;
   }
-  return text;
+  return datalib::format_output(output, "%6.3fx%6.3f", moist, thickness);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "datalib/design_data.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -40,10 +41,10 @@ SpreadAngles spread_angles();
 // angles), which the uniform case leaves out.
 void write_spread_form(ReportDocument& doc, const SpreadAngles& angles);
 
-// A weight as printed: "weight x thickness", or both parts joined when the layer is
-// split ("%6.3fx%6.3f" + joiner + "%6.3fx%6.3f").
-std::string weight_terms(const WaterSplit& split, double moist, double submerged,
-                         double thickness, const char* joiner = "+");
+// A weight as printed in the document named output: "weight x thickness", or both
+// parts joined when the layer is split ("%6.3fx%6.3f" + joiner + "%6.3fx%6.3f").
+std::string weight_terms(std::string_view output, const WaterSplit& split, double moist,
+                         double submerged, double thickness, const char* joiner = "+");
 
 // The formula of the allowable capacity of clay (also the clay part of improved
 // ground) for the cohesion increase k, the cohesion c0 at the layer top and the width.

@@ -46,13 +46,13 @@ int check_clay_ground_bearing(ReportDocument& doc, int k, int j) {
     doc.field_printf(4, "%6.3f", increase);
     doc.field_printf(5, "%6.3f", width);
     doc.field_printf(6, "%7.3f", c0);
-    doc.field(7, weight_terms(cover, gc, gc_sub, dn2));
+    doc.field(7, weight_terms(doc.name(), cover, gc, gc_sub, dn2));
     doc.field_printf(9, "%8.3f", qa);
   } else {
     doc.form("VXQ_JBS4.PFM");
     doc.field_printf(0, "%4.2f", fs);
     doc.field_printf(1, "%6.3f", c0);
-    doc.field(2, weight_terms(cover, gc, gc_sub, dn2));
+    doc.field(2, weight_terms(doc.name(), cover, gc, gc_sub, dn2));
     doc.field_printf(4, "%8.3f", qa);
   }
 

@@ -188,7 +188,7 @@ int check_improved_ground_bearing(ReportDocument& doc, int k, int j) {
   doc.form("VXQ_SCP4.PFM");
   doc.field_printf(0, "%8.3f", cp);
   doc.field_printf(1, "%8.3f", cc);
-  doc.field(2, weight_terms(cover, moist, submerged, cover_depth, " + "));
+  doc.field(2, weight_terms(doc.name(), cover, moist, submerged, cover_depth, " + "));
   doc.field_printf(4, "%8.3f", qa);
   doc.field_printf(5, "%7.3f", acting);
   write_check_result(doc, 6, acting, qa);

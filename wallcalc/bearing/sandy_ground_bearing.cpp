@@ -4,10 +4,10 @@
 // The friction angle only appears on the page: the factors Nr and Nq are given with the
 // section. Where the section asks for it, the angle is worked out from the mean N value.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "datalib/design_data.h"
+#include "datalib/output_text.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/bearing/bearing_steps.h"
 #include "wallcalc/driver/run_state.h"
@@ -17,23 +17,20 @@ namespace {
 
 using datalib::design;
 
-// The mound term of field 11: the mound weight and Nq, closing the bracket of the form.
-std::string mound_term(const WaterSplit& mound, double moist, double submerged, double ds1,
-                       double nq) {
-  char text[128];
+// The mound term of field 11 of the document named output: the mound weight and Nq,
+// closing the bracket of the form.
+std::string mound_term(std::string_view output, const WaterSplit& mound, double moist,
+                       double submerged, double ds1, double nq) {
   switch (mound.state) {
     case WaterState::kSubmerged:
-      std::snprintf(text, sizeof text, "%6.3fx%6.3fx%6.2f)", submerged, ds1, nq);
-      break;
+      return datalib::format_output(output, "%6.3fx%6.3fx%6.2f)", submerged, ds1, nq);
     case WaterState::kSplit:
-      std::snprintf(text, sizeof text, "(%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)", moist, mound.dry,
-                    submerged, mound.submerged, nq);
-      break;
+      return datalib::format_output(output, "(%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)", moist,
+                                    mound.dry, submerged, mound.submerged, nq);
     case WaterState::kDry:
-      std::snprintf(text, sizeof text, "%6.3fx%6.3fx%6.2f)", moist, ds1, nq);
       break;
   }
-  return text;
+  return datalib::format_output(output, "%6.3fx%6.3fx%6.2f)", moist, ds1, nq);
 }
 
 }  // namespace
@@ -77,8 +74,8 @@ int check_sandy_ground_bearing(ReportDocument& doc, int k, int j) {
   doc.field_printf(8, "%4.1f", fs);
   doc.field_printf(9, "%6.3f", gb_sub);
   doc.field_printf(10, "%6.3f", spread);
-  doc.field(11, mound_term(mound, ga, ga_sub, ds1, s.factor_nq));
-  doc.field(12, weight_terms(cover, gc, gc_sub, ds2));
+  doc.field(11, mound_term(doc.name(), mound, ga, ga_sub, ds1, s.factor_nq));
+  doc.field(12, weight_terms(doc.name(), cover, gc, gc_sub, ds2));
   doc.field_printf(14, "%8.3f", r.sandy_capacity[j]);
   doc.field_printf(15, "%7.3f", r.q1_spread[j]);
   write_check_result(doc, 16, r.q1_spread[j], r.sandy_capacity[j]);

@@ -299,9 +299,8 @@ int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
       drawing.line(g, b1 + s / 2, m, h, 0, 2);
       drawing.line(m, h, m, end, 0, 2);
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%s %+8.3f", level.label.c_str(), level.level);
-    drawing.text(m - drawing_units(0.2 * s), h + (s / 2) * 15, s, s, 90, text);
+    drawing.text(m - drawing_units(0.2 * s), h + (s / 2) * 15, s, s, 90,
+                 diagrams::format_text("%s %+8.3f", level.label.c_str(), level.level));
     if (level.kind == LevelKind::kWater) {
       draw_water_level_symbol(drawing, m, end - s / 2 - 75, kPi / 2.0);
     }

@@ -2,15 +2,22 @@
 #include "wallcalc/diagrams/drawing_file.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "datalib/exit_flag.h"
+#include "datalib/output_text.h"
 
 namespace diagrams {
+namespace {
+
+// The drawings are written one at a time, each from its creation to its close: the
+// texts of commands are formatted for the drawing created last.
+std::string drawing_being_written;
+
+}  // namespace
 
 DrawingFile::DrawingFile(std::string name, platform::TextWriter out)
     : name_(std::move(name)), out_(std::move(out)) {
+  drawing_being_written = name_;
   out_.write(name_);
   out_.write("\n46  65\n");
 }
@@ -67,16 +74,7 @@ void DrawingFile::sheet_frame(SheetFrame frame, std::string_view title) {
 std::string format_text(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  std::va_list copy;
-  va_copy(copy, args);
-  const int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text;
-  if (size > 0) {
-    std::vector<char> buffer(static_cast<size_t>(size) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    text.assign(buffer.data(), static_cast<size_t>(size));
-  }
+  std::string text = datalib::format_output_v(drawing_being_written, format, args);
   va_end(args);
   return text;
 }

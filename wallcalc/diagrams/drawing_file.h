@@ -49,7 +49,9 @@ class DrawingFile {
   platform::TextWriter out_;
 };
 
-// A text of a drawing command, printf-style.
+// A text of a drawing command, printf-style, through the checked formatting of
+// datalib/output_text.h: a value that is not a number ends the run naming the drawing
+// created last.
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Creates (truncates) the drawing under this name and writes its two head lines; a

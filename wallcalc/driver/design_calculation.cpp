@@ -158,6 +158,11 @@ int run_design_calculation() {
   datalib::read_design_conditions();
   datalib::read_wall_blocks();
   datalib::read_check_points();
+  // What reads well but the calculation cannot work with is refused here, before any
+  // output is written.
+  datalib::check_design_conditions_for_calculation();
+  datalib::check_member_cells();
+  datalib::check_points_for_calculation();
   snapshot_inputs(0);
   read_switch_files();
   datalib::stamp_run_date_time();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/encoding.h"
 #include "wallcalc/driver/run_state.h"
 
 namespace wallcalc {
@@ -15,8 +16,6 @@ constexpr std::string_view kFullWidthBlank = "\x81\x40";
 // the tide of a wave-trough case.
 constexpr int kCaseTitleColumn = 11;
 constexpr int kTroughTitleColumn = 10;
-
-bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 std::string padded_chapter_name(std::string_view chapter_name, int characters) {
   std::string text(chapter_name);
@@ -60,7 +59,7 @@ DocumentCode document_code(CaseDocument document) {
 int cp932_character_count(std::string_view text) {
   int count = 0;
   for (size_t i = 0; i < text.size(); ++i, ++count) {
-    if (is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ++i;
+    if (platform::is_cp932_lead_byte(text[i]) && i + 1 < text.size()) ++i;
   }
   return count;
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/output_text.h"
 #include "datalib/plane_geometry.h"
 #include "platform/text_file.h"
 #include "wallcalc/weight/lblock_tables.h"
@@ -364,26 +365,28 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
 void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
                         const InclinedLengths& k, const std::vector<CaissonMemberRow>& rows) {
   platform::TextWriter out = platform::create_text_file("CHECK_L.CSV");
-  out.print(",xdmy,ydmy\n");
+  datalib::print_output(out, "CHECK_L.CSV", ",xdmy,ydmy\n");
   for (size_t i = 0; i < s.p.size(); ++i) {
-    out.print("%d,%1.10f,%1.10f\n", static_cast<int>(i), s.p[i].x, s.p[i].y);
+    datalib::print_output(out, "CHECK_L.CSV", "%d,%1.10f,%1.10f\n", static_cast<int>(i), s.p[i].x,
+                          s.p[i].y);
   }
-  out.print("\n");
-  out.print(",wh[i],wb[i],wl[i],ws[i]\n");
+  datalib::print_output(out, "CHECK_L.CSV", "\n");
+  datalib::print_output(out, "CHECK_L.CSV", ",wh[i],wb[i],wl[i],ws[i]\n");
   const std::array<double, 4> wh = {b.wh[0], k.slab, b.wh[2], b.wh[0] - b.wh[2]};
   const std::array<double, 4> wb = {b.wb[0], b.wb[1], b.wb[2], k.bt1};
   for (int i = 0; i < 15; ++i) {
     const bool held = i < 4;
-    out.print("%d,%1.10f,%1.10f,%1.10f,%1.10f\n", i, held ? wh[i] : 0.0, held ? wb[i] : 0.0,
-              held ? b.wl[i] : 0.0, held ? b.ws[i] : 0.0);
+    datalib::print_output(out, "CHECK_L.CSV", "%d,%1.10f,%1.10f,%1.10f,%1.10f\n", i,
+                          held ? wh[i] : 0.0, held ? wb[i] : 0.0, held ? b.wl[i] : 0.0,
+                          held ? b.ws[i] : 0.0);
   }
-  out.print("\n");
-  out.print("名称,B,L,H,係数,個数,V,X,Y\n");
+  datalib::print_output(out, "CHECK_L.CSV", "\n");
+  datalib::print_output(out, "CHECK_L.CSV", "名称,B,L,H,係数,個数,V,X,Y\n");
   for (const CaissonMemberRow& row : rows) {
     // The subtotal shows zeros and its count 1.
     const int divisor = row.mark == kSubtotalRow ? 0 : row.divisor;
-    out.print("%s,%1.10f,%1.10f,%1.10f,%d,%d,,%1.10f,%1.10f\n", row.name.c_str(), row.b, row.l,
-              row.h, divisor, row.count, row.x, row.y);
+    datalib::print_output(out, "CHECK_L.CSV", "%s,%1.10f,%1.10f,%1.10f,%d,%d,,%1.10f,%1.10f\n",
+                          row.name.c_str(), row.b, row.l, row.h, divisor, row.count, row.x, row.y);
   }
 }
 

@@ -9,12 +9,11 @@
 #include <cstdlib>
 
 #include "datalib/rounding.h"
+#include "platform/encoding.h"
 #include "wallcalc/weight/piece_tables.h"
 
 namespace wallcalc {
 namespace {
-
-bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // A rule follows a printed row of a group end or a subtotal unless it is the last row.
 bool rule_follows(std::span<const CaissonMemberRow> rows, size_t i) {
@@ -174,13 +173,7 @@ void write_member_centroid_page(ReportDocument& document, const std::string& pag
 }
 
 std::string cut_name(std::string_view name, size_t bytes) {
-  size_t end = 0;
-  while (end < name.size()) {
-    const size_t width = is_lead_byte(static_cast<unsigned char>(name[end])) ? 2 : 1;
-    if (end + width > bytes) break;
-    end += width;
-  }
-  return std::string(name.substr(0, end));
+  return platform::cut_whole_characters(name, bytes);
 }
 
 }  // namespace wallcalc
