@@ -1,6 +1,7 @@
 // Exit flag file and the error path.
 #include "datalib/exit_flag.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,6 +37,8 @@ void exit_with_flag(int code) {
   }
   flag.print("%d\n", code);
   if (!flag.close()) {
+    // An empty or cut flag could read as "0": none is better.
+    std::remove(std::string(kFlagFile).c_str());
     platform::message_box_ok("error", output_file_message(kFlagFile, kCannotWrite));
     std::exit(1);
   }

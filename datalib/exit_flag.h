@@ -9,9 +9,9 @@ namespace datalib {
 // for code 0, 1 for any other code. Open output files are flushed on the way out.
 // A flag file that cannot be created or written is reported on standard error and
 // ends the process with exit code 1, whatever the code: the host must never read a
-// flag left by an earlier run as this run's. Code 0 with an output file whose write
-// failed unseen (platform::unreported_write_failure) takes the error path of that
-// file instead.
+// flag left by an earlier run as this run's; a flag not written whole is removed.
+// Code 0 with an output file whose write failed unseen
+// (platform::unreported_write_failure) takes the error path of that file instead.
 [[noreturn]] void exit_with_flag(int code);
 
 // The one path of every fatal condition: a message box with caption "error" and the
