@@ -52,9 +52,11 @@ constexpr double kNoHeelTop = -9999.999;
 
 constexpr const char* kDataPathMessage = "データパスファイル (DT_PATH) がオープンできません。";
 // The longest base name that leaves room in a path (PATH_MAX bytes with the string
-// end) for the extension of every hand-off file.
+// end) for the extension of every hand-off file, and the longest last part of it (a
+// directory entry holds NAME_MAX bytes).
 constexpr size_t kHandoffExtensionBytes = 4;  // ".SIN", ".KSN", ".KL2"
 constexpr size_t kLongestBaseName = PATH_MAX - 1 - kHandoffExtensionBytes;
+constexpr size_t kLongestEntryName = NAME_MAX;
 // A base name refused as too long is shown by its start only.
 constexpr size_t kShownBaseNameBytes = 40;
 
@@ -266,6 +268,20 @@ void write_water_levels(HandoffText& out) {
       .end_line();
 }
 
+// The bytes of the longest part of the path between slashes, the last part with the
+// extension it is given.
+size_t longest_entry_name(std::string_view path) {
+  size_t longest = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) break;
+    longest = std::max(longest, slash - start);
+    start = slash + 1;
+  }
+  return std::max(longest, path.size() - start + kHandoffExtensionBytes);
+}
+
 }  // namespace
 
 std::string read_handoff_base_name() {
@@ -284,7 +300,7 @@ std::string read_handoff_base_name() {
   }
   line = line.substr(0, line.find('\n'));
   if (line.empty()) datalib::fail_with_error(kDataPathMessage);
-  if (line.size() > kLongestBaseName) {
+  if (line.size() > kLongestBaseName || longest_entry_name(line) > kLongestEntryName) {
     datalib::fail_with_error("データパスファイル (DT_PATH) のパス名 (" +
                              cut_name(line, kShownBaseNameBytes) + "…) が長すぎます。");
   }
