@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::read_bytes;
+using testing_support::replace_line;
 using testing_support::run_program;
 using testing_support::write_bytes;
 
@@ -34,14 +35,6 @@ std::map<std::string, std::string> files_matching(const std::string& pattern) {
     if (entry.is_regular_file() && std::regex_match(name, wanted)) files[name] = read_bytes(name);
   }
   return files;
-}
-
-// Replaces line number (1-based) of a CR LF file.
-void replace_line(const std::string& name, int number, const std::string& text) {
-  std::string bytes = read_bytes(name);
-  size_t begin = 0;
-  for (int i = 1; i < number; ++i) begin = bytes.find("\r\n", begin) + 2;
-  write_bytes(name, bytes.substr(0, begin) + text + bytes.substr(bytes.find("\r\n", begin)));
 }
 
 // The documents of the other programs, and files whose names are close to those of

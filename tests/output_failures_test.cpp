@@ -58,12 +58,6 @@ long pages_of(const fs::path& file) {
   return static_cast<long>((fs::file_size(file) + kPageBytes - 1) / kPageBytes);
 }
 
-void copy_example_into(const fs::path& directory) {
-  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), directory / entry.path().filename());
-  }
-}
-
 // What a normal run of the program on the example writes: the names of its files and
 // the pages they fill, and the pages of the example's own files.
 struct NormalRun {
@@ -74,7 +68,7 @@ struct NormalRun {
 
 NormalRun run_normally(const BatchProgram& program, const fs::path& directory) {
   fs::create_directory(directory);
-  copy_example_into(directory);
+  testing_support::copy_example_directory(directory.string());
   NormalRun normal;
   const std::set<std::string> inputs = entries_of(directory);
   for (const std::string& name : inputs) normal.input_pages += pages_of(directory / name);
@@ -170,7 +164,7 @@ TEST_P(FullFileSystem, EndsOnTheErrorPathNamingTheFile) {
                    << "); the file size limit rows check the same path";
     }
   }
-  copy_example_into(full);
+  testing_support::copy_example_directory(full.string());
   const testing_support::BoundedResult result =
       testing_support::run_program_bounded(program.executable, limits);
   const std::string messages = platform::cp932_to_utf8(result.err);

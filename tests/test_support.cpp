@@ -80,12 +80,20 @@ std::vector<std::string> read_lines(const std::string& name) {
 
 bool file_exists(const std::string& name) { return fs::exists(name); }
 
-void copy_example_directory() {
+void copy_example_directory(const std::string& directory) {
   for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
     if (entry.is_regular_file()) {
-      fs::copy_file(entry.path(), entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), fs::path(directory) / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
     }
   }
+}
+
+void replace_line(const std::string& name, int number, const std::string& text) {
+  const std::string bytes = read_bytes(name);
+  size_t begin = 0;
+  for (int i = 1; i < number; ++i) begin = bytes.find("\r\n", begin) + 2;
+  write_bytes(name, bytes.substr(0, begin) + text + bytes.substr(bytes.find("\r\n", begin)));
 }
 
 ProcessResult run_program(const std::string& program, const std::string& input) {

@@ -41,8 +41,11 @@ bool contains_run(const std::vector<std::string>& lines, const std::vector<std::
 // The number of lines that begin with the head.
 int count_lines_starting(const std::vector<std::string>& lines, const std::string& head);
 
-// Copies every file of the bundled example working directory here.
-void copy_example_directory();
+// Copies every file of the bundled example working directory here (or into the
+// given directory).
+void copy_example_directory(const std::string& directory = ".");
+// Replaces line number (1-based) of a CR LF file.
+void replace_line(const std::string& name, int number, const std::string& text);
 
 struct ProcessResult {
   int exit_code = -1;
