@@ -122,11 +122,16 @@ bool is_file_entry(const std::filesystem::path& path) {
 }
 
 // Opens the path with the flags, never waiting (a FIFO would hold a plain open), and
-// keeps it only when what was opened is a regular file: the type is taken from the
-// open file itself, so an entry that changes after a test of its name cannot slip
-// through. The file is then handed to stdio in the given mode.
+// keeps it only when what was opened is a regular file. An entry of another kind is
+// not opened at all where a look at it shows it (opening a device may do something
+// of its own); the type is taken again from the open file itself, so an entry that
+// changes in between cannot slip through. The file is then handed to stdio in the
+// given mode.
 FileHandle open_regular_file(std::string_view path, int flags, const char* mode) {
-  const int fd = ::open(std::string(path).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  const std::string name(path);
+  struct stat entry {};
+  if (::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) return nullptr;
+  const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
   struct stat status {};
   const int blocking = ::fcntl(fd, F_GETFL);

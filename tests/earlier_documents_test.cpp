@@ -63,8 +63,7 @@ struct SecondRunCase {
 
 const SecondRunCase kSecondRunCases[] = {
     // Line 7 of the design conditions: the seismic check.
-    {"SeismicCheckOff", [] { replace_line("vxqjkn.cal", 7, "0"); }, "VXQ1.*\\.PDT",
-     "VXQ12DSA.PDT"},
+    {"SeismicCheckOff", [] { replace_line("vxqjkn.cal", 7, "0"); }, "VXQ1.*\\.PDT", "VXQ12DSA.PDT"},
     // The file cut after its base part: no wave-trough section, no trough check.
     {"WaveTroughCheckOff",
      [] {

@@ -296,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"LineLongerThanAPath",
                                 kTwentyDirectories + std::string(72, 'L') + "\r\n",
                                 "",
-                                "データパスファイル (DT_PATH) のパス名 (" + kPathPart.substr(0, 40) +
-                                    "…) が長すぎます。",
+                                "データパスファイル (DT_PATH) のパス名 (" +
+                                    kPathPart.substr(0, 40) + "…) が長すぎます。",
                                 {"VXQCHK.DAT", "VXQHSK.DAT"}},
                       // A part between slashes past the 255 bytes of a directory entry;
                       // the start is cut before a two-byte character it would split.

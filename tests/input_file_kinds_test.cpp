@@ -170,12 +170,13 @@ TEST_P(InputEntry, OfAnotherKindIsAMissingFile) {
   EXPECT_EQ(read_bytes("mode.flg"), c.exit_code == 0 ? "0\r\n" : "-1\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, InputEntry,
-    ::testing::Combine(::testing::ValuesIn(kReadFileCases),
-                       ::testing::Values(EntryKind::kFifo, EntryKind::kDevice, EntryKind::kSocket)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).label) + kind_name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Files, InputEntry,
+                         ::testing::Combine(::testing::ValuesIn(kReadFileCases),
+                                            ::testing::Values(EntryKind::kFifo, EntryKind::kDevice,
+                                                              EntryKind::kSocket)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).label) +
+                                  kind_name(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -109,9 +109,9 @@ class TmpfsMount {
 };
 
 enum class Filling {
-  kOnePageLeft,     // tmpfs: the first file that needs a second page fails
-  kAThirdLeft,      // tmpfs: room for a third of what a normal run writes
-  kFileSizeLimit,   // every file past 1 KiB fails
+  kOnePageLeft,    // tmpfs: the first file that needs a second page fails
+  kAThirdLeft,     // tmpfs: room for a third of what a normal run writes
+  kFileSizeLimit,  // every file past 1 KiB fails
 };
 
 constexpr long long kFileSizeLimit = 1024;
@@ -134,8 +134,7 @@ const std::string kWriteFailureHead = "error: 出力ファイル (";
 const std::string kWriteFailureTail = ") に書き込めません。\n";
 const std::string kFlagWriteFailure = "error: 出力ファイル (mode.flg) に書き込めません。\n";
 
-class FullFileSystem
-    : public ::testing::TestWithParam<std::tuple<BatchProgram, Filling>> {};
+class FullFileSystem : public ::testing::TestWithParam<std::tuple<BatchProgram, Filling>> {};
 
 // Exit code 1, the first message names a file of the program's own output that could
 // not be written whole, and the run never says it ended normally. mode.flg holds "-1"
@@ -189,14 +188,15 @@ TEST_P(FullFileSystem, EndsOnTheErrorPathNamingTheFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, FullFileSystem,
-    ::testing::Combine(::testing::ValuesIn(kBatchPrograms),
-                       ::testing::Values(Filling::kOnePageLeft, Filling::kAThirdLeft,
-                                         Filling::kFileSizeLimit)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + filling_name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Programs, FullFileSystem,
+                         ::testing::Combine(::testing::ValuesIn(kBatchPrograms),
+                                            ::testing::Values(Filling::kOnePageLeft,
+                                                              Filling::kAThirdLeft,
+                                                              Filling::kFileSizeLimit)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  filling_name(std::get<1>(info.param));
+                         });
 
 class ExitFlagFile : public ::testing::TestWithParam<BatchProgram> {};
 
