@@ -25,6 +25,7 @@
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/diagrams/drawing_file.h"
 
@@ -217,9 +218,30 @@ TEST_P(ExitFlagFile, ThatCannotBeCreatedEndsWithOne) {
 INSTANTIATE_TEST_SUITE_P(Programs, ExitFlagFile, ::testing::ValuesIn(kBatchPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class CoefficientDump : public ::testing::TestWithParam<const char*> {};
+
+// The dumps of the earth pressure coefficients take the error path of any output file
+// (a directory stands in the way here).
+TEST_P(CoefficientDump, ThatCannotBeCreatedEndsTheRunNamingIt) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  fs::create_directory(GetParam());
+  const testing_support::BoundedResult result = testing_support::run_program_bounded(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            std::string("error: 出力ファイル (") + GetParam() + ") が作成できません。\n")
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, CoefficientDump,
+                         ::testing::Values("DAT_KSA.CSV", "DAT_KSB.CSV", "DAT_KSC.CSV"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 7); });
+
 // In process, past a file size limit set in the death test's child: the limit leaves
-// room for mode.flg ("-1" and CR LF), not for the 10000 bytes each writer is given.
-constexpr rlim_t kInProcessLimit = 64;
+// room for mode.flg ("-1" and CR LF) and for the messages the child's standard error
+// holds (a file too), not for the 10000 bytes each writer is given.
+constexpr rlim_t kInProcessLimit = 512;
 const std::string kTenThousandBytes(10000, 'x');
 
 void limit_file_size() {
@@ -280,8 +302,8 @@ const WriterCase kWriterCases[] = {
 
 class WriterThatCannotWriteWhole : public ::testing::TestWithParam<WriterCase> {};
 
-// The message names the file (its Japanese text is held by the process tests above);
-// mode.flg holds "-1". The statement ends with exit code 0 when no error path was taken.
+// The message names the file; mode.flg holds "-1". The statement ends with exit code
+// 0 when no error path was taken.
 TEST_P(WriterThatCannotWriteWhole, EndsTheRunNamingTheFile) {
   testing_support::ScratchDirectory dir;
   const WriterCase& c = GetParam();
@@ -292,7 +314,9 @@ TEST_P(WriterThatCannotWriteWhole, EndsTheRunNamingTheFile) {
         if (c.at_the_end_of_the_run) datalib::exit_with_flag(0);
         std::_Exit(0);
       },
-      ::testing::ExitedWithCode(1), std::string("\\(") + c.file + "\\)");
+      ::testing::ExitedWithCode(1),
+      testing_support::console_pattern(std::string("出力ファイル (") + c.file +
+                                       ") に書き込めません。"));
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
 
