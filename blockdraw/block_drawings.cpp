@@ -49,6 +49,7 @@ int run_block_drawings() {
   datalib::check_drawn_block_outlines();
   datalib::stamp_run_date_time();
 
+  datalib::remove_earlier_documents({std::string(kDocumentName)});
   datalib::ReportDocument document = datalib::create_report_document(kDocumentName);
   document.title(kDocumentTitle);
   datalib::write_document_header(document);

@@ -3,9 +3,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/output_file.h"
 #include "datalib/output_text.h"
 
 namespace datalib {
@@ -64,7 +67,7 @@ void ReportDocument::field(int number, std::string_view text) {
 void ReportDocument::field_printf(int number, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  std::string text = format_output_v(name_, format, args);
+  std::string text = format_output_v(name(), format, args);
   va_end(args);
   field(number, text);
 }
@@ -77,15 +80,27 @@ void ReportDocument::line(std::string_view text) {
 void ReportDocument::print(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  std::string text = format_output_v(name_, format, args);
+  std::string text = format_output_v(name(), format, args);
   va_end(args);
   out_.write(text);
 }
 
+void ReportDocument::close() { close_output_file(out_); }
+
 ReportDocument create_report_document(std::string_view name) {
-  platform::TextWriter out = platform::create_text_file(name);
-  if (!out.is_open()) fail_on_output_file(name);
-  return ReportDocument(std::move(out), std::string(name));
+  return ReportDocument(create_output_file(name));
+}
+
+void remove_earlier_documents(const std::vector<std::string>& names) {
+  namespace fs = std::filesystem;
+  for (const std::string& name : names) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(name, ec);
+    if (ec || !(fs::is_regular_file(status) || fs::is_symlink(status))) continue;
+    if (std::remove(name.c_str()) != 0) {
+      fail_with_error("出力ファイル (" + name + ") が削除できません。");
+    }
+  }
 }
 
 int write_document_header(ReportDocument& document, HeaderNameField name_field) {
@@ -130,10 +145,10 @@ void GeneratedPage::close() {
   if (closed_) return;
   closed_ = true;
   if (!body_.empty() && body_.back() != '\n') body_ += '\n';
-  platform::TextWriter out = platform::create_text_file(name_);
-  if (!out.is_open()) fail_on_output_file(name_);
+  platform::TextWriter out = create_output_file(name_);
   out.print("%s\n%d\n", name_line_.c_str(), line_count());
   out.write(body_);
+  close_output_file(out);
 }
 
 }  // namespace datalib

@@ -11,10 +11,15 @@
 // count line always matches the lines that follow; no caller passes a count. The
 // printf-style writers format through the checked path of datalib/output_text.h: a
 // value that is not a number ends the run naming the document or page.
+//
+// Both are closed with every write checked, by close() or at the end of their life: a
+// document or page that could not be written whole ends the run through the error
+// path, naming the file.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.h"
 
@@ -22,11 +27,13 @@ namespace datalib {
 
 class ReportDocument {
  public:
-  // The name is the file's, for the messages of the error path.
-  ReportDocument(platform::TextWriter out, std::string name)
-      : out_(std::move(out)), name_(std::move(name)) {}
+  explicit ReportDocument(platform::TextWriter out) : out_(std::move(out)) {}
+  ReportDocument(ReportDocument&&) = default;
+  ReportDocument& operator=(ReportDocument&&) = default;
+  ~ReportDocument() { close(); }
 
-  const std::string& name() const { return name_; }
+  // The file's name, for the messages of the error path.
+  const std::string& name() const { return out_.name(); }
 
   // Line 1, a fixed title ("入力条件", ...).
   void title(std::string_view title);
@@ -55,7 +62,9 @@ class ReportDocument {
   // Raw printf-style text; line feeds as in the format.
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  void close() { out_.close(); }
+  // Writes what is buffered and closes the document; a document that was not
+  // written whole ends the run. Closing again does nothing.
+  void close();
 
  private:
   void directive(std::string_view head, std::string_view operand);
@@ -63,13 +72,19 @@ class ReportDocument {
                     int column);
 
   platform::TextWriter out_;
-  std::string name_;
 };
-
 
 // Creates (truncates) a document under this name; a document that cannot be created
 // ends the run through the error path, naming the file.
 ReportDocument create_report_document(std::string_view name);
+
+// Removes the documents under these names that an earlier run left in the working
+// directory, so that a run that writes fewer documents leaves none of the old ones
+// among its own for the picker to list. Each program passes the exact names it can
+// write, never a pattern, so the documents of the other programs stay. Only files
+// (and links) are removed; one that cannot be removed ends the run through the error
+// path, "出力ファイル (<name>) が削除できません。".
+void remove_earlier_documents(const std::vector<std::string>& names);
 
 // How line 2 places the data name after the six numbers of the run date and time.
 enum class HeaderNameField {

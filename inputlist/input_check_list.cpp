@@ -14,6 +14,7 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/output_file.h"
 #include "datalib/report_document.h"
 #include "datalib/text_lines.h"
 #include "inputlist/block_data_forms.h"
@@ -23,12 +24,6 @@ namespace inputlist {
 namespace {
 
 bool is_mark_line(std::string_view line) { return !line.empty() && line[0] == '@'; }
-
-platform::TextWriter create_work_file(const char* name) {
-  platform::TextWriter out = platform::create_text_file(name);
-  if (!out.is_open()) datalib::fail_on_output_file(name);
-  return out;
-}
 
 // A work file this program has just written; one that cannot be opened again ends
 // the run rather than leaving pages or the document short.
@@ -60,19 +55,20 @@ int run_input_check_list() {
 }
 
 int write_check_list_text() {
-  platform::TextWriter out = create_work_file(kCheckListText);
+  platform::TextWriter out = datalib::create_output_file(kCheckListText);
   write_basic_conditions(out);
   write_ground_conditions(out);
   write_check_point_conditions(out);
   write_other_forces_list(out);
   write_dimension_points(out);
   if (datalib::design.wave.trough_check == 1) write_wave_conditions(out);
+  datalib::close_output_file(out);
   return 0;
 }
 
 int count_check_list_page_lines() {
   datalib::LineReader in = open_work_file(kCheckListText);
-  platform::TextWriter out = create_work_file(kPageLineCounts);
+  platform::TextWriter out = datalib::create_output_file(kPageLineCounts);
   // Text before the first mark belongs to no page.
   bool before_first_mark = true;
   int count = 0;
@@ -88,6 +84,7 @@ int count_check_list_page_lines() {
     }
   }
   out.print("%d\n", count);
+  datalib::close_output_file(out);
   return 0;
 }
 

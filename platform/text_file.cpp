@@ -1,6 +1,10 @@
 // Text-mode reading and writing with CR LF line ends.
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
@@ -39,15 +43,56 @@ bool TextReader::read_line(char* buffer, size_t size) {
   return length > 0;
 }
 
+namespace {
+
+std::string first_unreported_failure;
+
+}  // namespace
+
+const std::string& unreported_write_failure() { return first_unreported_failure; }
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : file_(std::move(other.file_)), name_(std::move(other.name_)), failed_(other.failed_) {
+  other.failed_ = false;
+}
+
+TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
+  if (this != &other) {
+    TextWriter old(std::move(*this));  // closed, and a failure kept, as its life ends
+    file_ = std::move(other.file_);
+    name_ = std::move(other.name_);
+    failed_ = other.failed_;
+    other.failed_ = false;
+  }
+  return *this;
+}
+
+TextWriter::~TextWriter() {
+  if (file_ && !close() && first_unreported_failure.empty()) first_unreported_failure = name_;
+}
+
+bool TextWriter::close() {
+  if (!file_) return true;
+  std::FILE* file = file_.release();
+  const bool flushed = std::fflush(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  const bool whole = !failed_ && flushed && closed;
+  failed_ = false;
+  return whole;
+}
+
 void TextWriter::write(std::string_view text) {
-  if (!file_) return;
+  if (!file_ || failed_) return;
+  auto put = [&](const char* bytes, size_t size) {
+    if (!failed_ && std::fwrite(bytes, 1, size, file_.get()) != size) failed_ = true;
+  };
   size_t start = 0;
   while (start < text.size()) {
     size_t lf = text.find('\n', start);
     size_t end = lf == std::string_view::npos ? text.size() : lf;
-    std::fwrite(text.data() + start, 1, end - start, file_.get());
+    put(text.data() + start, end - start);
     if (lf == std::string_view::npos) break;
-    std::fwrite("\r\n", 1, 2, file_.get());
+    put("\r\n", 2);
     start = lf + 1;
   }
 }
@@ -69,10 +114,35 @@ void TextWriter::print(const char* format, ...) {
 
 namespace {
 
-// A directory is no input file: fopen opens one here, and it reads as an empty file.
+// Only a regular file is an input file: a directory opens here and reads as an empty
+// file, a FIFO holds the open until a writer comes, a device reads without end.
 bool is_file_entry(const std::filesystem::path& path) {
   std::error_code ec;
-  return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// Opens the path with the flags, never waiting (a FIFO would hold a plain open), and
+// keeps it only when what was opened is a regular file. An entry of another kind is
+// not opened at all where a look at it shows it (opening a device may do something
+// of its own); the type is taken again from the open file itself, so an entry that
+// changes in between cannot slip through. The file is then handed to stdio in the
+// given mode.
+FileHandle open_regular_file(std::string_view path, int flags, const char* mode) {
+  const std::string name(path);
+  struct stat entry {};
+  if (::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) return nullptr;
+  const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  const int blocking = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || blocking < 0 ||
+      ::fcntl(fd, F_SETFL, blocking & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, mode);
+  if (file == nullptr) ::close(fd);
+  return FileHandle(file);
 }
 
 }  // namespace
@@ -107,19 +177,22 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
 TextReader open_text_for_reading(std::string_view name) {
   const std::string path = find_input_file(name);
   if (!is_file_entry(path)) return TextReader();
-  return TextReader(FileHandle(std::fopen(path.c_str(), "rb")));
+  return open_text_file(path);
 }
 
 TextReader open_text_file(std::string_view path) {
-  return TextReader(FileHandle(std::fopen(std::string(path).c_str(), "rb")));
+  return TextReader(open_regular_file(path, O_RDONLY, "rb"));
 }
 
+// A FIFO or a device under the name is opened without waiting (O_TRUNC does nothing
+// to it) and refused before anything is written.
 TextWriter create_text_file(std::string_view name) {
-  return TextWriter(FileHandle(std::fopen(std::string(name).c_str(), "wb")));
+  return TextWriter(open_regular_file(name, O_WRONLY | O_CREAT | O_TRUNC, "wb"), std::string(name));
 }
 
 TextWriter append_text_file(std::string_view name) {
-  return TextWriter(FileHandle(std::fopen(std::string(name).c_str(), "ab")));
+  return TextWriter(open_regular_file(name, O_WRONLY | O_CREAT | O_APPEND, "ab"),
+                    std::string(name));
 }
 
 }  // namespace platform

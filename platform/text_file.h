@@ -4,6 +4,17 @@
 // line feed before anything else sees it; writing turns every line feed into CR LF.
 // Both sit on C stdio, so a file still open when the process ends through exit() is
 // flushed and complete.
+//
+// Only regular files are read or written: a FIFO, a device or a socket under a file's
+// name counts as no file (a FIFO would hold the open until another process came, a
+// device would read without end), and neither open ever waits.
+//
+// A writer notices every failed write (a full disk, an I/O error) and keeps the
+// failure; close() reports whether the file was written whole, its buffered rest and
+// the close included, since stdio often meets a full disk only there. This layer ends
+// no run: the callers above take the error path of the file. A writer that was not
+// closed by its caller is closed at the end of its life, and a failure found then is
+// kept as unreported_write_failure() for the end of the program to see.
 #pragma once
 
 #include <array>
@@ -51,20 +62,36 @@ class TextReader {
 class TextWriter {
  public:
   TextWriter() = default;
-  explicit TextWriter(FileHandle file) : file_(std::move(file)) {}
+  TextWriter(FileHandle file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
+  TextWriter(TextWriter&& other) noexcept;
+  TextWriter& operator=(TextWriter&& other) noexcept;
+  ~TextWriter();
 
   bool is_open() const { return file_ != nullptr; }
+  // The name the file was created under.
+  const std::string& name() const { return name_; }
   void write(std::string_view text);
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  void close() { file_.reset(); }
+  // True once a write has failed; the file then takes no further writes.
+  bool failed() const { return failed_; }
+  // Flushes and closes the file. False when it was not written whole: a write, the
+  // flush of its buffer or the close failed. A writer that is not open has nothing
+  // left to write and returns true.
+  [[nodiscard]] bool close();
 
  private:
   FileHandle file_;
+  std::string name_;
+  bool failed_ = false;
 };
+
+// The name of the first file whose write failed without anyone asking (a writer
+// closed only at the end of its life); empty while there is none.
+const std::string& unreported_write_failure();
 
 // The name under which an input file is found in the working directory: the exact
 // name when it exists, else the first entry that matches it without regard to case,
-// else the name itself. A directory never counts as the file.
+// else the name itself. Only a regular file (or a link to one) counts as the file.
 std::string find_input_file(std::string_view name);
 
 // The same search in another directory: the path of the file found there, directory
@@ -72,13 +99,14 @@ std::string find_input_file(std::string_view name);
 std::string find_input_file_in(std::string_view directory, std::string_view name);
 
 // Opens an input file of the working directory (found by find_input_file); with no
-// such file, or a directory in its place, the reader is not open.
+// such file, or anything but a regular file in its place, the reader is not open.
 TextReader open_text_for_reading(std::string_view name);
-// Opens a file for reading under exactly this path.
+// Opens a file for reading under exactly this path; the same rule.
 TextReader open_text_file(std::string_view path);
-// Creates (truncates) an output file under exactly this name.
+// Creates (truncates) an output file under exactly this name. Where something other
+// than a regular file stands under the name, the writer is not open.
 TextWriter create_text_file(std::string_view name);
-// Opens an output file for appending.
+// Opens an output file for appending (created when missing); the same rule.
 TextWriter append_text_file(std::string_view name);
 
 }  // namespace platform

@@ -180,11 +180,13 @@ void TForm1::ListBox1DblClick(TObject*) { WriteSelectionAndEnd(); }
 void TForm1::Button1Click(TObject*) { WriteSelectionAndEnd(); }
 
 // Exit code 1 tells the host that the selection file holds a choice, so a file that
-// cannot be created is reported and the dialog stays open.
+// cannot be created, or not written whole (a full disk), is reported and the dialog
+// stays open; a half-written file is not left for the next start to read.
 void TForm1::WriteSelectionAndEnd() {
-  platform::TextWriter out =
-      platform::create_text_file(StartupDirectory + std::string(kSelectionFileName));
-  if (!out.is_open()) throw Exception("選択ファイル (dirpath.inf) が作成できません。");
+  constexpr const char* kCannotCreate = "選択ファイル (dirpath.inf) が作成できません。";
+  const std::string path = StartupDirectory + std::string(kSelectionFileName);
+  platform::TextWriter out = platform::create_text_file(path);
+  if (!out.is_open()) throw Exception(kCannotCreate);
   out.print("%s\n", DirectoryListBox1.Directory.c_str());
   bool any = false;
   for (const ListItem& item : ListBox1.Items) {
@@ -193,7 +195,11 @@ void TForm1::WriteSelectionAndEnd() {
     any = true;
   }
   if (!any) out.print("\n");
-  out.close();
+  if (!out.close()) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    throw Exception(kCannotCreate);
+  }
   std::exit(1);
 }
 

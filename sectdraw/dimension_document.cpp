@@ -18,6 +18,8 @@
 namespace sectdraw {
 namespace {
 
+constexpr const char* kDocumentName = "VXQKESON.PDT";
+
 bool is_drawn(int block_type) {
   return block_type == datalib::kCaissonBlock || block_type == datalib::kCellularBlock ||
          block_type == datalib::kLBlock;
@@ -75,6 +77,7 @@ int run_dimension_drawings() {
   datalib::check_member_cells();
   datalib::check_drawn_block_outlines();
   datalib::stamp_run_date_time();
+  datalib::remove_earlier_documents({kDocumentName});
   return write_dimension_document();
 }
 
@@ -83,7 +86,7 @@ int write_dimension_document() {
   for (const datalib::WallBlock& b : datalib::design.blocks) any = any || is_drawn(b.block_type);
   if (!any) return -1;
 
-  datalib::ReportDocument document = datalib::create_report_document("VXQKESON.PDT");
+  datalib::ReportDocument document = datalib::create_report_document(kDocumentName);
   document.title("寸法図");
   datalib::write_document_header(document);
   drawing.text_unit = kTextUnit;

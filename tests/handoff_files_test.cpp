@@ -227,6 +227,20 @@ INSTANTIATE_TEST_SUITE_P(
                      kLongPart + "/" + kLongPart + ".SIN", ""}),
     [](const auto& info) { return info.param.label; });
 
+// Twenty parts of a path of 200 bytes with their slashes (4020 bytes), and 126
+// two-byte characters (252 bytes, 256 with the "L" before them and the extension).
+const std::string kPathPart(200, 'P');
+const std::string kTwentyDirectories = [] {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += kPathPart + "/";
+  return text;
+}();
+const std::string kTwoByteCharacters = [] {
+  std::string text;
+  for (int i = 0; i < 126; ++i) text += "あ";
+  return text;
+}();
+
 struct ErrorCase {
   const char* label;
   std::string dt_path;  // bytes of DT_PATH; "-" for no file
@@ -276,6 +290,23 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           "深層混合システム用ファイル (nowhere/JOB.SIN) がオープンできません。",
                           {"VXQCHK.DAT", "VXQHSK.DAT"}},
+                      // Past what a path can hold (4095 bytes with the extension),
+                      // 4092 bytes in parts of an entry's length: the message shows
+                      // the first 40 bytes, never the whole line.
+                      ErrorCase{"LineLongerThanAPath",
+                                kTwentyDirectories + std::string(72, 'L') + "\r\n",
+                                "",
+                                "データパスファイル (DT_PATH) のパス名 (" +
+                                    kPathPart.substr(0, 40) + "…) が長すぎます。",
+                                {"VXQCHK.DAT", "VXQHSK.DAT"}},
+                      // A part between slashes past the 255 bytes of a directory entry;
+                      // the start is cut before a two-byte character it would split.
+                      ErrorCase{"PartLongerThanAnEntry",
+                                "L" + kTwoByteCharacters + "\r\n",
+                                "",
+                                "データパスファイル (DT_PATH) のパス名 (L" +
+                                    kTwoByteCharacters.substr(0, 38) + "…) が長すぎます。",
+                                {"VXQCHK.DAT", "VXQHSK.DAT"}},
                       ErrorCase{"CaissonFile",
                                 "JOB%s\r\n",
                                 "JOB%s.KSN",

@@ -2,8 +2,12 @@
 // preselection from dirpath.inf, Label4, the OK state after each handler, and the
 // selection file written on OK or a double click (exit code 1) but not on Cancel (0).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -220,6 +224,23 @@ TEST_F(ReportPicker, SelectionFileThatCannotBeReadIsSkippedWithoutMessage) {
   EXPECT_EQ(entries(), Lines{"VXQ05DAT  安定計算"});
 }
 
+// A FIFO would hold the open until a writer came: it is skipped like a directory, in
+// a child with an alarm so that a regression fails instead of hanging.
+TEST_F(ReportPicker, SelectionFileThatIsAFifoIsSkippedWithoutWaiting) {
+  write_host_file("VXQ05DAT.PDT", {"安定計算"});
+  ASSERT_EQ(mkfifo("dirpath.inf", 0644), 0);
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        Form1->FormCreate(Form1);
+        std::_Exit(Form1->DirectoryListBox1.Directory == scratch.path() &&
+                           entries() == Lines{"VXQ05DAT  安定計算"}
+                       ? 0
+                       : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ReportPicker, DirectoryThatCannotBeEnteredRaisesAndSkipsTheRest) {
   write_host_file("VXQ05DAT.PDT", {"安定計算"});
   write_host_file("dirpath.inf", {"/no/such/dir", "VXQ05DAT.PDT"});
@@ -340,6 +361,36 @@ TEST_F(ReportPicker, SelectionFileThatCannotBeCreatedRaisesAndTheDialogStays) {
   } catch (const reppick::Exception& error) {
     EXPECT_STREQ(error.what(), "選択ファイル (dirpath.inf) が作成できません。");
   }
+}
+
+// A write past this many bytes fails as on a full disk (the signal is ignored).
+void limit_file_size(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit size = {bytes, bytes};
+  setrlimit(RLIMIT_FSIZE, &size);
+}
+
+// A selection file that cannot be written whole (here past a file size limit, as on a
+// full disk) is reported as one that cannot be created, and the dialog stays open; no
+// half-written file is left. Checked in a child, whose exit code carries the answer.
+TEST_F(ReportPicker, SelectionFileThatCannotBeWrittenWholeRaisesAndTheDialogStays) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ02DAT.PDT"});
+  Form1->FormCreate(Form1);
+  Form1->Button3Click(&Form1->Button3);
+  const std::string selection = scratch.path() + "/dirpath.inf";
+  EXPECT_EXIT(
+      {
+        limit_file_size(8);  // less than the directory line
+        try {
+          Form1->Button1Click(&Form1->Button1);
+        } catch (const reppick::Exception& error) {
+          const bool reported =
+              std::string(error.what()) == "選択ファイル (dirpath.inf) が作成できません。";
+          std::_Exit(reported && !fs::exists(selection) ? 3 : 4);
+        }
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(ReportPicker, WithoutTerminalTellsSoAndEndsWithZero) {

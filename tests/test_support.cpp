@@ -1,8 +1,13 @@
 // Helpers of the tests.
 #include "tests/test_support.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,10 +80,11 @@ std::vector<std::string> read_lines(const std::string& name) {
 
 bool file_exists(const std::string& name) { return fs::exists(name); }
 
-void copy_example_directory() {
+void copy_example_directory(const std::string& directory) {
   for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
     if (entry.is_regular_file()) {
-      fs::copy_file(entry.path(), entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), fs::path(directory) / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
     }
   }
 }
@@ -97,6 +103,13 @@ std::vector<std::string> files_holding_non_numbers() {
   return found;
 }
 
+void replace_line(const std::string& name, int number, const std::string& text) {
+  const std::string bytes = read_bytes(name);
+  size_t begin = 0;
+  for (int i = 1; i < number; ++i) begin = bytes.find("\r\n", begin) + 2;
+  write_bytes(name, bytes.substr(0, begin) + text + bytes.substr(bytes.find("\r\n", begin)));
+}
+
 ProcessResult run_program(const std::string& program, const std::string& input) {
   // Standard input from a file, output to files: no pipe can fill up and block.
   write_bytes(".stdin", input);
@@ -109,6 +122,53 @@ ProcessResult run_program(const std::string& program, const std::string& input) 
   fs::remove(".stdin");
   fs::remove(".stdout");
   fs::remove(".stderr");
+  return result;
+}
+
+BoundedResult run_program_bounded(const std::string& program, const RunLimits& limits) {
+  std::string streams = (fs::temp_directory_path() / "quaywall-streams-XXXXXX").string();
+  if (mkdtemp(streams.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  const std::string out_path = streams + "/stdout";
+  const std::string err_path = streams + "/stderr";
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) {
+    // Only async-signal-safe calls from here to the exec.
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    if (!limits.directory.empty() && chdir(limits.directory.c_str()) != 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (limits.file_size_bytes >= 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit size = {static_cast<rlim_t>(limits.file_size_bytes),
+                           static_cast<rlim_t>(limits.file_size_bytes)};
+      if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(127);
+    }
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  BoundedResult result;
+  int status = 0;
+  const timespec pause = {0, 10'000'000};
+  for (long waited = 0;; waited += 10) {
+    if (waitpid(child, &status, WNOHANG) == child) break;
+    if (waited >= limits.seconds * 1000L) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      result.timed_out = true;
+      break;
+    }
+    nanosleep(&pause, nullptr);
+  }
+  result.exit_code = !result.timed_out && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = platform::utf8_to_cp932(read_bytes(out_path));
+  result.err = platform::utf8_to_cp932(read_bytes(err_path));
+  std::error_code ec;
+  fs::remove_all(streams, ec);
   return result;
 }
 

@@ -41,8 +41,11 @@ bool contains_run(const std::vector<std::string>& lines, const std::vector<std::
 // The number of lines that begin with the head.
 int count_lines_starting(const std::vector<std::string>& lines, const std::string& head);
 
-// Copies every file of the bundled example working directory here.
-void copy_example_directory();
+// Copies every file of the bundled example working directory here (or into the
+// given directory).
+void copy_example_directory(const std::string& directory = ".");
+// Replaces line number (1-based) of a CR LF file.
+void replace_line(const std::string& name, int number, const std::string& text);
 // "name holds word" for every file of the working directory that holds "nan" or "inf"
 // in either case, as the standard formats print a value that is not a number.
 std::vector<std::string> files_holding_non_numbers();
@@ -55,6 +58,27 @@ struct ProcessResult {
 
 // Runs a program in the working directory with the given standard input.
 ProcessResult run_program(const std::string& program, const std::string& input = "");
+
+// How run_program_bounded starts a program.
+struct RunLimits {
+  // The program is killed after this time: a run that would hang fails its test
+  // (exit code -1, timed_out) instead of holding the suite.
+  int seconds = 30;
+  // The largest file the program may write (RLIMIT_FSIZE), -1 for no limit; a write
+  // past it fails as a write on a full disk does (the signal is ignored).
+  long long file_size_bytes = -1;
+  // The program's working directory; empty for the test's own.
+  std::string directory;
+};
+
+struct BoundedResult : ProcessResult {
+  bool timed_out = false;
+};
+
+// Runs a program (in the working directory unless the limits name another) with empty
+// standard input; its standard output and error are kept outside that directory,
+// which may be full.
+BoundedResult run_program_bounded(const std::string& program, const RunLimits& limits = {});
 
 // The design conditions file of a small valid design: 201 base lines, no sections B
 // and C, section D. Tests change single lines (1-based line numbers) before writing.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "datalib/exit_flag.h"
+#include "datalib/output_file.h"
 #include "datalib/output_text.h"
 
 namespace diagrams {
@@ -21,6 +22,8 @@ DrawingFile::DrawingFile(std::string name, platform::TextWriter out)
   out_.write(name_);
   out_.write("\n46  65\n");
 }
+
+void DrawingFile::close() { datalib::close_output_file(out_); }
 
 void DrawingFile::line(int x1, int y1, int x2, int y2, int kind, int pen) {
   out_.print("L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, kind, pen);
@@ -80,9 +83,7 @@ std::string format_text(const char* format, ...) {
 }
 
 DrawingFile create_drawing_file(std::string_view name) {
-  platform::TextWriter out = platform::create_text_file(name);
-  if (!out.is_open()) datalib::fail_on_output_file(name);
-  return DrawingFile(std::string(name), std::move(out));
+  return DrawingFile(std::string(name), datalib::create_output_file(name));
 }
 
 }  // namespace diagrams

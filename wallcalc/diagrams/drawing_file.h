@@ -3,7 +3,9 @@
 // A drawing file holds its own name, the sheet line "46  65", then one command per
 // line in whole drawing units: lines "L", texts "K" (the text on the line after),
 // arrows "Y" and circles "A". Every drawing starts with one of the sheet frames
-// below; the sheet frame spans x 100 ... 4000 and y 300 ... 6200.
+// below; the sheet frame spans x 100 ... 4000 and y 300 ... 6200. A drawing is closed
+// with every write checked, by close() or at the end of its life: one that could not
+// be written whole ends the run through the error path, naming the file.
 #pragma once
 
 #include <string>
@@ -25,6 +27,9 @@ class DrawingFile {
  public:
   // Writes the two head lines: the name and the sheet line.
   DrawingFile(std::string name, platform::TextWriter out);
+  DrawingFile(DrawingFile&&) = default;
+  DrawingFile& operator=(DrawingFile&&) = default;
+  ~DrawingFile() { close(); }
 
   const std::string& name() const { return name_; }
 
@@ -42,7 +47,8 @@ class DrawingFile {
   // The four frame lines, the title strip and the title text.
   void sheet_frame(SheetFrame frame, std::string_view title);
 
-  void close() { out_.close(); }
+  // Closing again does nothing.
+  void close();
 
  private:
   std::string name_;

@@ -167,19 +167,21 @@ std::optional<std::string> read_whole_file(const std::string& name) {
   return bytes;
 }
 
-// ZUMEN.TMP could not be written: nothing of it is left, and the run ends.
-[[noreturn]] void fail_on_temporary_file() {
+// ZUMEN.TMP could not be created or written whole: nothing of it is left, and the
+// run ends.
+[[noreturn]] void fail_on_temporary_file(bool created) {
   std::remove(kTemporaryFile);
-  datalib::fail_on_output_file(kTemporaryFile);
+  if (!created) datalib::fail_on_output_file(kTemporaryFile);
+  datalib::fail_on_output_write(kTemporaryFile);
 }
 
 void write_temporary_file(const std::string& bytes) {
   std::remove(kTemporaryFile);
   std::FILE* file = std::fopen(kTemporaryFile, "wb");
-  if (file == nullptr) fail_on_temporary_file();
+  if (file == nullptr) fail_on_temporary_file(false);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) fail_on_temporary_file();
+  const bool closed = std::fclose(file) == 0;  // the buffer's rest is written here
+  if (!written || !closed) fail_on_temporary_file(true);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/progress.h"
+#include "wallcalc/driver/report_document.h"
 #include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/dynamic_water.h"
@@ -171,6 +172,7 @@ int run_design_calculation() {
   compute_section_extents();
   set_block_flags();
   prepare_case();
+  datalib::remove_earlier_documents(run_document_names());
   write_input_conditions_report();
 
   run_normal_and_seismic_cases();

@@ -8,6 +8,8 @@
 // that read these files never take "nan" for a value.
 #include "wallcalc/driver/handoff_files.h"
 
+#include <limits.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/output_file.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
 #include "platform/text_file.h"
@@ -27,6 +30,7 @@
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/loads/residual_water.h"
 #include "wallcalc/weight/floating_stability.h"
+#include "wallcalc/weight/member_tables.h"
 
 namespace wallcalc {
 
@@ -47,6 +51,14 @@ constexpr double kNoBackEdge = -999.999;
 constexpr double kNoHeelTop = -9999.999;
 
 constexpr const char* kDataPathMessage = "データパスファイル (DT_PATH) がオープンできません。";
+// The longest base name that leaves room in a path (PATH_MAX bytes with the string
+// end) for the extension of every hand-off file, and the longest last part of it (a
+// directory entry holds NAME_MAX bytes).
+constexpr size_t kHandoffExtensionBytes = 4;  // ".SIN", ".KSN", ".KL2"
+constexpr size_t kLongestBaseName = PATH_MAX - 1 - kHandoffExtensionBytes;
+constexpr size_t kLongestEntryName = NAME_MAX;
+// A base name refused as too long is shown by its start only.
+constexpr size_t kShownBaseNameBytes = 40;
 
 // The lines of a hand-off file, built before the file is created. Values on one line
 // are separated by commas; doubles print with a fixed number of decimals.
@@ -112,7 +124,7 @@ void write_handoff_file(const std::string& file_name, const HandoffText& lines,
   platform::TextWriter out = platform::create_text_file(file_name);
   if (!out.is_open()) datalib::fail_with_error(open_failure(kind, file_name));
   out.write(lines.text());
-  out.close();
+  datalib::close_output_file(out);
 }
 
 bool related_anywhere(int block) {
@@ -256,6 +268,20 @@ void write_water_levels(HandoffText& out) {
       .end_line();
 }
 
+// The bytes of the longest part of the path between slashes, the last part with the
+// extension it is given.
+size_t longest_entry_name(std::string_view path) {
+  size_t longest = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) break;
+    longest = std::max(longest, slash - start);
+    start = slash + 1;
+  }
+  return std::max(longest, path.size() - start + kHandoffExtensionBytes);
+}
+
 }  // namespace
 
 std::string read_handoff_base_name() {
@@ -263,9 +289,10 @@ std::string read_handoff_base_name() {
   if (!in.is_open()) datalib::fail_with_error(kDataPathMessage);
   // The line comes in pieces of the line buffer; the name is all of them up to the
   // line feed (the reader has already turned the host's CR LF into it).
+  // A line longer than a path can be is not read to its end.
   std::string line;
   platform::LineBuffer buffer{};
-  while (in.read_line(buffer)) {
+  while (line.size() <= kLongestBaseName && in.read_line(buffer)) {
     const std::string_view piece(buffer.data());
     line += piece;
     if (!piece.empty() && piece.back() == '\n') break;
@@ -273,6 +300,10 @@ std::string read_handoff_base_name() {
   }
   line = line.substr(0, line.find('\n'));
   if (line.empty()) datalib::fail_with_error(kDataPathMessage);
+  if (line.size() > kLongestBaseName || longest_entry_name(line) > kLongestEntryName) {
+    datalib::fail_with_error("データパスファイル (DT_PATH) のパス名 (" +
+                             cut_name(line, kShownBaseNameBytes) + "…) が長すぎます。");
+  }
   return line;
 }
 

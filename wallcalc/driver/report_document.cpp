@@ -79,6 +79,27 @@ std::string case_document_name(CaseDocument document, int digit) {
   return name;
 }
 
+std::vector<std::string> run_document_names() {
+  constexpr int kSeismicDigit = 1;
+  constexpr int kFirstTideDigit = 2;
+  constexpr int kLastTideDigit = 4;
+  const CaseDocument every_case[] = {CaseDocument::kEarthPressure, CaseDocument::kWallWeight,
+                                     CaseDocument::kOtherForces,   CaseDocument::kStability,
+                                     CaseDocument::kForceSummary,  CaseDocument::kBearing,
+                                     CaseDocument::kGroundReaction};
+  std::vector<std::string> names = {"VXQ00SKJ.PDT"};
+  for (int digit = 0; digit <= kLastTideDigit; ++digit) {
+    for (CaseDocument document : every_case) names.push_back(case_document_name(document, digit));
+    if (digit < kFirstTideDigit) {
+      names.push_back(case_document_name(CaseDocument::kCheckConditions, digit));
+    } else {
+      names.push_back(case_document_name(CaseDocument::kNegativeWave, digit));
+    }
+  }
+  names.push_back(case_document_name(CaseDocument::kDynamicWater, kSeismicDigit));
+  return names;
+}
+
 std::string case_document_name(CaseDocument document) {
   return case_document_name(document, case_digit());
 }

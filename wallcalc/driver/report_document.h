@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datalib/report_document.h"
 
@@ -35,6 +36,11 @@ enum class CaseDocument {
 
 // "VXQ", the case digit, the chapter digit, the document's code, ".PDT".
 std::string case_document_name(CaseDocument document, int digit);
+// Every document a run can write: VXQ00SKJ.PDT, the documents of the normal and the
+// seismic case (digits 0 and 1; the dynamic water document in the seismic case only)
+// and those of the three tides (digits 2 to 4: the negative wave pressure document,
+// and no check conditions diagram).
+std::vector<std::string> run_document_names();
 // The same for the running case (case_digit()).
 std::string case_document_name(CaseDocument document);
 

@@ -13,6 +13,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/output_file.h"
 #include "datalib/rounding.h"
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
@@ -30,10 +31,7 @@ using datalib::design;
 // A result file the host cannot find would let a wall pass unchecked, so a file that
 // cannot be written ends the run like a document that cannot be.
 platform::TextWriter open_result_file(std::string_view name, int appending) {
-  platform::TextWriter out =
-      appending != 0 ? platform::append_text_file(name) : platform::create_text_file(name);
-  if (!out.is_open()) datalib::fail_on_output_file(name);
-  return out;
+  return appending != 0 ? datalib::append_output_file(name) : datalib::create_output_file(name);
 }
 
 // The tide of a wave-trough case, for the case heads; outside that phase none.
@@ -222,7 +220,7 @@ int write_stability_check_file(int appending) {
   }
   out.print("%8.3f,%8.3f\n", base_reaction.q1, f.allowable_toe_pressure[lc]);
   for (int j = 0; j < c.bearing_section_count; ++j) write_bearing_line(out, j);
-  out.close();
+  datalib::close_output_file(out);
   return 0;
 }
 
@@ -248,7 +246,7 @@ int write_bearing_check_file(int appending) {
               resultant_position(base_width), r.e, r.q1, r.q2,
               design.safety.eccentric_inclined_safety_factor[run.load_case]);
   }
-  out.close();
+  datalib::close_output_file(out);
   return 0;
 }
 

@@ -14,6 +14,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/output_file.h"
 #include "datalib/output_text.h"
 #include "datalib/rounding.h"
 #include "datalib/whole_numbers.h"
@@ -143,7 +144,7 @@ void apply_wedge_surcharge_option() {
 enum class Dump { kNormal, kIteration, kFinal };
 
 void write_dump(const char* name, Dump dump) {
-  platform::TextWriter out = platform::create_text_file(name);
+  platform::TextWriter out = datalib::create_output_file(name);
   const bool wedge_end = dump != Dump::kFinal;
   datalib::print_output(out, name,
                         wedge_end ? "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2,wxx\n"
@@ -177,6 +178,7 @@ void write_dump(const char* name, Dump dump) {
     }
     if (dump != Dump::kNormal) datalib::print_output(out, name, "\n");
   }
+  datalib::close_output_file(out);
 }
 
 // The fixed-point iteration of the wedge surcharge of layer j: the seismic

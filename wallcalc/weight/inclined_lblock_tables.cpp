@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/output_file.h"
 #include "datalib/output_text.h"
 #include "datalib/plane_geometry.h"
 #include "platform/text_file.h"
@@ -361,10 +362,11 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
 
 // CHECK_L.CSV: the section points, the working dimensions and the member rows as
 // they stand before the sums (local centroids). Read by nobody; a dump that cannot be
-// created is left out.
+// created is left out, but one that was created is written whole or the run ends.
 void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
                         const InclinedLengths& k, const std::vector<CaissonMemberRow>& rows) {
   platform::TextWriter out = platform::create_text_file("CHECK_L.CSV");
+  if (!out.is_open()) return;
   datalib::print_output(out, "CHECK_L.CSV", ",xdmy,ydmy\n");
   for (size_t i = 0; i < s.p.size(); ++i) {
     datalib::print_output(out, "CHECK_L.CSV", "%d,%1.10f,%1.10f\n", static_cast<int>(i), s.p[i].x,
@@ -388,6 +390,7 @@ void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
     datalib::print_output(out, "CHECK_L.CSV", "%s,%1.10f,%1.10f,%1.10f,%d,%d,,%1.10f,%1.10f\n",
                           row.name.c_str(), row.b, row.l, row.h, divisor, row.count, row.x, row.y);
   }
+  datalib::close_output_file(out);
 }
 
 }  // namespace
