@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -124,44 +123,8 @@ TEST_P(NotANumberOutput, EndsTheRunNamingTheOutput) {
 INSTANTIATE_TEST_SUITE_P(Writers, NotANumberOutput, ::testing::ValuesIn(kWriterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The words of the ASCII letters of a CP932 text, two-byte characters passed over whole.
-std::vector<std::string> ascii_words(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (letter) {
-      word += c;
-      continue;
-    }
-    if (!word.empty()) words.push_back(word);
-    word.clear();
-    if (platform::is_cp932_lead_byte(c)) ++i;
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
-// The files of the working directory that hold "nan" or "inf" (of any case) as a word.
-std::vector<std::string> files_with_non_numbers() {
-  std::vector<std::string> found;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    if (!entry.is_regular_file()) continue;
-    const std::string name = entry.path().filename().string();
-    for (std::string word : ascii_words(read_bytes(name))) {
-      for (char& c : word) c = static_cast<char>(c | 0x20);
-      if (word == "nan" || word == "inf") {
-        found.push_back(name);
-        break;
-      }
-    }
-  }
-  return found;
-}
-
 TEST(OutputText, WordScanPassesOverTwoByteCharacters) {
-  EXPECT_EQ(ascii_words("ハan -nan M_TEST.PFM"),
+  EXPECT_EQ(testing_support::ascii_words("ハan -nan M_TEST.PFM"),
             (std::vector<std::string>{"an", "nan", "M", "TEST", "PFM"}));
 }
 
@@ -182,7 +145,7 @@ TEST(OutputText, HugeBlockWritesNoValueThatIsNotANumber) {
                 (result.exit_code == 1 && flag == "-1\r\n"))
         << program << " " << result.exit_code << " " << platform::cp932_to_utf8(result.err);
   }
-  EXPECT_EQ(files_with_non_numbers(), std::vector<std::string>{});
+  EXPECT_EQ(testing_support::files_holding_non_numbers(), std::vector<std::string>{});
 }
 
 // The example's caisson and superstructure scaled to 1e-300: their volumes and weights
@@ -211,7 +174,7 @@ TEST(OutputText, WallScaledToNothingEndsTheRunNamingTheDocument) {
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, "error: 出力ファイル (VXQ03BLK.PDT) に書く値が数値になりません。\n");
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
-  EXPECT_EQ(files_with_non_numbers(), std::vector<std::string>{});
+  EXPECT_EQ(testing_support::files_holding_non_numbers(), std::vector<std::string>{});
 }
 
 }  // namespace

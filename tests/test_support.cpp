@@ -89,14 +89,34 @@ void copy_example_directory(const std::string& directory) {
   }
 }
 
+std::vector<std::string> ascii_words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter) {
+      word += c;
+      continue;
+    }
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+    if (platform::is_cp932_lead_byte(c)) ++i;
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
 std::vector<std::string> files_holding_non_numbers() {
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(".")) {
     if (!entry.is_regular_file()) continue;
-    const std::string text = read_bytes(entry.path().string());
-    for (const char* word : {"nan", "inf", "NAN", "INF"}) {
-      if (text.find(word) != std::string::npos) {
-        found.push_back(entry.path().filename().string() + " holds " + word);
+    const std::string name = entry.path().filename().string();
+    for (std::string word : ascii_words(read_bytes(name))) {
+      for (char& c : word) c = static_cast<char>(c | 0x20);
+      if (word == "nan" || word == "inf") {
+        found.push_back(name + " holds " + word);
+        break;
       }
     }
   }

@@ -46,8 +46,11 @@ int count_lines_starting(const std::vector<std::string>& lines, const std::strin
 void copy_example_directory(const std::string& directory = ".");
 // Replaces line number (1-based) of a CR LF file.
 void replace_line(const std::string& name, int number, const std::string& text);
+// The words of the ASCII letters of a CP932 text, two-byte characters passed over
+// whole (a second byte may be an ASCII letter).
+std::vector<std::string> ascii_words(const std::string& text);
 // "name holds word" for every file of the working directory that holds "nan" or "inf"
-// in either case, as the standard formats print a value that is not a number.
+// as a word, in any case, as the standard formats print a value that is not a number.
 std::vector<std::string> files_holding_non_numbers();
 
 struct ProcessResult {
