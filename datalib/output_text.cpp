@@ -168,10 +168,10 @@ std::string format_output(std::string_view output, const char* format, ...) {
   return text;
 }
 
-void print_output(platform::TextWriter& out, std::string_view output, const char* format, ...) {
+void print_output(platform::TextWriter& out, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  const std::string text = format_output_v(output, format, args);
+  const std::string text = format_output_v(out.name(), format, args);
   va_end(args);
   out.write(text);
 }

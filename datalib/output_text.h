@@ -28,8 +28,8 @@ std::string format_output_v(std::string_view output, const char* format, std::va
 std::string format_output(std::string_view output, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
-// The same text written to out, the file named output.
-void print_output(platform::TextWriter& out, std::string_view output, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+// The same text written to out, named in the message by the file's own name.
+void print_output(platform::TextWriter& out, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 }  // namespace datalib

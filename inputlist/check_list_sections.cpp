@@ -49,7 +49,7 @@ void print_values(platform::TextWriter& out, const std::array<ValueLine, N>& row
     if (row.value == nullptr) {
       out.write(row.format);
     } else {
-      datalib::print_output(out, kCheckListText, row.format, row.value());
+      datalib::print_output(out, row.format, row.value());
     }
     out.write("\n");
   }
@@ -148,7 +148,7 @@ void write_apparent_seismic_coefficient(platform::TextWriter& out) {
   switch (c.apparent_seismic_method) {
     case 1:
       out.write(" ◎ 見かけの震度                           入力値を使用\n");
-      datalib::print_output(out, kCheckListText, "%s%8.2f\n", kValueColumn,
+      datalib::print_output(out, "%s%8.2f\n", kValueColumn,
                             c.seismic_coefficients[datalib::kApparentSeismicCoefficient]);
       break;
     case 3:
@@ -166,8 +166,7 @@ void write_dynamic_water_ground_level(platform::TextWriter& out) {
     out.write(" ◎ 動水圧水深Ｈにおける地盤高             壁体底面位置使用\n");
   } else {
     out.write(" ◎ 動水圧水深Ｈにおける地盤高             入力値を使用\n");
-    datalib::print_output(out, kCheckListText, "%s%8.2f\n", kValueColumn,
-                          c.dynamic_water_ground_level);
+    datalib::print_output(out, "%s%8.2f\n", kValueColumn, c.dynamic_water_ground_level);
   }
 }
 
@@ -177,24 +176,23 @@ void write_surcharge(platform::TextWriter& out) {
   out.write("                               (m)        (kN/m$U2$Z)  (kN/m$U2$Z)\n");
   for (int s = 0; s < kListedStrips; ++s) {
     const datalib::SurchargeStrip& strip = design.strips[s];
-    datalib::print_output(out, kCheckListText,
-                          "                        %7.3f～%7.3f  %7.3f  %7.3f\n", strip.x_from,
+    datalib::print_output(out, "                        %7.3f～%7.3f  %7.3f  %7.3f\n", strip.x_from,
                           strip.x_to, strip.q[0], strip.q[1]);
   }
-  datalib::print_output(out, kCheckListText, " ◎ 壁体上の上載荷重                       %s\n",
+  datalib::print_output(out, " ◎ 壁体上の上載荷重                       %s\n",
                         wall_surcharge_text(design.conditions.wall_surcharge_mode));
 }
 
 void write_backfill_soil(platform::TextWriter& out) {
   const bool one_soil = design.conditions.backfill_soil_type == 1;
   out.write(" ◎ 背面土条件\n");
-  datalib::print_output(out, kCheckListText, "  ◇ タイプ                                %s\n",
+  datalib::print_output(out, "  ◇ タイプ                                %s\n",
                         one_soil ? "単  層" : "複数層");
-  datalib::print_output(out, kCheckListText, "  ◇ 地表面傾斜角 β (度)                  %6.3f\n",
+  datalib::print_output(out, "  ◇ 地表面傾斜角 β (度)                  %6.3f\n",
                         design.backfill.beta);
   if (!one_soil) return;
   for (const SoilLine& row : kBackfillLayerLines) {
-    datalib::print_output(out, kCheckListText, row.format, row.value(design.backfill));
+    datalib::print_output(out, row.format, row.value(design.backfill));
     out.write("\n");
   }
 }
@@ -278,7 +276,7 @@ const std::array<SectionLine, 2> kPileClayLines = {{
 }};
 
 void print_pair(platform::TextWriter& out, const char* format, const datalib::CasePair& pair) {
-  datalib::print_output(out, kCheckListText, format, pair[0], pair[1]);
+  datalib::print_output(out, format, pair[0], pair[1]);
   out.write("\n");
 }
 
@@ -286,7 +284,7 @@ template <size_t N>
 void print_section_lines(platform::TextWriter& out, const BearingSection& section,
                          const std::array<SectionLine, N>& rows) {
   for (const SectionLine& row : rows) {
-    datalib::print_output(out, kCheckListText, row.format, section.*row.value);
+    datalib::print_output(out, row.format, section.*row.value);
     out.write("\n");
   }
 }
@@ -311,23 +309,21 @@ void write_embedment_depths(platform::TextWriter& out, const BearingSection& sec
 }
 
 void write_sandy_ground(platform::TextWriter& out, const BearingSection& section) {
-  datalib::print_output(out, kCheckListText, "  ◇ 基礎の形状係数                     β   %6.3f\n",
+  datalib::print_output(out, "  ◇ 基礎の形状係数                     β   %6.3f\n",
                         section.shape_factor);
-  datalib::print_output(out, kCheckListText, "  ◇ 平均Ｎ値                           Ｎ   %5.1f\n",
+  datalib::print_output(out, "  ◇ 平均Ｎ値                           Ｎ   %5.1f\n",
                         section.mean_n_value);
-  datalib::print_output(out, kCheckListText, "  ◇ φを求める式                       %s\n",
+  datalib::print_output(out, "  ◇ φを求める式                       %s\n",
                         friction_angle_formula_text(section.friction_angle_formula));
-  datalib::print_output(out, kCheckListText, "                                        φ   %6.3f\n",
+  datalib::print_output(out, "                                        φ   %6.3f\n",
                         section.friction_angle);
-  datalib::print_output(out, kCheckListText,
-                        "  ◇ 支持力係数                         Ｎr  %6.3f    Ｎq  %6.3f\n",
+  datalib::print_output(out, "  ◇ 支持力係数                         Ｎr  %6.3f    Ｎq  %6.3f\n",
                         section.factor_nr, section.factor_nq);
 }
 
 void write_improved_ground(platform::TextWriter& out, const BearingSection& section) {
   print_section_lines(out, section, kSandPileLines);
-  datalib::print_output(out, kCheckListText,
-                        "  ◇ 砂杭         支持力係数            Ｎr  %6.3f    Ｎq  %6.3f\n",
+  datalib::print_output(out, "  ◇ 砂杭         支持力係数            Ｎr  %6.3f    Ｎq  %6.3f\n",
                         section.pile_factor_nr, section.pile_factor_nq);
   print_section_lines(out, section, kPileClayLines);
 }
@@ -335,7 +331,7 @@ void write_improved_ground(platform::TextWriter& out, const BearingSection& sect
 void write_ground_section(platform::TextWriter& out, const BearingSection& section) {
   const int type = section.ground_type;
   out.write("\n");
-  datalib::print_output(out, kCheckListText, "%s\n", ground_type_heading(type));
+  datalib::print_output(out, "%s\n", ground_type_heading(type));
   write_embedment_depths(out, section);
   for (const SectionPairLine& row : kUnitWeightLines)
     print_pair(out, row.format, section.*row.pair);
@@ -357,7 +353,7 @@ const char* list_prefix(int point, const char* heading) {
 void write_point_positions(platform::TextWriter& out) {
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
-    datalib::print_output(out, kCheckListText, "%s%c点   (%7.3f,%7.3f)  μ%4.1f\n",
+    datalib::print_output(out, "%s%c点   (%7.3f,%7.3f)  μ%4.1f\n",
                           list_prefix(i, " ◎ 検討点一覧     "), point_letter(i), p.x, p.y,
                           p.friction_coefficient);
   }
@@ -367,10 +363,9 @@ void write_related_blocks(platform::TextWriter& out) {
   out.write("\n");
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
-    datalib::print_output(out, kCheckListText, "%s%c点  ", list_prefix(i, " ◎ 関連ﾌﾞﾛｯｸ      "),
-                          point_letter(i));
+    datalib::print_output(out, "%s%c点  ", list_prefix(i, " ◎ 関連ﾌﾞﾛｯｸ      "), point_letter(i));
     for (int k = 0; k < datalib::kBlockSlots; ++k) {
-      if (p.related[k] == 1) datalib::print_output(out, kCheckListText, " %c", block_letter(k));
+      if (p.related[k] == 1) datalib::print_output(out, " %c", block_letter(k));
     }
     out.write("\n");
   }
@@ -385,12 +380,11 @@ void write_earth_pressure_points(platform::TextWriter& out) {
     out.write(list_prefix(i, " ◎ 土圧作用点     "));
     for (int k = 0; k < p.wall_point_count; ++k) {
       if (k == 0) {
-        datalib::print_output(out, kCheckListText, "%c点  ", point_letter(i));
+        datalib::print_output(out, "%c点  ", point_letter(i));
       } else {
         out.write("                        ");
       }
-      datalib::print_output(out, kCheckListText, " %d(%7.3f,%7.3f)\n", k + 1, p.wall_point_x[k],
-                            p.wall_point_y[k]);
+      datalib::print_output(out, " %d(%7.3f,%7.3f)\n", k + 1, p.wall_point_x[k], p.wall_point_y[k]);
     }
   }
 }
@@ -404,15 +398,15 @@ void write_point_soil_layers(platform::TextWriter& out) {
     const datalib::SoilConstants& s = p.soil;
     for (int j = 0; j + 1 < p.wall_point_count; ++j) {
       if (j == 0) {
-        datalib::print_output(out, kCheckListText, "                   %c点 ", point_letter(i));
+        datalib::print_output(out, "                   %c点 ", point_letter(i));
       } else {
         out.write("                       ");
       }
-      datalib::print_output(
-          out, kCheckListText, "%7.3f～%7.3f  %5.2f  %5.2f  %5.2f  %5.2f  %5.2f  %5.2f\n",
-          p.wall_point_y[j], p.wall_point_y[j + 1], s.phi[j], s.delta[j][0], s.delta[j][1],
-          s.gamma[j][datalib::kSaturatedWeight], s.gamma[j][datalib::kMoistWeight],
-          s.gamma[j][datalib::kSubmergedWeight]);
+      datalib::print_output(out, "%7.3f～%7.3f  %5.2f  %5.2f  %5.2f  %5.2f  %5.2f  %5.2f\n",
+                            p.wall_point_y[j], p.wall_point_y[j + 1], s.phi[j], s.delta[j][0],
+                            s.delta[j][1], s.gamma[j][datalib::kSaturatedWeight],
+                            s.gamma[j][datalib::kMoistWeight],
+                            s.gamma[j][datalib::kSubmergedWeight]);
     }
   }
 }
@@ -421,8 +415,7 @@ void write_uplift_toe_points(platform::TextWriter& out) {
   out.write("\n");
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const datalib::UpliftToePoint& t = design.uplift_toes[i];
-    datalib::print_output(out, kCheckListText,
-                          "%s%c点   前趾点(%7.3f,%7.3f)   後趾点(%7.3f,%7.3f)\n",
+    datalib::print_output(out, "%s%c点   前趾点(%7.3f,%7.3f)   後趾点(%7.3f,%7.3f)\n",
                           list_prefix(i, " ◎ 負の揚圧力     "), point_letter(i), t.front_toe_x,
                           t.front_toe_y, t.back_toe_x, t.back_toe_y);
   }
@@ -454,13 +447,12 @@ struct DimensionSet {
 
 void write_dimension_set(platform::TextWriter& out, const DimensionSet& set) {
   if (set.count == 0) {
-    datalib::print_output(out, kCheckListText, "%s\n", set.none);
+    datalib::print_output(out, "%s\n", set.none);
     return;
   }
-  datalib::print_output(out, kCheckListText, "%s\n", set.heading);
+  datalib::print_output(out, "%s\n", set.heading);
   for (int k = 0; k < set.count; ++k) {
-    datalib::print_output(out, kCheckListText, "                         %7.3f    %7.3f\n",
-                          set.x[k], set.y[k]);
+    datalib::print_output(out, "                         %7.3f    %7.3f\n", set.x[k], set.y[k]);
   }
 }
 
@@ -476,7 +468,7 @@ const char* tide_status_text(int t) {
 }
 
 void print_number_cell(platform::TextWriter& out, double value) {
-  datalib::print_output(out, kCheckListText, "  %12.3f", value);
+  datalib::print_output(out, "  %12.3f", value);
 }
 
 // A row of the wave conditions table: the label and the cell of a checked tide.
@@ -534,16 +526,16 @@ void write_basic_conditions(platform::TextWriter& out) {
   const datalib::DesignConditions& c = design.conditions;
   open_page(out);
   out.write("【基本条件】\n\n");
-  datalib::print_output(out, kCheckListText, " ◎ 業務名称 [%-64s]\n", c.job_name.c_str());
-  datalib::print_output(out, kCheckListText, " ◎ 設計基準                               %s\n",
+  datalib::print_output(out, " ◎ 業務名称 [%-64s]\n", c.job_name.c_str());
+  datalib::print_output(out, " ◎ 設計基準                               %s\n",
                         design_standard_text(c.design_standard));
   out.write("\n");
-  datalib::print_output(out, kCheckListText, " ◎ 地震時検討                             %s\n",
+  datalib::print_output(out, " ◎ 地震時検討                             %s\n",
                         checked_text(c.seismic_check));
-  datalib::print_output(out, kCheckListText, " ◎ 引き波時検討                           %s\n",
+  datalib::print_output(out, " ◎ 引き波時検討                           %s\n",
                         checked_text(design.wave.trough_check));
   if (c.seismic_check == 1) {
-    datalib::print_output(out, kCheckListText, " ◎ 地震時動水圧                           %s\n",
+    datalib::print_output(out, " ◎ 地震時動水圧                           %s\n",
                           considered_text(c.dynamic_water_check));
   }
   out.write("\n");
@@ -552,7 +544,7 @@ void write_basic_conditions(platform::TextWriter& out) {
   print_values(out, kSeismicCoefficientLines);
   write_apparent_seismic_coefficient(out);
   out.write("\n");
-  datalib::print_output(out, kCheckListText, " ◎ 水の単位体積重量                       %8.2f\n",
+  datalib::print_output(out, " ◎ 水の単位体積重量                       %8.2f\n",
                         c.water_unit_weight);
   out.write("\n");
   write_dynamic_water_ground_level(out);
@@ -560,7 +552,7 @@ void write_basic_conditions(platform::TextWriter& out) {
   out.write(" ◎ 安 全 率                              常  時    地震時\n");
   for (const PairLine& row : kSafetyFactorLines) {
     const datalib::CasePair& pair = design.safety.*row.pair;
-    datalib::print_output(out, kCheckListText, row.format, pair[0], pair[1]);
+    datalib::print_output(out, row.format, pair[0], pair[1]);
     out.write("\n");
   }
   out.write("\n");
@@ -578,7 +570,7 @@ void write_ground_conditions(platform::TextWriter& out) {
   const int count = design.conditions.bearing_section_count;
   open_page(out);
   out.write("【地盤条件】\n\n");
-  datalib::print_output(out, kCheckListText, " ◎ 検討断面数                          %d\n", count);
+  datalib::print_output(out, " ◎ 検討断面数                          %d\n", count);
   for (int s = 0; s < count; ++s) {
     // Every later section on a page of its own.
     if (s >= 1) out.write("@-1\n");
@@ -604,15 +596,15 @@ void write_other_forces_list(platform::TextWriter& out) {
   for (int c = 0; c < datalib::kExternalForceCases; ++c) {
     const int count = design.conditions.external_force_count[c];
     if (count == 0) {
-      datalib::print_output(out, kCheckListText, "%s\n", kForceCaseLines[c].none);
+      datalib::print_output(out, "%s\n", kForceCaseLines[c].none);
       continue;
     }
-    datalib::print_output(out, kCheckListText, "%s\n", kForceCaseLines[c].heading);
+    datalib::print_output(out, "%s\n", kForceCaseLines[c].heading);
     for (int f = 0; f < count; ++f) {
       const datalib::ExternalForce& force = design.external_forces[c][f];
-      datalib::print_output(
-          out, kCheckListText, "             %-20s   %7.3f  %7.3f   %7.3f  %7.3f\n",
-          force.name.c_str(), force.vertical_force, force.horizontal_force, force.x, force.y);
+      datalib::print_output(out, "             %-20s   %7.3f  %7.3f   %7.3f  %7.3f\n",
+                            force.name.c_str(), force.vertical_force, force.horizontal_force,
+                            force.x, force.y);
     }
   }
   out.write("\n");
@@ -635,19 +627,17 @@ void write_wave_conditions(platform::TextWriter& out) {
   const datalib::WaveConditions& w = design.wave;
   out.write("@-2\n\n\n");
   out.write("【波条件】\n\n");
-  datalib::print_output(out, kCheckListText, " ◎ 波圧公式                          %s\n",
+  datalib::print_output(out, " ◎ 波圧公式                          %s\n",
                         w.wave_pressure_formula == 0 ? "p'=0.5･w･H  " : "重複波or砕波");
   out.write("\n");
   out.write(" ◎ 検討潮位\n");
   for (int t = 0; t < kListedTides; ++t) {
-    datalib::print_output(out, kCheckListText,
-                          "      潮位 (%1d)                        %s %8.3f   %s\n", t + 1,
+    datalib::print_output(out, "      潮位 (%1d)                        %s %8.3f   %s\n", t + 1,
                           tide_status_text(t), w.tide_level[t], w.tide_name[t].c_str());
   }
   out.write("\n");
   out.write(" ◎ 諸条件\n");
-  datalib::print_output(out, kCheckListText,
-                        "                                    %12s  %12s  %12s\n",
+  datalib::print_output(out, "                                    %12s  %12s  %12s\n",
                         w.tide_name[0].c_str(), w.tide_name[1].c_str(), w.tide_name[2].c_str());
   for (const WaveRow& row : kWaveRows) {
     out.write(row.label);

@@ -105,7 +105,7 @@ const WriterCase kWriterCases[] = {
     {"Dump",
      [] {
        platform::TextWriter out = platform::create_text_file("DUMP.CSV");
-       datalib::print_output(out, "DUMP.CSV", "%d,%9.5f\n", 0, kInfinity);
+       datalib::print_output(out, "%d,%9.5f\n", 0, kInfinity);
      },
      "DUMP.CSV"},
 };

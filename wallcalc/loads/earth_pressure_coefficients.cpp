@@ -146,20 +146,19 @@ enum class Dump { kNormal, kIteration, kFinal };
 void write_dump(const char* name, Dump dump) {
   platform::TextWriter out = datalib::create_output_file(name);
   const bool wedge_end = dump != Dump::kFinal;
-  datalib::print_output(out, name,
-                        wedge_end ? "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2,wxx\n"
-                                  : "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2\n");
+  datalib::print_output(out, wedge_end ? "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2,wxx\n"
+                                       : "j,k,gy,hh,gh,kh,th,ww,gt,ka,gt1,gt2\n");
   for (int i = 0; i < check_point_count(); ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
     const EarthPressureTable& t = earth_pressure_tables[i];
     for (int j = 0; j < layer_count(p); ++j) {
       datalib::print_output(
-          out, name, "%2d,0,%8.3f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f", j,
+          out, "%2d,0,%8.3f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f", j,
           p.wall_point_y[j], t.layer_thickness[j], t.layer_weight[j], t.seismic_coefficient[j][0],
           t.seismic_angle[j][0], t.wedge_surcharge[j][0], t.failure_angle[j][0],
           t.active_coefficient[j][0], t.saturated_weight[j], t.buoyant_weight[j]);
-      if (wedge_end) datalib::print_output(out, name, ",%9.5f", t.wedge_end_x[j]);
-      datalib::print_output(out, name, "\n,1,,,,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,,%s\n",
+      if (wedge_end) datalib::print_output(out, ",%9.5f", t.wedge_end_x[j]);
+      datalib::print_output(out, "\n,1,,,,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,,%s\n",
                             t.seismic_coefficient[j][1], t.seismic_angle[j][1],
                             t.wedge_surcharge[j][1], t.failure_angle[j][1],
                             t.active_coefficient[j][1], wedge_end ? "," : "");
@@ -170,13 +169,13 @@ void write_dump(const char* name, Dump dump) {
           const int whole = datalib::truncate_to_int(degrees, "主働崩壊角");
           const double minutes = (degrees - whole) * 60.0;
           const int whole_minutes = datalib::truncate_to_int(minutes, "主働崩壊角");
-          datalib::print_output(out, name, "%d,%1.8f,%1.8f,%2d-%2d-%5.2f\n", m, radians, degrees,
-                                whole, whole_minutes, (minutes - whole_minutes) * 60.0);
+          datalib::print_output(out, "%d,%1.8f,%1.8f,%2d-%2d-%5.2f\n", m, radians, degrees, whole,
+                                whole_minutes, (minutes - whole_minutes) * 60.0);
         }
       }
-      datalib::print_output(out, name, "\n");
+      datalib::print_output(out, "\n");
     }
-    if (dump != Dump::kNormal) datalib::print_output(out, name, "\n");
+    if (dump != Dump::kNormal) datalib::print_output(out, "\n");
   }
   datalib::close_output_file(out);
 }

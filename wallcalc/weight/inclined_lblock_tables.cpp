@@ -367,28 +367,26 @@ void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
                         const InclinedLengths& k, const std::vector<CaissonMemberRow>& rows) {
   platform::TextWriter out = platform::create_text_file("CHECK_L.CSV");
   if (!out.is_open()) return;
-  datalib::print_output(out, "CHECK_L.CSV", ",xdmy,ydmy\n");
+  datalib::print_output(out, ",xdmy,ydmy\n");
   for (size_t i = 0; i < s.p.size(); ++i) {
-    datalib::print_output(out, "CHECK_L.CSV", "%d,%1.10f,%1.10f\n", static_cast<int>(i), s.p[i].x,
-                          s.p[i].y);
+    datalib::print_output(out, "%d,%1.10f,%1.10f\n", static_cast<int>(i), s.p[i].x, s.p[i].y);
   }
-  datalib::print_output(out, "CHECK_L.CSV", "\n");
-  datalib::print_output(out, "CHECK_L.CSV", ",wh[i],wb[i],wl[i],ws[i]\n");
+  datalib::print_output(out, "\n");
+  datalib::print_output(out, ",wh[i],wb[i],wl[i],ws[i]\n");
   const std::array<double, 4> wh = {b.wh[0], k.slab, b.wh[2], b.wh[0] - b.wh[2]};
   const std::array<double, 4> wb = {b.wb[0], b.wb[1], b.wb[2], k.bt1};
   for (int i = 0; i < 15; ++i) {
     const bool held = i < 4;
-    datalib::print_output(out, "CHECK_L.CSV", "%d,%1.10f,%1.10f,%1.10f,%1.10f\n", i,
-                          held ? wh[i] : 0.0, held ? wb[i] : 0.0, held ? b.wl[i] : 0.0,
-                          held ? b.ws[i] : 0.0);
+    datalib::print_output(out, "%d,%1.10f,%1.10f,%1.10f,%1.10f\n", i, held ? wh[i] : 0.0,
+                          held ? wb[i] : 0.0, held ? b.wl[i] : 0.0, held ? b.ws[i] : 0.0);
   }
-  datalib::print_output(out, "CHECK_L.CSV", "\n");
-  datalib::print_output(out, "CHECK_L.CSV", "名称,B,L,H,係数,個数,V,X,Y\n");
+  datalib::print_output(out, "\n");
+  datalib::print_output(out, "名称,B,L,H,係数,個数,V,X,Y\n");
   for (const CaissonMemberRow& row : rows) {
     // The subtotal shows zeros and its count 1.
     const int divisor = row.mark == kSubtotalRow ? 0 : row.divisor;
-    datalib::print_output(out, "CHECK_L.CSV", "%s,%1.10f,%1.10f,%1.10f,%d,%d,,%1.10f,%1.10f\n",
-                          row.name.c_str(), row.b, row.l, row.h, divisor, row.count, row.x, row.y);
+    datalib::print_output(out, "%s,%1.10f,%1.10f,%1.10f,%d,%d,,%1.10f,%1.10f\n", row.name.c_str(),
+                          row.b, row.l, row.h, divisor, row.count, row.x, row.y);
   }
   datalib::close_output_file(out);
 }
