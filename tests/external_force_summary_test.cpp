@@ -122,6 +122,42 @@ TEST(DiagramLayout, OutlineAndLetterOfAPolygonBlock) {
                                      "K 2235 4294   70   70   90 2", "A"}));
 }
 
+// An L-shaped block over the small wall's extent (x 0 ... 5, y -10 ... 6, so the same
+// mapping): the outline P0 ... P5, then the six points stored after it, joined P6-P7,
+// P7-P8, P8-P9 and P10-P11 as the block division drawing joins them. Their sheet
+// points: P6 (1, 4) at (1000, 4577), P7 (3, -7) at (3200, 4177), P8 (3, -8) at (3400,
+// 4177), P9 (2, -8) at (3400, 4377), P10 (1, -8.5) at (3500, 4577), P11 (1.5, -9) at
+// (3600, 4477).
+TEST(DiagramLayout, InnerLinesOfAnLShapedBlock) {
+  ScratchDirectory dir;
+  set_small_wall();
+  datalib::WallBlock& b = design.blocks[0];
+  b = datalib::WallBlock{};
+  b.block_type = datalib::kLBlock;
+  b.sub_type = 1;
+  b.label_x = 2.5;
+  b.label_y = -2.0;
+  const double points[12][2] = {{0, -10}, {0, 6},  {1, 6},  {1, -9}, {5, -9},   {5, -10},
+                                {1, 4},   {3, -7}, {3, -8}, {2, -8}, {1, -8.5}, {1.5, -9}};
+  b.outline_count = 6;
+  for (int k = 0; k < 12; ++k) {
+    b.outline_x[k] = points[k][0];
+    b.outline_y[k] = points[k][1];
+  }
+  fit_small_wall();
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("W.PZK");
+    wallcalc::draw_wall_outline(d, 3800, 5255);
+  }
+  EXPECT_EQ(
+      body_of("W.PZK"),
+      (Lines{"L 3800 4777  600 4777 0 3", "L  600 4777  600 4577 0 3", "L  600 4577 3600 4577 0 3",
+             "L 3600 4577 3600 3777 0 3", "L 3600 3777 3800 3777 0 3", "L 3800 3777 3800 4777 0 3",
+             // No diagonal P6-P9 from (1000, 4577) to (3400, 4377).
+             "L 1000 4577 3200 4177 0 3", "L 3200 4177 3400 4177 0 3", "L 3400 4177 3400 4377 0 3",
+             "L 3500 4577 3600 4477 0 3", "K 2235 4294   70   70   90 2", "A"}));
+}
+
 TEST(DiagramLayout, LevelLeadersWithADogLeg) {
   ScratchDirectory dir;
   set_small_wall();

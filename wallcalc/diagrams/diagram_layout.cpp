@@ -149,9 +149,11 @@ void draw_block_outline(diagrams::DrawingFile& drawing, int slot, int x0, int y0
       pen.line(4, 10);
       pen.line(6, 9);
     } else {
+      // The inner lines run through the points stored after the outline, n to n + 3
+      // and n + 4 to n + 5, as the block division drawing draws them.
       pen.line(n, n + 1);
       pen.line(n + 1, n + 2);
-      pen.line(n, n + 3);
+      pen.line(n + 2, n + 3);
       pen.line(n + 4, n + 5);
     }
   }
