@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
@@ -140,16 +141,26 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
   auto w_of = [&](int j, int e) { return r - drawing_units(l.pressure_scale * t.intensity[j][e]); };
   const int lw = r - drawing_units(l.pressure_max * l.pressure_scale) - drawing_units(1.5 * s3);
   const int label_x_shift = drawing_units(0.2 * s3);
-  const int label_room = drawing_units(1.6 * s3);
 
   drawing.line(x_of(m_points - 1), r, x_of(j0), r, 0, 1);
   drawing.line(x_of(j0), r, x_of(j0), w_of(j0, 0), 0, 1);
 
+  // The intensity labels of the layers drawn, on their leaders from the top down: an
+  // upper one where a layer's intensity jumps from the one above.
+  std::vector<int> tops, bottoms;
+  std::vector<bool> upper_written;
+  for (int j = j0, previous = -1; j <= last_layer; ++j) {
+    if (!drawn(j)) continue;
+    tops.push_back(x_of(j));
+    bottoms.push_back(x_of(j + 1));
+    upper_written.push_back(previous >= 0 && t.intensity[j][0] != t.intensity[previous][1]);
+    previous = j;
+  }
+  const FigureValueRow labels = place_figure_values(tops, bottoms, upper_written);
+
   int triangle = 0;
-  int p_label = 0;    // x of the last intensity label
-  int c_leader = 0;   // leader position of the last lower label
   int q_row = 0;      // position of the last thickness text of the first row
-  int previous = -1;  // the layer drawn before
+  size_t part = 0;    // the layer's place among those drawn
   for (int j = j0; j <= last_layer; ++j) {
     if (!drawn(j)) continue;
     const int x0 = x_of(j), x1 = x_of(j + 1);
@@ -169,16 +180,14 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
 
     // The upper intensity: with a leader at the first layer; at a later one beside
     // the last lower label, and only where the intensity jumps.
+    const int upper_at = labels.upper[part];
     if (j == j0) {
       drawing.line(x0, w0 - s3, x0, lw, 0, 1);
-      drawing.line(x0, lw, x0, lw - s3 / 2, 0, 1);
-      drawing.line(x0, lw - s3 / 2, x0, lw - s3 / 2 - 7 * s3, 0, 1);
-      p_label = x0 - label_x_shift;
-      drawing.text(p_label, lw - s3, s3, s3, 90,
-                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
-    } else if (t.intensity[j][0] != t.intensity[previous][1]) {
-      p_label = c_leader + drawing_units(1.2 * s3);
-      drawing.text(p_label, lw - s3, s3, s3, 90,
+      drawing.line(x0, lw, upper_at, lw - s3 / 2, 0, 1);
+      drawing.line(upper_at, lw - s3 / 2, upper_at, lw - s3 / 2 - 7 * s3, 0, 1);
+    }
+    if (j == j0 || upper_written[part]) {
+      drawing.text(upper_at - label_x_shift, lw - s3, s3, s3, 90,
                    diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
     }
 
@@ -188,15 +197,12 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     if (j < last_layer && t.intensity[j + 1][0] > t.intensity[j][1]) {
       v = r - drawing_units(l.pressure_scale * t.intensity[j + 1][0]) - s3;
     }
-    int c = x1;
-    if (x1 - p_label < label_room) c = p_label + label_room;
+    const int c = labels.lower[part];
     drawing.line(x1, v, x1, lw, 0, 1);
     drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
     drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
     drawing.text(c - label_x_shift, lw - s3, s3, s3, 90,
                  diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
-    p_label = c;
-    c_leader = c;
 
     // The layer thickness, in a second row where the first has no room.
     const int y_dim = r + s4;
@@ -225,7 +231,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
       drawing.line(x0, extension_from, x0, r + 2 * s4 + 15, 0, 1);
     }
     if (j == last_layer) drawing.line(x1, extension_from, x1, long_extension, 0, 1);
-    previous = j;
+    ++part;
   }
   return 0;
 }
