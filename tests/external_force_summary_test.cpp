@@ -446,6 +446,30 @@ TEST(ExternalForceSummary, ForceArrowsShareTheFactorOfBothCases) {
                    " 20.000 kN/m", "K 1090 4792   50   50   90 2", "F1"}));
 }
 
+// In a wave-trough case the arrows take the wave-trough forces into the factor too: a
+// normal force of 40 kN against a trough force of 400 kN gives 200 / 400 = 0.5, so that
+// the trough force's arrow is the longest, 200 units (with the normal and seismic forces
+// alone it was 200 / 40 x 400 = 2000).
+TEST(ExternalForceSummary, ForceArrowsOfATroughCaseTakeItsForces) {
+  ScratchDirectory dir;
+  set_small_wall();
+  fit_small_wall();
+  wallcalc::diagram_layout.extent[wallcalc::kExtentXMin] = -2.0;
+  wallcalc::run.trough_phase = 1;
+  design.conditions.external_force_count = {1, 0, 1};
+  wall_fixture::set_force(0, 0, "F1", 0.0, 40.0, 1.0, 3.0);
+  wall_fixture::set_force(2, 0, "W", 0.0, -400.0, 1.0, 3.0);
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("F.PZK");
+    wallcalc::draw_force_arrows(d);
+  }
+  // (1, 3) at (1200, 4655); H -400 points 200 toward smaller y, its value and name at
+  // y - 25.
+  EXPECT_EQ(body_of("F.PZK"),
+            (Lines{"Y 1200 4655 1200 4455   50   30 1", "K 1200 4630   50   50   90 2",
+                   "400.000 kN/m", "K 1140 4630   50   50   90 2", "W"}));
+}
+
 TEST(ExternalForceSummary, TheStageWritesADrawingPerCheckPoint) {
   ScratchDirectory dir;
   set_small_wall(3);

@@ -9,6 +9,7 @@
 #include "wallcalc/diagrams/external_force_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -66,6 +67,25 @@ void write_notes(diagrams::DrawingFile& drawing, std::initializer_list<const cha
   }
 }
 
+int force_count(int force_case) {
+  return std::clamp(design.conditions.external_force_count[force_case], 0,
+                    datalib::kMaxExternalForces);
+}
+
+// The drawing shows the points of action of the running set's forces, which may lie
+// off the wall (a bollard's pull above the crown).
+void widen_extent_by_forces() {
+  std::array<double, 4>& e = diagram_layout.extent;
+  const int force_case = external_force_case();
+  for (int j = 0; j < force_count(force_case); ++j) {
+    const datalib::ExternalForce& f = design.external_forces[force_case][j];
+    e[kExtentXMin] = std::min(e[kExtentXMin], f.x);
+    e[kExtentXMax] = std::max(e[kExtentXMax], f.x);
+    e[kExtentYMin] = std::min(e[kExtentYMin], f.y);
+    e[kExtentYMax] = std::max(e[kExtentYMax], f.y);
+  }
+}
+
 }  // namespace
 
 void set_external_force_summary_layout() {
@@ -94,6 +114,7 @@ int draw_external_force_summary() {
     diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
     drawing.sheet_frame(diagrams::SheetFrame::kLandscapeLargeTitle, drawing_title(i));
     compute_wall_extent(0);
+    widen_extent_by_forces();
     fit_drawing_scale(0);
     draw_wall_outline(drawing, kElevationAnchor, diagram_layout.band_top[2]);
     draw_level_leaders(i, drawing);
@@ -290,15 +311,12 @@ int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
 
 int draw_force_arrows(diagrams::DrawingFile& drawing) {
   const auto& forces = design.external_forces;
-  const auto& counts = design.conditions.external_force_count;
-  auto count_of = [&](int force_case) {
-    return std::clamp(counts[force_case], 0, datalib::kMaxExternalForces);
-  };
   // The arrows share one factor over the normal and the seismic forces, so that the
-  // two cases compare; with neither, the running set gives it.
+  // two cases compare, and over the running set too (the wave-trough set in a trough
+  // case), so that no force drawn is longer than 200 units.
   double largest = 0.0;
   auto widen = [&](int force_case) {
-    for (int j = 0; j < count_of(force_case); ++j) {
+    for (int j = 0; j < force_count(force_case); ++j) {
       largest = std::max({largest, std::fabs(forces[force_case][j].vertical_force),
                           std::fabs(forces[force_case][j].horizontal_force)});
     }
@@ -306,11 +324,11 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
   widen(0);
   widen(1);
   const int force_case = external_force_case();
-  if (count_of(0) == 0 && count_of(1) == 0) widen(force_case);
+  widen(force_case);
   const double factor = largest > 0.0 ? kLongestForceArrow / largest : 0.0;
 
   const int y0 = diagram_layout.band_top[2];
-  for (int j = 0; j < count_of(force_case); ++j) {
+  for (int j = 0; j < force_count(force_case); ++j) {
     const datalib::ExternalForce& f = forces[force_case][j];
     const int px = elevation_to_sheet_x(f.y, kElevationAnchor);
     const int py = horizontal_to_sheet_y(f.x, y0);
@@ -330,8 +348,17 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
     if (std::fabs(v) >= 0.001) {
       const int qx = px + drawing_units(factor * v);
       drawing.arrow(px, py, qx, py, 50, 30, 1);
-      const int value_x = v < 0.0 ? qx - 10 : qx + 60;
-      const int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
+      // The value and the name stand beyond the arrow's head, or, where that would take
+      // them off the sheet, beyond its tail.
+      int value_x = v < 0.0 ? qx - 10 : qx + 60;
+      int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
+      if (v < 0.0 && name_x - 50 < kFirstTextX) {
+        value_x = px + 60;
+        name_x = value_x + 60;
+      } else if (v >= 0.0 && name_x > kLastTextX) {
+        value_x = px - 10;
+        name_x = value_x - 60;
+      }
       drawing.text(value_x, py + 137, 50, 50, 90,
                    diagrams::format_text("%7.3f kN/m", std::fabs(v)));
       drawing.text(name_x, py + 137, 50, 50, 90, f.name);
