@@ -2,7 +2,6 @@
 // drawing that the four batch programs write, texts by the box they cover.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,8 @@ namespace {
 
 using testing_support::run_program;
 
-// The drawings of the working directory, by name.
-std::vector<std::string> drawings_here() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    if (entry.path().extension() == ".PZK") names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
-
 void expect_every_drawing_inside_its_frame() {
-  const std::vector<std::string> names = drawings_here();
+  const std::vector<std::string> names = drawing_readback::drawings_here();
   EXPECT_FALSE(names.empty());
   for (const std::string& name : names) {
     for (const std::string& command :

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,15 @@ inline std::vector<std::string> drawing_body(const std::string& name) {
   return std::vector<std::string>(lines.begin() + 2, lines.end());
 }
 
+// The drawings (.PZK) of the working directory, by name.
+inline std::vector<std::string> drawings_here() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().extension() == ".PZK") names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
 // The sheet frame that every drawing of the system lies inside.
 inline constexpr int kFrameLeft = 100, kFrameRight = 4000, kFrameBottom = 300, kFrameTop = 6200;
 
@@ -76,11 +86,16 @@ inline constexpr int kFrameLeft = 100, kFrameRight = 4000, kFrameBottom = 300, k
 // points, a circle by its box. A text counts by the box it covers as the viewer draws it:
 // from its reference point along its angle (0 degrees along +x, 90 along -y) for a
 // run of w/2 per single-byte character and w per double-byte one, the superscript mark
-// "\U" not drawn, and h across, to the left of the run.
-inline std::vector<std::string> commands_outside_frame(const std::vector<std::string>& body) {
+// "\U" not drawn, and h across, to the left of the run. A part of the sheet may be
+// named instead of the frame (the room beside a title strip).
+inline std::vector<std::string> commands_outside_frame(const std::vector<std::string>& body,
+                                                       int left = kFrameLeft,
+                                                       int right = kFrameRight,
+                                                       int bottom = kFrameBottom,
+                                                       int top = kFrameTop) {
   std::vector<std::string> outside;
-  auto inside = [](double x, double y) {
-    return x >= kFrameLeft && x <= kFrameRight && y >= kFrameBottom && y <= kFrameTop;
+  auto inside = [&](double x, double y) {
+    return x >= left && x <= right && y >= bottom && y <= top;
   };
   for (size_t k = 0; k < body.size(); ++k) {
     std::istringstream in(body[k]);

@@ -464,9 +464,11 @@ TEST(DynamicWaterDiagram, WaterAboveTheWallTopIsCutAtTheTop) {
   testing_support::ScratchDirectory dir;
   run_water_above_the_wall_top();
   const Lines a = drawing_body("M_DSU1A.PZK");
-  // L.W.L. at 3800 - trunc(15 s) = 166, labelled L.W.L. for index 1.
+  // L.W.L. at 3800 - trunc(15 s) = 166 lies in the title strip (x 100 ... 400): its
+  // mark stands at the first place clear of it, 514, its text 84 high from 430 on.
+  // Labelled L.W.L. for index 1.
   EXPECT_TRUE(contains_run(
-      a, {"L  166 2115  166 1265 0 2", "K  152 1860   70   70   90 2", "L.W.L.    +5.000"}));
+      a, {"L  514 2115  514 1265 0 2", "K  500 1860   70   70   90 2", "L.W.L.    +5.000"}));
   // The base line, the ordinate of p1 at the top with its leader and value, then the
   // curve from (650, 4133): at +3, p = 1.325625 sqrt(2 x 17) = 7.7297, also 312.
   EXPECT_TRUE(contains_run(

@@ -68,6 +68,16 @@ Lines body_of(const std::string& name) {
   return Lines(lines.begin() + 2, lines.end());
 }
 
+// The level leaders of check point 0 as drawn on the fitted small wall.
+Lines level_leaders_drawn() {
+  fit_small_wall();
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("L.PZK");
+    wallcalc::draw_level_leaders(0, d);
+  }
+  return body_of("L.PZK");
+}
+
 TEST(DiagramLayout, BandsOfTheExternalForceSummary) {
   wallcalc::set_external_force_summary_layout();
   const wallcalc::DiagramLayout& l = wallcalc::diagram_layout;
@@ -122,16 +132,47 @@ TEST(DiagramLayout, OutlineAndLetterOfAPolygonBlock) {
                                      "K 2235 4294   70   70   90 2", "A"}));
 }
 
+// An L-shaped block over the small wall's extent (x 0 ... 5, y -10 ... 6, so the same
+// mapping): the outline P0 ... P5, then the six points stored after it, joined P6-P7,
+// P7-P8, P8-P9 and P10-P11 as the block division drawing joins them. Their sheet
+// points: P6 (1, 4) at (1000, 4577), P7 (3, -7) at (3200, 4177), P8 (3, -8) at (3400,
+// 4177), P9 (2, -8) at (3400, 4377), P10 (1, -8.5) at (3500, 4577), P11 (1.5, -9) at
+// (3600, 4477).
+TEST(DiagramLayout, InnerLinesOfAnLShapedBlock) {
+  ScratchDirectory dir;
+  set_small_wall();
+  datalib::WallBlock& b = design.blocks[0];
+  b = datalib::WallBlock{};
+  b.block_type = datalib::kLBlock;
+  b.sub_type = 1;
+  b.label_x = 2.5;
+  b.label_y = -2.0;
+  const double points[12][2] = {{0, -10}, {0, 6},  {1, 6},  {1, -9}, {5, -9},   {5, -10},
+                                {1, 4},   {3, -7}, {3, -8}, {2, -8}, {1, -8.5}, {1.5, -9}};
+  b.outline_count = 6;
+  for (int k = 0; k < 12; ++k) {
+    b.outline_x[k] = points[k][0];
+    b.outline_y[k] = points[k][1];
+  }
+  fit_small_wall();
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("W.PZK");
+    wallcalc::draw_wall_outline(d, 3800, 5255);
+  }
+  EXPECT_EQ(
+      body_of("W.PZK"),
+      (Lines{"L 3800 4777  600 4777 0 3", "L  600 4777  600 4577 0 3", "L  600 4577 3600 4577 0 3",
+             "L 3600 4577 3600 3777 0 3", "L 3600 3777 3800 3777 0 3", "L 3800 3777 3800 4777 0 3",
+             // No diagonal P6-P9 from (1000, 4577) to (3400, 4377).
+             "L 1000 4577 3200 4177 0 3", "L 3200 4177 3400 4177 0 3", "L 3400 4177 3400 4377 0 3",
+             "L 3500 4577 3600 4477 0 3", "K 2235 4294   70   70   90 2", "A"}));
+}
+
 TEST(DiagramLayout, LevelLeadersWithADogLeg) {
   ScratchDirectory dir;
   set_small_wall();
   design.conditions.water_levels[datalib::kLowWaterLevel] = 0.3;  // x 1740, 60 after R.W.L.
-  fit_small_wall();
-  {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("L.PZK");
-    wallcalc::draw_level_leaders(0, d);
-  }
-  const Lines body = body_of("L.PZK");
+  const Lines body = level_leaders_drawn();
   // H.W.L. at 1440: a straight leader to 6100, the label 14 above at y 5880, the mark
   // at (1440, 5990) turned a quarter: its first stroke from (x, y) to (x - 50, y + 25).
   ASSERT_GE(body.size(), 9u);
@@ -149,6 +190,48 @@ TEST(DiagramLayout, LevelLeadersWithADogLeg) {
                                           "K 3786 5880   70   70   90 2", " a点   -10.000"};
   EXPECT_TRUE(testing_support::contains_run(body, point));
   EXPECT_EQ(body.back(), " a点   -10.000");
+}
+
+// Four levels at the wall bottom (x 3800): pushed on 112 apart they would reach 4136.
+// The row is pushed back from the last place, 3940, that keeps a water-level mark 30
+// units clear of the frame: 3604, 3716, 3828, 3940, each leader bent from 3800. The
+// equal levels change places in the sort: a, L.W.L., R.W.L., H.W.L.
+TEST(DiagramLayout, LevelLeadersTogetherAtTheBottomStayInsideTheFrame) {
+  ScratchDirectory dir;
+  set_small_wall();
+  auto& w = design.conditions.water_levels;
+  w[datalib::kHighWaterLevel] = w[datalib::kLowWaterLevel] = w[datalib::kResidualWaterLevel] =
+      -10.0;
+  const Lines body = level_leaders_drawn();
+  EXPECT_TRUE(testing_support::contains_run(
+      body, {"L 3800 5285 3800 5320 0 2", "L 3800 5320 3604 5355 0 2", "L 3604 5355 3604 5950 0 2",
+             "K 3590 5880   70   70   90 2", " a点   -10.000", "L 3800 5285 3800 5320 0 2",
+             "L 3800 5320 3716 5355 0 2", "L 3716 5355 3716 6100 0 2",
+             "K 3702 5880   70   70   90 2", "L.W.L  -10.000"}));
+  EXPECT_TRUE(
+      testing_support::contains_run(body, {"L 3800 5320 3828 5355 0 2", "L 3828 5355 3828 6100 0 2",
+                                           "K 3814 5880   70   70   90 2", "R.W.L  -10.000"}));
+  // The last mark ends with its shortest stroke at 3940 + 30, 30 units clear of the edge.
+  EXPECT_TRUE(testing_support::contains_run(
+      body, {"L 3800 5320 3940 5355 0 2", "L 3940 5355 3940 6100 0 2",
+             "K 3926 5880   70   70   90 2", "H.W.L  -10.000", "L 3940 5990 3890 6015 0 2"}));
+  EXPECT_EQ(body.back(), "L 3970 6015 3970 5965 0 2");
+}
+
+// A tide of the wave-trough case far above the wall (the extent does not take it): its
+// leader stands at the first place clear of the title strip, 514, its text from 430.
+TEST(DiagramLayout, ATideFarAboveTheWallStandsClearOfTheTitleStrip) {
+  ScratchDirectory dir;
+  set_small_wall();
+  wallcalc::run.trough_phase = 1;
+  wallcalc::run.trough_case = 1;
+  design.wave.tide_name[1] = "TIDE";
+  design.wave.tide_level[1] = 40.0;
+  const Lines body = level_leaders_drawn();
+  ASSERT_GE(body.size(), 3u);
+  EXPECT_EQ(body[0], "L  514 5285  514 6100 0 2");
+  EXPECT_EQ(body[1], "K  500 5880   70   70   90 2");
+  EXPECT_EQ(body[2], "TIDE  +40.000");
 }
 
 int count_lines_with(const Lines& lines, const std::string& part) {
@@ -210,6 +293,45 @@ TEST(ExternalForceSummary, EarthPressureFigureOfTwoLayers) {
              "K 3786 1860   70   70   90 2", " 50.000 kN/m\\U2",
              "Y 1680 2905 3800 2905   50   30 2", "K 2845 2945   70   70  180 2", "10.600",
              "L 1680 2842 1680 2990 0 1", "L 3800 2842 3800 3109 0 1"}));
+}
+
+// Layers of 5 cm at the bottom, their ends at x 3761, 3770, 3781, 3790 and 3800, each
+// with intensities of its own (0 ... 40, 45 ... 50, ... 75 ... 80), so that every upper
+// value is written beside the lower one before it (98 on) and every lower one 98 beyond
+// that: from 3761 they would run on to 4545. The row is pushed back from 3940, 98 apart
+// down to the first lower value, 3156; the first upper value stays at the top, 600.
+TEST(ExternalForceSummary, IntensityLabelsAtTheBottomStayInsideTheFrame) {
+  ScratchDirectory dir;
+  set_small_wall();
+  datalib::CheckPoint& p = design.check_points[0];
+  p.wall_point_count = 6;
+  p.wall_point_y = {6.0, -9.8, -9.85, -9.9, -9.95, -10.0};
+  p.wall_point_x = {5.0, 5.0, 5.0, 5.0, 5.0, 5.0};
+  wallcalc::EarthPressureTable& t = wallcalc::earth_pressure_tables[0];
+  t.intensity[0] = {0.0, 40.0};
+  t.intensity[1] = {45.0, 50.0};
+  t.intensity[2] = {55.0, 60.0};
+  t.intensity[3] = {65.0, 70.0};
+  t.intensity[4] = {75.0, 80.0};
+  fit_small_wall();
+  wallcalc::scale_earth_pressure_figure(0);
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("E.PZK");
+    wallcalc::draw_earth_pressure_figure(0, d);
+  }
+  // The label line lw = 2835 - 800 - 105 = 1930, the texts 14 nearer the top than
+  // their places, at y 1860.
+  const Lines body = body_of("E.PZK");
+  EXPECT_TRUE(
+      testing_support::contains_run(body, {"L 3761 1930 3156 1895 0 1", "L 3156 1895 3156 1405 0 1",
+                                           "K 3142 1860   70   70   90 2", " 40.000 kN/m\\U2"}));
+  EXPECT_TRUE(
+      testing_support::contains_run(body, {"K 3240 1860   70   70   90 2", " 45.000 kN/m\\U2"}));
+  EXPECT_TRUE(
+      testing_support::contains_run(body, {"K 3828 1860   70   70   90 2", " 75.000 kN/m\\U2"}));
+  EXPECT_TRUE(
+      testing_support::contains_run(body, {"L 3800 1930 3940 1895 0 1", "L 3940 1895 3940 1405 0 1",
+                                           "K 3926 1860   70   70   90 2", " 80.000 kN/m\\U2"}));
 }
 
 TEST(ExternalForceSummary, NoPositiveIntensityGivesAFlatFigure) {
@@ -322,6 +444,30 @@ TEST(ExternalForceSummary, ForceArrowsShareTheFactorOfBothCases) {
                    " 40.000 kN/m", "K 1140 4730   50   50   90 2", "F1",
                    "Y 1200 4655 1160 4655   50   30 1", "K 1150 4792   50   50   90 2",
                    " 20.000 kN/m", "K 1090 4792   50   50   90 2", "F1"}));
+}
+
+// In a wave-trough case the arrows take the wave-trough forces into the factor too: a
+// normal force of 40 kN against a trough force of 400 kN gives 200 / 400 = 0.5, so that
+// the trough force's arrow is the longest, 200 units (with the normal and seismic forces
+// alone it was 200 / 40 x 400 = 2000).
+TEST(ExternalForceSummary, ForceArrowsOfATroughCaseTakeItsForces) {
+  ScratchDirectory dir;
+  set_small_wall();
+  fit_small_wall();
+  wallcalc::diagram_layout.extent[wallcalc::kExtentXMin] = -2.0;
+  wallcalc::run.trough_phase = 1;
+  design.conditions.external_force_count = {1, 0, 1};
+  wall_fixture::set_force(0, 0, "F1", 0.0, 40.0, 1.0, 3.0);
+  wall_fixture::set_force(2, 0, "W", 0.0, -400.0, 1.0, 3.0);
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("F.PZK");
+    wallcalc::draw_force_arrows(d);
+  }
+  // (1, 3) at (1200, 4655); H -400 points 200 toward smaller y, its value and name at
+  // y - 25.
+  EXPECT_EQ(body_of("F.PZK"),
+            (Lines{"Y 1200 4655 1200 4455   50   30 1", "K 1200 4630   50   50   90 2",
+                   "400.000 kN/m", "K 1140 4630   50   50   90 2", "W"}));
 }
 
 TEST(ExternalForceSummary, TheStageWritesADrawingPerCheckPoint) {

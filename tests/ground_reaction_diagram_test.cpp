@@ -35,6 +35,16 @@ void set_reaction(double q1, double q2, double b, int distribution = wallcalc::k
   wallcalc::base_reaction.reaction_distribution = distribution;
 }
 
+// Section s of sandy ground under a mound DS1 deep, spread to q1 ... q2 over the width.
+void set_sandy_section(int s, double ds1, double width, double q1, double q2) {
+  design.sections[s].ground_type = wallcalc::kSandyGround;
+  design.sections[s].embedment_depth[0] = ds1;
+  wallcalc::BearingCheckResult& r = wallcalc::bearing_check_result;
+  r.spread_width[s] = width;
+  r.q1_spread[s] = q1;
+  r.q2_spread[s] = q2;
+}
+
 // q1 62.5, q2 20.834 over 12 m: scale min(2840 / 12, 5100 / 12) = 236.667 and
 // reaction_scale 500 / 62.5 = 8; the ordinates 500 and trunc(166.672) = 166, the right
 // end 405 + 2840.
@@ -98,12 +108,7 @@ TEST(GroundReactionDiagram, SpreadOfASandySection) {
   set_reaction(71.0, 35.5, 6.0);
   design.conditions.bearing_section_count = 2;
   design.sections[0].ground_type = 0;  // no drawing
-  design.sections[1].ground_type = wallcalc::kSandyGround;
-  design.sections[1].embedment_depth[0] = 2.0;
-  wallcalc::BearingCheckResult& r = wallcalc::bearing_check_result;
-  r.spread_width[1] = 8.0;
-  r.q1_spread[1] = 57.0;
-  r.q2_spread[1] = 28.5;
+  set_sandy_section(1, 2.0, 8.0, 57.0, 28.5);
   wallcalc::run.load_case = 1;
   wallcalc::draw_ground_reaction_diagram();
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.scale, 355.0);
@@ -127,6 +132,32 @@ TEST(GroundReactionDiagram, SpreadOfASandySection) {
           "Y  505 2210  505 2658   35   17 1"}));
   EXPECT_TRUE(testing_support::contains_run(
       d, {"L 3450 2210 3800 2210 0 2", "K 3485 2189   70   70    0 2", " -12.000"}));
+}
+
+// A load inclined by 45 degrees over sandy ground, b 10 under a mound 3 m deep: the base
+// stands off by tan 75 x 3 = 11.196 m and ends at 21.196 m, past the spread, whose back
+// edge runs in by tan 15 x 3: B' = (tan 75 - tan 15) x 3 + 10 = 20.392. So the scale is
+// 2840 / 21.196 = 133.987 (by the spread alone, 139.270, the base ended at 3356, past the
+// room's 3245); reaction_scale trunc(0.8 x 401.96) / 300 = 1.07. The base from
+// 405 + trunc(11.196 x 133.987) = 1905 to 1905 + 1339 = 3244 with the ordinates 321 and
+// 107; the spread from 405 to 405 + trunc(20.392 x 133.987) = 3137 at 1500 + 401, with
+// 207.117 and 109.039 at 221 and 116.
+TEST(GroundReactionDiagram, SteeplyInclinedLoadKeepsTheBaseInTheRoom) {
+  ScratchDirectory dir;
+  set_reaction(300.0, 100.0, 10.0);
+  wallcalc::base_reaction.load_inclination = 45.0;
+  design.conditions.bearing_section_count = 1;
+  set_sandy_section(0, 3.0, 20.392, 207.117, 109.039);
+  wallcalc::draw_ground_reaction_diagram();
+  EXPECT_NEAR(wallcalc::diagram_layout.scale, 133.987, 0.0005);
+  EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.reaction_scale, 1.07);
+  const Lines d = read_lines("M_JZM0A.PZK");
+  EXPECT_TRUE(
+      testing_support::contains_run(d, {"L 1905 1500 1905 1821 0 2", "L 1905 1821 3244 1607 0 2",
+                                        "L 3244 1607 3244 1500 0 2", "L 3244 1500 1905 1500 0 2"}));
+  EXPECT_TRUE(testing_support::contains_run(
+      d, {"L  405 1901  405 2122 0 2", "L  405 2122 3137 2017 0 2", "L 3137 2017 3137 1901 0 2",
+          "L 3137 1901  405 1901 0 2", "L  405 1901 1905 1500 0 2", "L 3137 1901 3244 1500 0 2"}));
 }
 
 // A spread with the next level 150 below it: no room, so the width sits between. Scale
@@ -180,6 +211,8 @@ TEST(GroundReactionDiagram, AScaleTermWithoutADivisorIsLeftOut) {
   set_reaction(0.0, 0.0, 12.0);
   wallcalc::layout_ground_reaction_diagram(-1);
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.reaction_scale, 0.0);
+  // The base 6 m wide under a spread of 8 m, so that the spread gives the scale.
+  wallcalc::base_reaction.reaction_width = 6.0;
   design.sections[0].ground_type = wallcalc::kSandyGround;
   design.sections[0].embedment_depth[0] = 2.0;
   wallcalc::bearing_check_result.spread_width[0] = 8.0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -149,9 +150,11 @@ void draw_block_outline(diagrams::DrawingFile& drawing, int slot, int x0, int y0
       pen.line(4, 10);
       pen.line(6, 9);
     } else {
+      // The inner lines run through the points stored after the outline, n to n + 3
+      // and n + 4 to n + 5, as the block division drawing draws them.
       pen.line(n, n + 1);
       pen.line(n + 1, n + 2);
-      pen.line(n, n + 3);
+      pen.line(n + 2, n + 3);
       pen.line(n + 4, n + 5);
     }
   }
@@ -275,6 +278,53 @@ int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0) {
   return 0;
 }
 
+std::vector<int> place_in_row(const std::vector<int>& wanted, const std::vector<int>& room,
+                              int first, int last) {
+  std::vector<int> at(wanted.size());
+  for (size_t k = 0; k < at.size(); ++k) {
+    at[k] = std::max(wanted[k], k == 0 ? first : at[k - 1] + room[k]);
+  }
+  for (size_t k = at.size(); k-- > 0;) {
+    at[k] = std::min(at[k], k + 1 == at.size() ? last : at[k + 1] - room[k + 1]);
+  }
+  return at;
+}
+
+FigureValueRow place_figure_values(const std::vector<int>& tops, const std::vector<int>& bottoms,
+                                   const std::vector<bool>& upper_written) {
+  // trunc(1.6 * 70) beyond a leader; 84 beyond one for a value without a leader.
+  constexpr int kRoom = 112, kUnledRoom = 84 + 14;
+  std::vector<int> wanted, room;
+  for (size_t j = 0; j < bottoms.size(); ++j) {
+    int lower_room = kRoom;
+    if (j == 0 || upper_written[j]) {
+      wanted.push_back(j == 0 ? tops[0] : std::numeric_limits<int>::min());
+      room.push_back(kUnledRoom);
+      lower_room = kUnledRoom;
+    }
+    wanted.push_back(bottoms[j]);
+    room.push_back(lower_room);
+  }
+  const std::vector<int> at = place_in_row(wanted, room, kFirstMarkX, kLastMarkX);
+  FigureValueRow row{std::vector<int>(bottoms.size(), 0), std::vector<int>(bottoms.size(), 0)};
+  size_t k = 0;
+  for (size_t j = 0; j < bottoms.size(); ++j) {
+    if (j == 0 || upper_written[j]) row.upper[j] = at[k++];
+    row.lower[j] = at[k++];
+  }
+  return row;
+}
+
+LeaderRow place_level_leaders(const std::vector<LevelMark>& marks, int x0, int room) {
+  LeaderRow row;
+  for (const LevelMark& mark : marks) {
+    row.feet.push_back(std::clamp(elevation_to_sheet_x(mark.level, x0), kFirstMarkX, kLastMarkX));
+  }
+  row.ends =
+      place_in_row(row.feet, std::vector<int>(row.feet.size(), room), kFirstMarkX, kLastMarkX);
+  return row;
+}
+
 int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
   std::vector<LevelMark> levels = level_marks_of(point);
   sort_level_marks(levels);
@@ -282,13 +332,11 @@ int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
   const int s = l.text_size[0];
   const int b1 = l.band_top[1];
   const int h = b1 + s;
-  const int room = drawing_units(1.6 * s);
-  int f = 0;
-  for (const LevelMark& level : levels) {
-    const int g = elevation_to_sheet_x(level.level, kElevationAnchor);
-    int m = g;
-    if (m - f < room) m = f + room;
-    f = m;
+  const LeaderRow row = place_level_leaders(levels, kElevationAnchor, drawing_units(1.6 * s));
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const LevelMark& level = levels[k];
+    const int g = row.feet[k];
+    const int m = row.ends[k];
     const int end = level.kind == LevelKind::kWater  ? h + (s / 2) * 17 + 150
                     : level.kind == LevelKind::kWall ? h + (s / 2) * 11
                                                      : h + (s / 2) * 17;

@@ -83,8 +83,48 @@ std::vector<LevelMark> level_marks_of(int point);
 // so that equal levels change places too.
 void sort_level_marks(std::vector<LevelMark>& marks);
 
+// The x range of a landscape sheet for texts and marks: 30 units clear of the title
+// strip, which ends at x 400, and of the frame's edge at 4000.
+inline constexpr int kFirstTextX = 400 + 30;
+inline constexpr int kLastTextX = 4000 - 30;
+// The x range in which a level mark or a value stands on its leader: its text, 70
+// high, reaches 84 units towards the title strip and a water-level mark 30 units
+// towards the edge.
+inline constexpr int kFirstMarkX = kFirstTextX + 84;
+inline constexpr int kLastMarkX = kLastTextX - 30;
+
+// The x of a row of marks along the sheet, in order: mark k at wanted[k] and at least
+// room[k] beyond the mark before it (room[0] is not used), none before `first`; where
+// the row would pass `last` it is pushed back from there, each mark keeping its room.
+std::vector<int> place_in_row(const std::vector<int>& wanted, const std::vector<int>& room,
+                              int first, int last);
+
+// The x of the values of a pressure figure drawn in parts from the top down, each value
+// at the end of a leader from its end of the figure: the upper value of the first part
+// at its top, the lower value of every part at its bottom, and the upper value of a
+// later part, where it is written, beside the value before it, without a leader. A
+// value keeps 112 units beyond the leader before it and 98 beyond a value without one
+// (whose text stands 14 units nearer the top than a leader's), and the row stays between
+// kFirstMarkX and kLastMarkX (place_in_row). upper[j] is 0 where none is written.
+struct FigureValueRow {
+  std::vector<int> upper;
+  std::vector<int> lower;
+};
+FigureValueRow place_figure_values(const std::vector<int>& tops, const std::vector<int>& bottoms,
+                                   const std::vector<bool>& upper_written);
+
+// The leaders of sorted level marks: each starts at the sheet x of its level for the
+// elevation anchor x0, a level off the sheet's range at its edge, and ends where
+// place_in_row puts it, `room` beyond the one before.
+struct LeaderRow {
+  std::vector<int> feet;
+  std::vector<int> ends;
+};
+LeaderRow place_level_leaders(const std::vector<LevelMark>& marks, int x0, int room);
+
 // The level leaders of check point `point`, or for -1 those of the check conditions
-// diagram (high and low water, wall top and bottom).
+// diagram (high and low water, wall top and bottom). A level off the sheet's range
+// stands at its edge.
 int draw_level_leaders(int point, diagrams::DrawingFile& drawing);
 // The water-level mark at (x, y), turned by the angle (radians).
 int draw_water_level_symbol(diagrams::DrawingFile& drawing, int x, int y, double angle);

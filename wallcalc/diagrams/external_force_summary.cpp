@@ -9,9 +9,11 @@
 #include "wallcalc/diagrams/external_force_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
@@ -65,6 +67,25 @@ void write_notes(diagrams::DrawingFile& drawing, std::initializer_list<const cha
   }
 }
 
+int force_count(int force_case) {
+  return std::clamp(design.conditions.external_force_count[force_case], 0,
+                    datalib::kMaxExternalForces);
+}
+
+// The drawing shows the points of action of the running set's forces, which may lie
+// off the wall (a bollard's pull above the crown).
+void widen_extent_by_forces() {
+  std::array<double, 4>& e = diagram_layout.extent;
+  const int force_case = external_force_case();
+  for (int j = 0; j < force_count(force_case); ++j) {
+    const datalib::ExternalForce& f = design.external_forces[force_case][j];
+    e[kExtentXMin] = std::min(e[kExtentXMin], f.x);
+    e[kExtentXMax] = std::max(e[kExtentXMax], f.x);
+    e[kExtentYMin] = std::min(e[kExtentYMin], f.y);
+    e[kExtentYMax] = std::max(e[kExtentYMax], f.y);
+  }
+}
+
 }  // namespace
 
 void set_external_force_summary_layout() {
@@ -93,6 +114,7 @@ int draw_external_force_summary() {
     diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
     drawing.sheet_frame(diagrams::SheetFrame::kLandscapeLargeTitle, drawing_title(i));
     compute_wall_extent(0);
+    widen_extent_by_forces();
     fit_drawing_scale(0);
     draw_wall_outline(drawing, kElevationAnchor, diagram_layout.band_top[2]);
     draw_level_leaders(i, drawing);
@@ -140,16 +162,26 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
   auto w_of = [&](int j, int e) { return r - drawing_units(l.pressure_scale * t.intensity[j][e]); };
   const int lw = r - drawing_units(l.pressure_max * l.pressure_scale) - drawing_units(1.5 * s3);
   const int label_x_shift = drawing_units(0.2 * s3);
-  const int label_room = drawing_units(1.6 * s3);
 
   drawing.line(x_of(m_points - 1), r, x_of(j0), r, 0, 1);
   drawing.line(x_of(j0), r, x_of(j0), w_of(j0, 0), 0, 1);
 
+  // The intensity labels of the layers drawn, on their leaders from the top down: an
+  // upper one where a layer's intensity jumps from the one above.
+  std::vector<int> tops, bottoms;
+  std::vector<bool> upper_written;
+  for (int j = j0, previous = -1; j <= last_layer; ++j) {
+    if (!drawn(j)) continue;
+    tops.push_back(x_of(j));
+    bottoms.push_back(x_of(j + 1));
+    upper_written.push_back(previous >= 0 && t.intensity[j][0] != t.intensity[previous][1]);
+    previous = j;
+  }
+  const FigureValueRow labels = place_figure_values(tops, bottoms, upper_written);
+
   int triangle = 0;
-  int p_label = 0;    // x of the last intensity label
-  int c_leader = 0;   // leader position of the last lower label
   int q_row = 0;      // position of the last thickness text of the first row
-  int previous = -1;  // the layer drawn before
+  size_t part = 0;    // the layer's place among those drawn
   for (int j = j0; j <= last_layer; ++j) {
     if (!drawn(j)) continue;
     const int x0 = x_of(j), x1 = x_of(j + 1);
@@ -169,16 +201,14 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
 
     // The upper intensity: with a leader at the first layer; at a later one beside
     // the last lower label, and only where the intensity jumps.
+    const int upper_at = labels.upper[part];
     if (j == j0) {
       drawing.line(x0, w0 - s3, x0, lw, 0, 1);
-      drawing.line(x0, lw, x0, lw - s3 / 2, 0, 1);
-      drawing.line(x0, lw - s3 / 2, x0, lw - s3 / 2 - 7 * s3, 0, 1);
-      p_label = x0 - label_x_shift;
-      drawing.text(p_label, lw - s3, s3, s3, 90,
-                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
-    } else if (t.intensity[j][0] != t.intensity[previous][1]) {
-      p_label = c_leader + drawing_units(1.2 * s3);
-      drawing.text(p_label, lw - s3, s3, s3, 90,
+      drawing.line(x0, lw, upper_at, lw - s3 / 2, 0, 1);
+      drawing.line(upper_at, lw - s3 / 2, upper_at, lw - s3 / 2 - 7 * s3, 0, 1);
+    }
+    if (j == j0 || upper_written[part]) {
+      drawing.text(upper_at - label_x_shift, lw - s3, s3, s3, 90,
                    diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
     }
 
@@ -188,15 +218,12 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     if (j < last_layer && t.intensity[j + 1][0] > t.intensity[j][1]) {
       v = r - drawing_units(l.pressure_scale * t.intensity[j + 1][0]) - s3;
     }
-    int c = x1;
-    if (x1 - p_label < label_room) c = p_label + label_room;
+    const int c = labels.lower[part];
     drawing.line(x1, v, x1, lw, 0, 1);
     drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
     drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
     drawing.text(c - label_x_shift, lw - s3, s3, s3, 90,
                  diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
-    p_label = c;
-    c_leader = c;
 
     // The layer thickness, in a second row where the first has no room.
     const int y_dim = r + s4;
@@ -225,7 +252,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
       drawing.line(x0, extension_from, x0, r + 2 * s4 + 15, 0, 1);
     }
     if (j == last_layer) drawing.line(x1, extension_from, x1, long_extension, 0, 1);
-    previous = j;
+    ++part;
   }
   return 0;
 }
@@ -284,15 +311,12 @@ int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
 
 int draw_force_arrows(diagrams::DrawingFile& drawing) {
   const auto& forces = design.external_forces;
-  const auto& counts = design.conditions.external_force_count;
-  auto count_of = [&](int force_case) {
-    return std::clamp(counts[force_case], 0, datalib::kMaxExternalForces);
-  };
   // The arrows share one factor over the normal and the seismic forces, so that the
-  // two cases compare; with neither, the running set gives it.
+  // two cases compare, and over the running set too (the wave-trough set in a trough
+  // case), so that no force drawn is longer than 200 units.
   double largest = 0.0;
   auto widen = [&](int force_case) {
-    for (int j = 0; j < count_of(force_case); ++j) {
+    for (int j = 0; j < force_count(force_case); ++j) {
       largest = std::max({largest, std::fabs(forces[force_case][j].vertical_force),
                           std::fabs(forces[force_case][j].horizontal_force)});
     }
@@ -300,11 +324,11 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
   widen(0);
   widen(1);
   const int force_case = external_force_case();
-  if (count_of(0) == 0 && count_of(1) == 0) widen(force_case);
+  widen(force_case);
   const double factor = largest > 0.0 ? kLongestForceArrow / largest : 0.0;
 
   const int y0 = diagram_layout.band_top[2];
-  for (int j = 0; j < count_of(force_case); ++j) {
+  for (int j = 0; j < force_count(force_case); ++j) {
     const datalib::ExternalForce& f = forces[force_case][j];
     const int px = elevation_to_sheet_x(f.y, kElevationAnchor);
     const int py = horizontal_to_sheet_y(f.x, y0);
@@ -324,8 +348,17 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
     if (std::fabs(v) >= 0.001) {
       const int qx = px + drawing_units(factor * v);
       drawing.arrow(px, py, qx, py, 50, 30, 1);
-      const int value_x = v < 0.0 ? qx - 10 : qx + 60;
-      const int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
+      // The value and the name stand beyond the arrow's head, or, where that would take
+      // them off the sheet, beyond its tail.
+      int value_x = v < 0.0 ? qx - 10 : qx + 60;
+      int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
+      if (v < 0.0 && name_x - 50 < kFirstTextX) {
+        value_x = px + 60;
+        name_x = value_x + 60;
+      } else if (v >= 0.0 && name_x > kLastTextX) {
+        value_x = px - 10;
+        name_x = value_x - 60;
+      }
       drawing.text(value_x, py + 137, 50, 50, 90,
                    diagrams::format_text("%7.3f kN/m", std::fabs(v)));
       drawing.text(name_x, py + 137, 50, 50, 90, f.name);

@@ -33,10 +33,15 @@ constexpr int kBaseY = 1500;
 constexpr int kLeftX = 405;
 constexpr int kTextSize = 70;
 constexpr int kArrowStep = 100;
-// The room of the figures: across, along the depth, and down to the lowest level.
+// The room of the figures: across, down to the lowest level, and from the base down
+// to the lowest figure's foot. The lowest figure takes at most 80 per cent of the room
+// below its level and its width dimension reaches 2.5 t below it, so the level lies at
+// most 4700 - 2.5 t / 0.2 below the base.
 constexpr double kRoomAcross = 3400 - 8 * kTextSize;
-constexpr double kRoomDown = 5100.0;
 constexpr double kRoomBelow = 4700.0;
+constexpr double kRoomDown = kRoomBelow - 2.5 * kTextSize / 0.2;
+// Texts keep 30 units clear of the frame's left edge at x 100.
+constexpr int kFirstPortraitTextX = 100 + 30;
 
 int characters(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -87,7 +92,32 @@ double smallest_scale(std::initializer_list<std::pair<double, double>> terms) {
 // The room of 80 per cent of a length in drawing units.
 double room(double units) { return drawing_units(0.8 * units); }
 
-void draw_section(diagrams::DrawingFile& drawing, int s) {
+// The figure of a section across, in metres from the left end of its lowest spread:
+// where the base reaction and the spread to a bearing layer over a lower layer begin,
+// and the span of all its figures. The base stands off by tan(30 degrees + theta) of
+// the depth, which grows without bound towards theta = 60 degrees and turns negative
+// beyond, while the spread's back edge runs in where theta passes 30 degrees: so any
+// figure, of either sign of width, may reach past the lowest spread.
+struct SectionFigure {
+  double base_offset = 0.0;
+  double middle_offset = 0.0;
+  double left = 0.0;
+  double right = 0.0;
+  double depth = 0.0;
+};
+
+SectionFigure section_figure(int s) {
+  SectionFigure f;
+  const double b = base_reaction.reaction_width;
+  auto take = [&](double offset, double width) {
+    f.left = std::min({f.left, offset, offset + width});
+    f.right = std::max({f.right, offset, offset + width});
+  };
+  if (s < 0) {
+    take(0.0, b);
+    f.depth = b;
+    return f;
+  }
   const datalib::BearingSection& section = design.sections[s];
   const BearingCheckResult& r = bearing_check_result;
   const double ds1 = section.embedment_depth[0];
@@ -95,35 +125,70 @@ void draw_section(diagrams::DrawingFile& drawing, int s) {
   const SpreadAngles angles = spread_angles();
   const double incline = is_reversed() ? angles.back_degrees : angles.front_degrees;
   const double ka = std::tan(kThirtyDegrees + incline * kPi / 180.0);
+  switch (section.ground_type) {
+    case kSandyGround:
+    case kImprovedGround:
+      f.base_offset = ka * ds1;
+      take(0.0, r.spread_width[s]);
+      f.depth = ds1;
+      break;
+    case kSandyOverClay:
+    case kSandyOverImproved:
+      f.base_offset = ka * (ds1 + dn1);
+      // The spread between has its ends on the lines that join the base's to the
+      // lowest spread's, so it lies inside their span.
+      f.middle_offset = ka * dn1;
+      take(0.0, r.lower_spread_width[s]);
+      f.depth = ds1 + dn1;
+      break;
+    case kClayGround:
+      f.base_offset = ka * dn1;
+      take(0.0, r.lower_spread_width[s]);
+      f.depth = dn1;
+      break;
+    default:
+      return f;
+  }
+  take(f.base_offset, b);
+  return f;
+}
+
+void draw_section(diagrams::DrawingFile& drawing, int s) {
+  const datalib::BearingSection& section = design.sections[s];
+  const BearingCheckResult& r = bearing_check_result;
+  const double ds1 = section.embedment_depth[0];
+  const double dn1 = section.lower_embedment_depth[0];
+  const SectionFigure figure = section_figure(s);
+  const double scale = diagram_layout.scale;
+  // The lowest spread begins at kLeftX unless a figure above reaches further left.
+  const int x_low = kLeftX - drawing_units(figure.left * scale);
+  const int x0 = x_low + drawing_units(figure.base_offset * scale);
   const auto [spread_left, spread_right] = left_right(r.q1_spread[s], r.q2_spread[s]);
   const auto [lower_left, lower_right] = left_right(r.lower_q1[s], r.lower_q2[s]);
   int xr = 0, yr = 0, xr2 = 0, yr2 = 0, xr3 = 0, yr3 = 0;
   switch (section.ground_type) {
     case kSandyGround:
     case kImprovedGround: {
-      const int x0 = kLeftX + drawing_units(ka * ds1 * diagram_layout.scale);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
-      draw_load_spread(kLeftX, kBaseY + depth_units(ds1), spread_left, spread_right,
+      draw_load_spread(x_low, kBaseY + depth_units(ds1), spread_left, spread_right,
                        r.spread_width[s], ds1, x0, kBaseY, xr, yr, xr2, yr2, -1.0, drawing);
       break;
     }
     case kSandyOverClay:
     case kSandyOverImproved: {
-      const int x0 = kLeftX + drawing_units(ka * (ds1 + dn1) * diagram_layout.scale);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
-      const int x1 = kLeftX + drawing_units(ka * dn1 * diagram_layout.scale);
+      const int x1 = x_low + drawing_units(figure.middle_offset * scale);
       const int y1 = kBaseY + depth_units(ds1);
       draw_load_spread(x1, y1, spread_left, spread_right, r.spread_width[s], ds1, x0, kBaseY, xr,
                        yr, xr2, yr2, dn1, drawing);
-      draw_load_spread(kLeftX, kBaseY + depth_units(ds1 + dn1), lower_left, lower_right,
+      draw_load_spread(x_low, kBaseY + depth_units(ds1 + dn1), lower_left, lower_right,
                        r.lower_spread_width[s], ds1 + dn1, x1, y1, xr2, yr2, xr3, yr3, -1.0,
                        drawing);
       break;
     }
     case kClayGround: {
-      const int x0 = kLeftX + drawing_units(ka * dn1 * diagram_layout.scale);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
-      draw_load_spread(kLeftX, kBaseY + depth_units(dn1), lower_left, lower_right,
+      draw_load_spread(x_low, kBaseY + depth_units(dn1), lower_left, lower_right,
                        r.lower_spread_width[s], dn1, x0, kBaseY, xr, yr, xr2, yr2, -1.0, drawing);
       break;
     }
@@ -186,41 +251,35 @@ int write_reaction_sheet(int section, diagrams::DrawingFile& drawing) {
 int layout_ground_reaction_diagram(int section) {
   DiagramLayout& l = diagram_layout;
   const BearingCheckResult& r = bearing_check_result;
-  const double b = base_reaction.reaction_width;
-  const double q1 = base_reaction.q1;
-  double width = b, depth = b;
+  // Each figure takes its room by its larger value: q1, but for a spread that a load
+  // inclined past 60 degrees turns inside out.
+  const double q1 = std::max(base_reaction.q1, base_reaction.q2);
   int type = 0;
-  double ds1 = 0.0, dn1 = 0.0;
+  double ds1 = 0.0, dn1 = 0.0, spread_q = 0.0, lower_q = 0.0;
   if (section >= 0) {
     type = design.sections[section].ground_type;
     ds1 = design.sections[section].embedment_depth[0];
     dn1 = design.sections[section].lower_embedment_depth[0];
-    if (type == kSandyGround || type == kImprovedGround) {
-      width = r.spread_width[section];
-      depth = ds1;
-    } else if (type == kSandyOverClay || type == kSandyOverImproved) {
-      width = r.lower_spread_width[section];
-      depth = ds1 + dn1;
-    } else if (type == kClayGround) {
-      width = r.lower_spread_width[section];
-      depth = dn1;
-    }
+    spread_q = std::max(r.q1_spread[section], r.q2_spread[section]);
+    lower_q = std::max(r.lower_q1[section], r.lower_q2[section]);
   }
-  l.scale = std::min(kRoomAcross / width, kRoomDown / depth);
+  // The width is that of every figure drawn: the lowest spread's unless the load is
+  // steeply inclined.
+  const SectionFigure figure = section_figure(section);
+  l.scale = std::min(kRoomAcross / (figure.right - figure.left), kRoomDown / figure.depth);
   const double scale = l.scale;
   if (section < 0) {
     l.reaction_scale = smallest_scale({{500.0, q1}});
   } else if (type == kSandyGround || type == kImprovedGround) {
-    l.reaction_scale = smallest_scale(
-        {{room(scale * ds1), q1}, {room(kRoomBelow - scale * ds1), r.q1_spread[section]}});
-  } else if (type == kSandyOverClay || type == kSandyOverImproved) {
     l.reaction_scale =
-        smallest_scale({{room(scale * ds1), q1},
-                        {room(scale * dn1), r.q1_spread[section]},
-                        {room(kRoomBelow - scale * (ds1 + dn1)), r.lower_q1[section]}});
+        smallest_scale({{room(scale * ds1), q1}, {room(kRoomBelow - scale * ds1), spread_q}});
+  } else if (type == kSandyOverClay || type == kSandyOverImproved) {
+    l.reaction_scale = smallest_scale({{room(scale * ds1), q1},
+                                       {room(scale * dn1), spread_q},
+                                       {room(kRoomBelow - scale * (ds1 + dn1)), lower_q}});
   } else if (type == kClayGround) {
-    l.reaction_scale = smallest_scale(
-        {{room(scale * dn1), q1}, {room(kRoomBelow - scale * dn1), r.lower_q1[section]}});
+    l.reaction_scale =
+        smallest_scale({{room(scale * dn1), q1}, {room(kRoomBelow - scale * dn1), lower_q}});
   }
   return 0;
 }
@@ -260,9 +319,11 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
                      diagrams::DrawingFile& drawing) {
   const int t = diagram_layout.reaction_text_size;
   const int a = x;
-  const int s = y + ordinate(qa);
+  // A negative value (a spread turned inside out by a load inclined past 60 degrees)
+  // is drawn as 0, as the base reaction draws one, but still written.
+  const int s = y + ordinate(std::max(qa, 0.0));
   const int u = a + drawing_units(width * diagram_layout.scale);
-  const int p = y + ordinate(qb);
+  const int p = y + ordinate(std::max(qb, 0.0));
   draw_reaction_outline(drawing, a, u, y, s, p);
   drawing.line(a, y, xl, yl, 0, 2);
   drawing.line(u, y, xr, yr, 0, 2);
@@ -288,7 +349,10 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
     const int ym = (y_large + y_next) / 2;
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
     const std::string text = diagrams::format_text("%6.3lf m", width);
-    const int text_x = is_reversed() ? a + t : u - characters(text) * t / 2 - t;
+    // Inside the dimension at its end, which is u but for a width turned negative; a
+    // dimension too narrow for it at the sheet's left edge has it beyond its right end.
+    int text_x = is_reversed() ? std::min(a, u) + t : std::max(a, u) - characters(text) * t / 2 - t;
+    if (text_x < kFirstPortraitTextX) text_x = std::max(a, u) + t / 2;
     drawing.text(text_x, ym - 2 * t / 10, t, t, 0, text);
     drawing.line(a, s + 2 * t / 10, a, y_next - 2 * t / 10, 0, 2);
     drawing.line(u, p + 2 * t / 10, u, y_next - 2 * t / 10, 0, 2);

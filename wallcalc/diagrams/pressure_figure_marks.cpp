@@ -21,11 +21,13 @@ int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
   sort_level_marks(marks);
   const int t = kTextSize;
   const int top = y_anchor - t - 9 * t - 150;
-  int previous = 0;
-  for (const LevelMark& mark : marks) {
-    const int x = elevation_to_sheet_x(mark.level, x0);
-    const int pushed = x - previous < kMarkRoom ? previous + kMarkRoom : x;
-    previous = pushed;
+  // The figure is drawn to the blocks alone, so a level beyond them may lie off the
+  // sheet: it stands at the sheet's edge.
+  const LeaderRow row = place_level_leaders(marks, x0, kMarkRoom);
+  for (size_t k = 0; k < marks.size(); ++k) {
+    const LevelMark& mark = marks[k];
+    const int x = row.feet[k];
+    const int pushed = row.ends[k];
     if (pushed == x) {
       drawing.line(x, y_anchor, x, top, 0, 2);
     } else {

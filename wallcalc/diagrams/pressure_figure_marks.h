@@ -14,7 +14,8 @@ namespace wallcalc {
 // Sorts the marks (sort_level_marks) and draws each one at the
 // sheet x of its level: a leader from y_anchor up by 850 units, bent to 112 units past
 // the previous mark's text when it would come closer, the text "label%+8.3f" (70 by
-// 70, at 90 degrees) and, for a water level, the water-level mark.
+// 70, at 90 degrees) and, for a water level, the water-level mark. The marks stay
+// between kFirstMarkX and kLastMarkX (place_in_row).
 int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
                             diagrams::DrawingFile& drawing);
 

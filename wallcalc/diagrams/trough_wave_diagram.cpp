@@ -34,8 +34,6 @@ constexpr int kTextSize = 70;
 constexpr double kActingPressure = 0.00001;
 // An uplift up to this is not drawn.
 constexpr double kNoUplift = 0.0001;
-// Values and marks keep this far apart along x: trunc(1.6 * 70).
-constexpr int kValueRoom = 112;
 
 int sheet_x(double elevation) {
   return elevation_to_sheet_x(elevation, trough_wave_layout.elevation_x);
@@ -189,33 +187,35 @@ int draw_trough_pressure_profile(int point, diagrams::DrawingFile& drawing) {
   // The values on leaders out to beyond the largest pressure; a value is not repeated
   // where a segment starts with the pressure the one above ended with.
   const int y_label = y_a + pressure_units(trough_wave_layout.pressure_max) + 35;
-  int previous = 0, leader_end = 0;
+  std::vector<int> tops, bottoms;
+  std::vector<bool> upper_written;
+  for (int j = 0; j < count; ++j) {
+    const SegmentEnds s = segment_ends(p, j);
+    tops.push_back(s.xu);
+    bottoms.push_back(s.xl);
+    upper_written.push_back(j > 0 && p.segment_pressures[j][0] != p.segment_pressures[j - 1][1]);
+  }
+  const FigureValueRow row = place_figure_values(tops, bottoms, upper_written);
   for (int j = 0; j < count; ++j) {
     const SegmentEnds s = segment_ends(p, j);
     const double upper = p.segment_pressures[j][0];
     const double lower = p.segment_pressures[j][1];
     if (j == 0) {
       drawing.line(s.xu, s.yu + 35, s.xu, y_label, 0, 1);
-      drawing.line(s.xu, y_label, s.xu, y_label + 35, 0, 1);
-      drawing.line(s.xu, y_label + 35, s.xu, y_label + 525, 0, 1);
-      write_pressure(drawing, s.xu - 14, y_label + 490, upper);
-      previous = s.xu - 14;
-      leader_end = s.xu;
-    } else if (upper != p.segment_pressures[j - 1][1]) {
-      write_pressure(drawing, leader_end + 84, y_label + 490, upper);
-      previous = leader_end + 84;
+      drawing.line(s.xu, y_label, row.upper[j], y_label + 35, 0, 1);
+      drawing.line(row.upper[j], y_label + 35, row.upper[j], y_label + 525, 0, 1);
     }
+    if (j == 0 || upper_written[j])
+      write_pressure(drawing, row.upper[j] - 14, y_label + 490, upper);
     int m = s.yl + 70;
     if (j + 1 < count && lower < p.segment_pressures[j + 1][0]) {
       m = pressure_y(p.segment_pressures[j + 1][0]) + 70;
     }
-    const int e = s.xl - previous >= kValueRoom ? s.xl : previous + kValueRoom;
+    const int e = row.lower[j];
     drawing.line(s.xl, m, s.xl, y_label, 0, 1);
     drawing.line(s.xl, y_label, e, y_label + 35, 0, 1);
     drawing.line(e, y_label + 35, e, y_label + 525, 0, 1);
     write_pressure(drawing, e - 14, y_label + 490, lower);
-    previous = e;
-    leader_end = e;
   }
 
   const int y_dimension = y_a - 126;
@@ -240,8 +240,11 @@ int draw_negative_uplift(int point, diagrams::DrawingFile& drawing) {
   drawing.line(d, e, f, e, 0, 1);
   drawing.line(f, e, sheet_x(toes.back_toe_y), horizontal_to_sheet_y(toes.back_toe_x, l.wall_y), 0,
                1);
-  drawing.text(f - 7, e + 14, kTextSize, kTextSize, 180,
-               diagrams::format_text("%7.3f kN/m\\U2", l.uplift));
+  // The value runs back along the front ordinate towards the top; under a plane near
+  // the top it starts further down, so as to end clear of the title strip.
+  const std::string value = diagrams::format_text("%7.3f kN/m\\U2", l.uplift);
+  const int run = label_length(value) - label_length("\\U");
+  drawing.text(std::max(f - 7, kFirstTextX + run), e + 14, kTextSize, kTextSize, 180, value);
   return 0;
 }
 
