@@ -132,6 +132,44 @@ TEST(BlockDrawingExtent, TakesThePointsOfTheDrawnChainsInX) {
   EXPECT_DOUBLE_EQ(blockdraw::wall_extent.y_max, 2.0);
 }
 
+struct VisitOrderCase {
+  const char* what;
+  weight_fixtures::Outline outline;
+};
+
+class BlockDrawingLayout : public ::testing::TestWithParam<VisitOrderCase> {};
+
+// One polygon at the origin (1, -2), its vertices (1, 0), (2, 4), (6, 4), (7, -2) and
+// the lowest (4, -4), in two orders of visit: the lowest last, and first. The water
+// levels lie inside it. Extent x 1 to 7, y -4 to 4: dx 6, dy 8; the scale from the
+// height, 2600 / 8 = 325 (below 4990 / 6), leaves no free height, so y_min stays -4;
+// trunc(6 x 325) = 1950: vo = 6100 - (5700 - 1950 - 710) / 2 - 710 = 3870.
+TEST_P(BlockDrawingLayout, TakesTheWholeWallWhicheverVertexComesFirst) {
+  reset_block_design(2.0, 0.5, 1.0);
+  weight_fixtures::set_polygon_block(0, "P", GetParam().outline, 20.0, 10.0, 21.0, 1.0, -2.0);
+  weight_fixtures::relate_block(0);
+  blockdraw::label_text_size = blockdraw::kLabelTextSize;
+  blockdraw::compute_drawing_extent();
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.x_min, 1.0);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.x_max, 7.0);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.y_min, -4.0);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.y_max, 4.0);
+  blockdraw::compute_drawing_scale();
+  EXPECT_DOUBLE_EQ(blockdraw::block_drawing_scale, 325.0);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_extent.y_min, -4.0);
+  EXPECT_EQ(blockdraw::drawing_origin.u, 3600);
+  EXPECT_EQ(blockdraw::drawing_origin.v, 3870);
+  blockdraw::compute_top_bottom_levels();
+  EXPECT_DOUBLE_EQ(blockdraw::wall_top_level, 4.0);
+  EXPECT_DOUBLE_EQ(blockdraw::wall_bottom_level, -4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, BlockDrawingLayout,
+    ::testing::Values(VisitOrderCase{"LowestLast", {{0, 2}, {1, 6}, {5, 6}, {6, 0}, {3, -2}}},
+                      VisitOrderCase{"LowestFirst", {{3, -2}, {0, 2}, {1, 6}, {5, 6}, {6, 0}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST(BlockDrawingExtent, WithoutDrawnBlocksHoldsTheWaterLevelsAndTheStartValues) {
   reset_block_design(1.5, -0.5, 0.8);
   blockdraw::compute_drawing_extent();

@@ -262,6 +262,24 @@ TEST(BlockLevelMarks, EqualWaterLevelsAreTwoMarks112UnitsApart) {
   EXPECT_TRUE(has({3012, 5805, 2962, 5830, 0, 2}));
 }
 
+// H.W.L. at the top of the blocks: levels H.W.L. 3.0, L.W.L. 1.0, R.W.L. -1.0, top
+// 3.0, bottom -4.0 at u = 3000 - 100 y: 2700, 2900, 3100, 2700, 3400. The sort swaps
+// equal values, so the top (later in the list of marks) comes before H.W.L.; H.W.L.
+// then goes 112 units down the column to 2812, L.W.L. at 2900 (88 past it) to 2924,
+// R.W.L. keeps 3100. The labels stand at (u' - 14, vc + 525 = 5695).
+TEST(BlockLevelMarks, WaterLevelAtTheTopOfTheBlocksComesAfterTheTopMark) {
+  ScratchDirectory dir;
+  reset_block_design(3.0, 1.0, -1.0);
+  set_layout(0.0, 0.0, 100.0, 3000, 5000, 3.0, -4.0);
+  const auto commands =
+      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+  EXPECT_EQ(texts_of(commands, 70), (std::vector<Text>{{2686, 5695, "       +3.000"},
+                                                       {2798, 5695, "H.W.L  +3.000"},
+                                                       {2910, 5695, "L.W.L  +1.000"},
+                                                       {3086, 5695, "R.W.L  -1.000"},
+                                                       {3386, 5695, "       -4.000"}}));
+}
+
 // The symbol: the triangle from the apex and three strokes of falling length.
 TEST(BlockLevelMarks, WaterSymbolHasTheTriangleAndThreeStrokes) {
   ScratchDirectory dir;

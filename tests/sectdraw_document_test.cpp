@@ -264,9 +264,13 @@ void replace_lines(const std::string& name, int first, int count, const Lines& w
 }
 
 // The example's caisson is slot A, file lines 3 to 65: its ny on line 14, its
-// outline count on line 34 (8 outline points, 2 cell columns of 6 points).
+// outline count on line 34 (8 outline points, 2 cell columns of 6 points), then its
+// 148 stored points ten a line, x on lines 35 to 49 and y on lines 50 to 64: points
+// 130 to 139 on lines 48 and 63, 140 to 147 on lines 49 and 64.
 constexpr int kCaissonCountY = 14;
 constexpr int kCaissonOutlineCount = 34;
+constexpr int kCaissonPointsFrom130X = 48;
+constexpr int kCaissonPointsFrom130Y = 63;
 
 TEST(SectdrawProcess, OnlyOtherBlockTypesEndNormallyWithoutFiles) {
   ScratchDirectory dir;
@@ -281,20 +285,45 @@ TEST(SectdrawProcess, OnlyOtherBlockTypesEndNormallyWithoutFiles) {
   EXPECT_FALSE(file_exists("M_KZM00.PZK"));
 }
 
+// 136 + 6 * 2 = 148 stored points: the last cell line ends on point 147. The two
+// columns' cell lines on points 136 to 147 are the example's own (its points 8 to 19)
+// moved to the end of the store; the outline, points 0 to 135, keeps the body, the old
+// cell points and zeros, all within x 0 to 12 and y -10 to 2.
+//
+// Scale: the section 12 by 12, the side view 15 long (L), the plan 15 high: 3000 / 27
+// = 111.11 (below 3800 / 27). The section's origin (200, trunc(1333.3) + 1300 = 2633):
+// X = 200 + trunc(111.11 x) gives 355, 377, 833, 855 for x 1.4, 1.6, 5.7, 5.9 and 877,
+// 900, 1355, 1377 for 6.1, 6.3, 10.4, 10.6 (the single-precision 6.3 lies just above
+// it); Y = 2633 - trunc(111.11 (y + 10)) gives 1300, 2545, 2567 for y 2, -9.2, -9.4.
 TEST(SectdrawProcess, CellLinesThatFitAreDrawn) {
   ScratchDirectory dir;
   testing_support::copy_example_directory();
-  // 136 + 6 * 2 = 148 stored points: the last cell line ends on point 147.
   replace_lines("vxqblk.cal", kCaissonOutlineCount, 1, {"136"});
+  replace_lines("vxqblk.cal", kCaissonPointsFrom130X, 2,
+                {"0.000,0.000,0.000,0.000,0.000,0.000,1.400,1.400,1.600,5.700",
+                 "5.900,5.900,6.100,6.100,6.300,10.400,10.600,10.600"});
+  replace_lines("vxqblk.cal", kCaissonPointsFrom130Y, 2,
+                {"0.000,0.000,0.000,0.000,0.000,0.000,2.000,-9.200,-9.400,-9.400",
+                 "-9.200,2.000,2.000,-9.200,-9.400,-9.400,-9.200,2.000"});
   const auto result = run_program(SECTDRAW_EXE);
   EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
-  EXPECT_TRUE(file_exists("M_KZM00.PZK"));
+  EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+  // After the 9 head lines and the 136 outline lines, five lines per column down the
+  // cell wall, round the haunch, across the slab and up the other wall.
+  const Lines lines = read_lines("M_KZM00.PZK");
+  ASSERT_GE(lines.size(), 9u + 136u + 10u);
+  EXPECT_EQ(Lines(lines.begin() + 9 + 136, lines.begin() + 9 + 136 + 10),
+            (Lines{"L  355 1300  355 2545 0 2", "L  355 2545  377 2567 0 2",
+                   "L  377 2567  833 2567 0 2", "L  833 2567  855 2545 0 2",
+                   "L  855 2545  855 1300 0 2", "L  877 1300  877 2545 0 2",
+                   "L  877 2545  900 2567 0 2", "L  900 2567 1355 2567 0 2",
+                   "L 1355 2567 1377 2545 0 2", "L 1377 2545 1377 1300 0 2"}));
 }
 
 struct FailureCase {
   const char* name;
   void (*prepare)();
-  std::string message;
+  std::string message;  // the whole message, its lines joined by "\n"
   bool document_written;
 };
 
@@ -306,22 +335,27 @@ TEST_P(SectdrawFailure, EndsTheRunThroughTheErrorPath) {
   GetParam().prepare();
   const auto result = run_program(SECTDRAW_EXE);
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), "error: " + GetParam().message + "\n")
-      << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(result.err, "error: " + GetParam().message + "\n");
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
   EXPECT_EQ(file_exists("VXQKESON.PDT"), GetParam().document_written);
 }
 
 const FailureCase kFailures[] = {
     {"MissingBlocksFile", [] { std::filesystem::remove("vxqblk.cal"); },
-     "初期条件設定ファイル (VXQBLK.INR) が見つかりません。", false},
-    {"CaissonWithoutCellRows", [] { replace_lines("vxqblk.cal", kCaissonCountY, 1, {"0"}); },
-     "ブロックデータファイル (VXQBLK.CAL) のブロックA のセル数(法線方向) (0) が範囲外です。",
+     "初期条件設定ファイル (VXQBLK.INR) が見つかりません。\n"
+     "インストールが正常に行われていない可能性があります。",
      false},
-    // 137 + 6 * 2 - 1 = 148: past the last stored point; refused before any file.
+    {"CaissonWithoutCellRows", [] { replace_lines("vxqblk.cal", kCaissonCountY, 1, {"0"}); },
+     "ブロックデータファイル (VXQBLK.CAL) のブロックA のセル数(法線方向) (0) が範囲外です。\n"
+     "1～8 の値を指定してください。",
+     false},
+    // 137 + 6 * 2 - 1 = 148: past the last stored point; refused before any file, with
+    // the range of counts whose cell lines fit (2 columns of 6 points: up to 136).
     {"CellLinesPastTheStoredPoints",
      [] { replace_lines("vxqblk.cal", kCaissonOutlineCount, 1, {"137"}); },
-     "ブロックデータファイル (VXQBLK.CAL) のブロックA の外形点数 (137) が範囲外です。", false},
+     "ブロックデータファイル (VXQBLK.CAL) のブロックA の外形点数 (137) が範囲外です。\n"
+     "0～136 の値を指定してください。",
+     false},
     // No outline point leaves the section's extents at their start values.
     {"EmptyCaissonOutline", [] { replace_lines("vxqblk.cal", kCaissonOutlineCount, 1, {"0"}); },
      "ブロックA の寸法図の縮尺が求まりません。", true},
@@ -331,15 +365,6 @@ const FailureCase kFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SectdrawFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SectdrawProcess, CellLineRefusalNamesTheRangeThatFits) {
-  ScratchDirectory dir;
-  testing_support::copy_example_directory();
-  replace_lines("vxqblk.cal", kCaissonOutlineCount, 1, {"137"});
-  const auto result = run_program(SECTDRAW_EXE);
-  EXPECT_NE(result.err.find("0～136 の値を指定してください。"), std::string::npos)
-      << platform::cp932_to_utf8(result.err);
-}
 
 // Every line of the example's drawing after its head lines is a drawing command in
 // its form, or the text after a text command.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datalib/design_data.h"
@@ -119,6 +121,70 @@ TEST(CaissonViews, TwoColumnsThreeRowsPointsAndChains) {
   EXPECT_EQ(texts_after(lines, "平  面  図"), (Lines{"1.00", "7.40", "1.00", "9.40", "12.30"}));
 }
 
+// A caisson of three cell columns 2, 3 and 4 m wide across and one row 3 m long,
+// without footing: Tw = Tp = 0.5, so B = 1 + 9 + 1 = 11; Te 0.5, L = 4; H 10, Tb 1,
+// C = Ch = 0.5. Its section the body (4 points) and the cell lines of each column
+// between x0 = 0.5, 3.0, 6.5 and x1 = x0 + Sx.
+datalib::WallBlock caisson_of_unequal_columns() {
+  datalib::WallBlock b;
+  b.block_type = datalib::kCaissonBlock;
+  b.sub_type = 0;
+  b.name = "函体";
+  b.count_x = 3;
+  b.count_y = 1;
+  b.wh = {10.0, 1.0, 0.0, 0.0};
+  b.wb = {11.0, 0.0, 0.5, 0.5};
+  b.wl = {4.0, 0.5, 0.0, 0.0};
+  b.ws = {0.5, 0.5, 0.0, 0.0};
+  b.spans_x[0] = 2.0;
+  b.spans_x[1] = 3.0;
+  b.spans_x[2] = 4.0;
+  b.spans_y[0] = 3.0;
+  std::vector<std::pair<double, double>> points = {{0, 0}, {11, 0}, {11, 10}, {0, 10}};
+  for (const auto& [x0, x1] : {std::pair{0.5, 2.5}, std::pair{3.0, 6.0}, std::pair{6.5, 10.5}}) {
+    points.insert(points.end(),
+                  {{x0, 10}, {x0, 1.5}, {x0 + 0.5, 1}, {x1 - 0.5, 1}, {x1, 1.5}, {x1, 10}});
+  }
+  b.outline_count = 4;
+  for (size_t k = 0; k < points.size(); ++k) {
+    b.outline_x[k] = points[k].first;
+    b.outline_y[k] = points[k].second;
+  }
+  b.outline_total = static_cast<std::int16_t>(points.size());
+  return b;
+}
+
+// Scale: widths 11 + 4 give 3000 / 15 = 200, heights 10 + 4 give 3800 / 14: 200 units
+// per metre. The section's origin y is 2000 + 1300 = 3300, the plan's (200, 3300 + 300
+// + 800 + 300 = 4700), its minima 0. Each cell is drawn between its own x0 and x0 +
+// Sx: X = 200 + 200 x at x0, x0 + C, x0 + Sx - C, x0 + Sx; Y = 4700 - 200 y at y0 + C
+// = 1.0, y0 = Te = 0.5, y0 + Sy - C = 3.0, y0 + Sy = 3.5.
+TEST(CaissonViews, UnequalCellColumnsStandAtTheirOwnSpans) {
+  testing_support::ScratchDirectory dir;
+  const datalib::WallBlock block = caisson_of_unequal_columns();
+  const Lines outlines = caisson_outlines(block);
+  // Section 4 + 3 x 5 lines, side 10 + 1, plan rectangle 4, then 8 per cell.
+  ASSERT_EQ(outlines.size(), 19u + 11u + 4u + 24u);
+  const int columns[3][4] = {{300, 400, 600, 700},     // x0 0.5, Sx 2
+                             {800, 900, 1300, 1400},   // x0 0.5 + 2 + 0.5 = 3.0, Sx 3
+                             {1500, 1600, 2200, 2300}};  // x0 3 + 3 + 0.5 = 6.5, Sx 4
+  Lines expected;
+  for (const auto& x : columns) {
+    const sectdraw::SheetPoint p[8] = {{x[0], 4500}, {x[1], 4600}, {x[2], 4600}, {x[3], 4500},
+                                       {x[3], 4100}, {x[2], 4000}, {x[1], 4000}, {x[0], 4100}};
+    for (int k = 0; k < 8; ++k) expected.push_back(outline_line(p[k], p[(k + 1) % 8]));
+  }
+  EXPECT_EQ(Lines(outlines.begin() + 34, outlines.end()), expected);
+
+  // Chain 1: Tw, C, Sx[0] - 2C, then C, Tp, C, Sx[c] - 2C for the columns after it, C,
+  // Tw (the footing pairs 0); chain 2: Tw, Sx[0], Tp, Sx[1], Tp, Sx[2], Tw; chain 3 B;
+  // chain 4 H.
+  EXPECT_EQ(texts_after(drawing_of(block), "断  面  図"),
+            (Lines{"0.50", "0.50", "1.00", "0.50", "0.50", "0.50", "2.00", "0.50", "0.50",
+                   "0.50", "3.00", "0.50", "0.50", "0.50", "2.00", "0.50", "3.00", "0.50",
+                   "4.00", "0.50", "11.00", "10.00"}));
+}
+
 struct FootingCase {
   int sub_type;
   int plan_lines;  // rectangle 4, one cell 8, then the footing lines
@@ -151,39 +217,37 @@ INSTANTIATE_TEST_SUITE_P(
                       FootingCase{0, 12, {"1.00", "4.00", "4.00", "4.50"}}),
     [](const auto& info) { return "SubType" + std::to_string(info.param.sub_type); });
 
+// One cell, sub-type 4: the section 6 by 10 (B + 2 Bf by H), the side view 4.5 wide
+// (L), the plan from x -Bf = -1 to B = 4 and 4.5 high. Scale: 3800 / (10 + 4.5) =
+// 262.07 (below 3000 / (6 + 4.5) = 285.71). The section's origin y is trunc(2620.69)
+// + 1300 = 3920, the plan's (200, 3920 + 300 + trunc(1179.31) + 300 = 5699), its top
+// 5699 - 1179 = 4520; plan x 0 lies trunc(Bf * 262.07) = 262 right of its ox.
 TEST(CaissonViews, SubTypeFourFootingEdgeOnTheFrontSide) {
   testing_support::ScratchDirectory dir;
   const Lines outlines =
       caisson_outlines(sectdraw_testing::member_block(datalib::kCaissonBlock, 4, 1, 1));
-  // The last three lines: (0, 0)-(-Bf, 0), (-Bf, L)-(-Bf, 0), (-Bf, L)-(0, L) on the
-  // plan, whose minimum x is -Bf: plan x 0 lies trunc(Bf * scale) right of its ox.
-  const int scale_bf = sectdraw::sheet_length(1.0);
-  const int ox = drawing.plan_view.ox, oy = drawing.plan_view.oy;
-  const int top = oy - sectdraw::sheet_length(4.5);
-  char expected[3][40];
-  std::snprintf(expected[0], 40, "L %4d %4d %4d %4d 0 2", ox + scale_bf, oy, ox, oy);
-  std::snprintf(expected[1], 40, "L %4d %4d %4d %4d 0 2", ox, top, ox, oy);
-  std::snprintf(expected[2], 40, "L %4d %4d %4d %4d 0 2", ox, top, ox + scale_bf, top);
+  // The last three lines: (0, 0)-(-Bf, 0), (-Bf, L)-(-Bf, 0), (-Bf, L)-(0, L).
   ASSERT_GE(outlines.size(), 3u);
   EXPECT_EQ(Lines(outlines.end() - 3, outlines.end()),
-            (Lines{expected[0], expected[1], expected[2]}));
+            (Lines{"L  462 5699  200 5699 0 2", "L  200 4520  200 5699 0 2",
+                   "L  200 4520  462 4520 0 2"}));
 }
 
+// Two columns, one row: the section 9.4 by 10 (B + 2 Bf = 7.4 + 2 by H), the side
+// view 4.5 wide, the plan 4.5 high. Scale 3000 / (9.4 + 4.5) = 215.83 (below 3800 /
+// 14.5); the section's origin (200, trunc(2158.27) + 1300 = 3458).
 TEST(CaissonViews, CellularBlockHasSeparateCellWallsAndNoOuterHeightChain) {
   testing_support::ScratchDirectory dir;
   const datalib::WallBlock block = sectdraw_testing::member_block(datalib::kCellularBlock, 1, 2, 1);
   const Lines outlines = caisson_outlines(block);
   // Section: the 8 outline lines, then per column two lines: 8-9 and 10-11, 12-13
-  // and 14-15 of the stored points (not 9-10).
+  // and 14-15 of the stored points (not 9-10): the cell walls at x 1.5, 4.5, 4.9 and
+  // 7.9 (X 200 + trunc(323.7, 971.2, 1057.6, 1705.0)) from the top (Y 3458 - 2158) down
+  // to the bottom and back up.
   ASSERT_GE(outlines.size(), 12u);
-  auto point = [](int k) {
-    const datalib::WallBlock& b = design.blocks[0];
-    const sectdraw::ViewExtent& v = drawing.section_view;
-    return sectdraw::map_point(v, v.min_x, v.min_y, b.outline_x[k], b.outline_y[k]);
-  };
-  for (int pair = 0; pair < 4; ++pair) {
-    EXPECT_EQ(outlines[8 + pair], outline_line(point(8 + 2 * pair), point(9 + 2 * pair))) << pair;
-  }
+  EXPECT_EQ(Lines(outlines.begin() + 8, outlines.begin() + 12),
+            (Lines{"L  523 1300  523 3458 0 2", "L 1171 3458 1171 1300 0 2",
+                   "L 1257 1300 1257 3458 0 2", "L 1905 3458 1905 1300 0 2"}));
   // Side view chains 5 to 8 only: Te, C, Sy - 2C, C, Te; Te, Sy, Te; L; Tb, Ch, rest.
   EXPECT_EQ(texts_after(drawing_of(block), "側  面  図"),
             (Lines{"0.50", "0.30", "2.90", "0.30", "0.50", "0.50", "3.50", "0.50", "4.50", "1.00",
@@ -233,14 +297,17 @@ TEST(LBlockViews, TwoCounterfortsInterruptTheHaunchTopTwice) {
 
   // Section 10 + 5 lines, then the side: rectangle 4, polyline 4 ... 17 (13), two
   // haunch edges per counterfort (4), the haunch top in three pieces; then the plan.
+  // The section 6 by 6 and the side view 10 wide give the scale 2700 / 16 = 168.75
+  // (below 3800 / 16); the side view's origin (400 + trunc(1012.5) + 500 = 1912,
+  // trunc(1012.5) + 1300 = 2312). The haunch top at Ts + C = 1.3 (Y 2312 - 219).
   const Lines outlines = lblock_outlines(sectdraw_testing::lblock(2, 2));
-  const sectdraw::ListMapping side = sectdraw::ListMapping{
-      drawing.side, drawing.side_view, drawing.side_view.min_x, drawing.side_view.min_y};
-  auto line = [&](int a, int b) { return outline_line(side.point(a), side.point(b)); };
   ASSERT_GE(outlines.size(), 15u + 24u);
-  // Before the first (22 to 6), between the two (9 to 12), after the second (23 to 15).
+  // Before the first (22 to 6: from x 0 to x_0 + C = 3.5), between the two (9 to 12:
+  // from x_0 + C + Tc = 4 to x_1 + C = 6), after the second (23 to 15: from L back to
+  // x_1 + C + Tc = 6.5); X = 1912 + trunc(168.75 x).
   EXPECT_EQ(Lines(outlines.begin() + 15 + 21, outlines.begin() + 15 + 24),
-            (Lines{line(22, 6), line(9, 12), line(23, 15)}));
+            (Lines{"L 1912 2093 2502 2093 0 2", "L 2587 2093 2924 2093 0 2",
+                   "L 3599 2093 3008 2093 0 2"}));
 
   // Chain 6 has 9 spans: x_0, C, Tc, C, Sc - 2C, C, Tc, C, L - (x_1 + 2C + Tc) = x_0.
   const Lines side_labels = texts_after(drawing_of(sectdraw_testing::lblock(2, 2)), "側  面  図");
@@ -303,20 +370,25 @@ TEST_P(CounterfortGroup, StandsCentredOnTheBlockAndItsChainsCloseAtTheLength) {
   }
 
   // The outline lines after the section's (15, or 14 for the inclined front wall):
-  // the side view's lie above its origin, the plan's below it.
+  // the side view's lie above its origin, the plan's below it. Sub-types 1 and 2: the
+  // section 6 by 6, scale 2700 / (6 + 10) = 168.75, L = 1687 units; the side view from
+  // (400 + 1012 + 500 = 1912, 1012 + 1300 = 2312), the plan's origin y 2312 + 300 +
+  // 1687 + 300 = 4599. Sub-type 3: the section 5 by 6, scale 180, L = 1800; the side
+  // view from (400 + 900 + 500 = 1800, 1080 + 1300 = 2380), the plan's origin y 2380
+  // + 300 + 1800 + 300 = 4780.
+  const bool inclined = c.sub_type == 3;
+  const int side_x = inclined ? 1800 : 1912, side_y = inclined ? 2380 : 2312;
+  const int plan_y = inclined ? 4780 : 4599, length = inclined ? 1800 : 1687;
   const Lines outlines = lblock_outlines(block);
-  const sectdraw::ViewExtent& sv = drawing.side_view;
-  const sectdraw::ViewExtent& pv = drawing.plan_view;
-  const int length = sectdraw::sheet_length(10.0);
-  const size_t section_lines = c.sub_type == 3 ? 14 : 15;
+  const size_t section_lines = inclined ? 14 : 15;
   ASSERT_GT(outlines.size(), section_lines);
   for (size_t k = section_lines; k < outlines.size(); ++k) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ASSERT_EQ(std::sscanf(outlines[k].c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4);
-    if (y1 <= sv.oy && y2 <= sv.oy) {
-      for (int x : {x1, x2}) EXPECT_TRUE(x >= sv.ox && x <= sv.ox + length) << outlines[k];
+    if (y1 <= side_y && y2 <= side_y) {
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= side_x && x <= side_x + length) << outlines[k];
     } else {
-      for (int y : {y1, y2}) EXPECT_TRUE(y >= pv.oy - length && y <= pv.oy) << outlines[k];
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= plan_y - length && y <= plan_y) << outlines[k];
     }
   }
 }
@@ -367,20 +439,20 @@ TEST(LBlockViews, NoCounterfortDrawsTheHaunchLinesWhole) {
   const Lines outlines = lblock_outlines(sectdraw_testing::lblock(2, 0));
   EXPECT_EQ(drawing.side.count, 8);
   EXPECT_EQ(drawing.plan.count, 10);
-  const sectdraw::ListMapping side{drawing.side, drawing.side_view, drawing.side_view.min_x,
-                                   drawing.side_view.min_y};
-  const sectdraw::ListMapping plan{drawing.plan, drawing.plan_view, drawing.side_view.min_x,
-                                   drawing.side_view.min_y};
-  auto line = [](const sectdraw::ListMapping& m, int a, int b) {
-    return outline_line(m.point(a), m.point(b));
-  };
   // Section 15 lines; side: rectangle 4, the slab top 4-5, the haunch top 6-7; plan:
-  // rectangle 4, 4-5, 6-7, the haunch edge 8-9.
+  // rectangle 4, 4-5, 6-7, the haunch edge 8-9. Scale 2700 / (6 + 10) = 168.75; the
+  // side view from (1912, 2312) (x 0 to L: X 1912 to 1912 + 1687; y H, Ts, Ts + C: Y
+  // 2312 - 1012, - 168, - 219), the plan from (400, 2312 + 300 + 1687 + 300 = 4599)
+  // (x B + Bf, Bf, Bf + Tw, Bf + Tw + C: X 400 + 1012, 168, 253, 303; y L: Y 4599 -
+  // 1687).
   EXPECT_EQ(Lines(outlines.begin() + 15, outlines.end()),
-            (Lines{line(side, 0, 1), line(side, 1, 2), line(side, 2, 3), line(side, 3, 0),
-                   line(side, 4, 5), line(side, 6, 7), line(plan, 0, 1), line(plan, 1, 2),
-                   line(plan, 2, 3), line(plan, 3, 0), line(plan, 4, 5), line(plan, 6, 7),
-                   line(plan, 8, 9)}));
+            (Lines{"L 1912 2312 1912 1300 0 2", "L 1912 1300 3599 1300 0 2",
+                   "L 3599 1300 3599 2312 0 2", "L 3599 2312 1912 2312 0 2",
+                   "L 1912 2144 3599 2144 0 2", "L 1912 2093 3599 2093 0 2",
+                   "L  400 4599  400 2912 0 2", "L  400 2912 1412 2912 0 2",
+                   "L 1412 2912 1412 4599 0 2", "L 1412 4599  400 4599 0 2",
+                   "L  568 2912  568 4599 0 2", "L  653 2912  653 4599 0 2",
+                   "L  703 2912  703 4599 0 2"}));
   // The side chain below is one span L; the first chain above is left out.
   EXPECT_EQ(texts_after(drawing_of(sectdraw_testing::lblock(2, 0)), "側  面  図"),
             (Lines{"10.000", "10.000", "1.000", "0.300", "4.700", "6.000"}));
@@ -429,11 +501,9 @@ TEST(InclinedLBlockViews, UprightWallWritesAngle360AndAHorizontalArrow) {
   ASSERT_EQ(found.size(), 4u);
   EXPECT_EQ(found[1], " 360 0.50");
   EXPECT_EQ(found[3], " 360 0.30");
-  // From M to E = M + Tw (1, 0): the same sheet y at both ends.
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ASSERT_EQ(std::sscanf(found[0].c_str(), "Y %d %d %d %d", &x1, &y1, &x2, &y2), 4);
-  EXPECT_EQ(y1, y2);
-  EXPECT_EQ(x2 - x1, sectdraw::sheet_length(0.5));
+  // From M = (0.25, 4) to E = M + Tw (1, 0) = (0.75, 4): at the scale 180 and the
+  // section's origin (400, 2380) of the test above, (445, 1660) to (400 + 135, 1660).
+  EXPECT_EQ(found[0], "Y  445 1660  535 1660 35 20 2");
 }
 
 TEST(InclinedLBlockViews, PointCountsByCounterforts) {
@@ -464,14 +534,16 @@ TEST(InclinedLBlockViews, NoCounterfortDrawsTheSideLinesWhole) {
   testing_support::ScratchDirectory dir;
   const Lines outlines = lblock_outlines(sectdraw_testing::lblock(3, 0));
   EXPECT_EQ(drawing.side.count, 10);
-  const sectdraw::ListMapping side{drawing.side, drawing.side_view, drawing.side_view.min_x,
-                                   drawing.side_view.min_y};
-  auto line = [&](int a, int b) { return outline_line(side.point(a), side.point(b)); };
-  // Section 9 + 5 lines, then the side: rectangle, 4-5, 6-7, 8-9.
+  // Section 9 + 5 lines, then the side: rectangle, 4-5, 6-7, 8-9. The section 5 by 6
+  // and the side view 10 wide give the scale 2700 / 15 = 180; the side view from (400
+  // + 900 + 500 = 1800, 1080 + 1300 = 2380): x 0 to L at X 1800 to 3600, y H, Ts,
+  // y3 = 5.5, Ts + C at Y 2380 - 1080, - 180, - 990, - 234.
   ASSERT_GE(outlines.size(), 14u + 7u);
-  EXPECT_EQ(
-      Lines(outlines.begin() + 14, outlines.begin() + 21),
-      (Lines{line(0, 1), line(1, 2), line(2, 3), line(3, 0), line(4, 5), line(6, 7), line(8, 9)}));
+  EXPECT_EQ(Lines(outlines.begin() + 14, outlines.begin() + 21),
+            (Lines{"L 1800 2380 1800 1300 0 2", "L 1800 1300 3600 1300 0 2",
+                   "L 3600 1300 3600 2380 0 2", "L 3600 2380 1800 2380 0 2",
+                   "L 1800 2200 3600 2200 0 2", "L 1800 1390 3600 1390 0 2",
+                   "L 1800 2146 3600 2146 0 2"}));
   // Side chains: one span L, no first chain above, L, Ts, C, y5 - y6, y3 - y5, y2 - y3,
   // H.
   EXPECT_EQ(texts_after(drawing_of(sectdraw_testing::lblock(3, 0)), "側  面  図"),
