@@ -20,6 +20,7 @@
 
 #include "blockdraw/block_layout.h"
 #include "datalib/design_data.h"
+#include "datalib/levels.h"
 
 namespace blockdraw {
 namespace {
@@ -157,10 +158,10 @@ int draw_block_level_marks(diagrams::DrawingFile& drawing) {
       {levels[datalib::kResidualWaterLevel], kWaterMark, "R.W.L"},
   }};
   // An exchange sort over all pairs that swaps equal values too: of two equal levels
-  // the later one in the list above comes first.
+  // (within the noise of their decimals) the later one in the list above comes first.
   for (size_t i = 0; i < marks.size(); ++i) {
     for (size_t j = i + 1; j < marks.size(); ++j) {
-      if (marks[i].value <= marks[j].value) std::swap(marks[i], marks[j]);
+      if (datalib::level_at_or_below(marks[i].value, marks[j].value)) std::swap(marks[i], marks[j]);
     }
   }
 

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "blockdraw/block_layout.h"
@@ -267,17 +270,31 @@ TEST(BlockLevelMarks, EqualWaterLevelsAreTwoMarks112UnitsApart) {
 // equal values, so the top (later in the list of marks) comes before H.W.L.; H.W.L.
 // then goes 112 units down the column to 2812, L.W.L. at 2900 (88 past it) to 2924,
 // R.W.L. keeps 3100. The labels stand at (u' - 14, vc + 525 = 5695).
+// A top a last bit above or below 3.0 (a sum of decimals) is the same level and keeps
+// the order; below, its distance 299.99999999999994 truncates to 299, so the top
+// stands at 2701 and the marks pushed after it one unit further.
 TEST(BlockLevelMarks, WaterLevelAtTheTopOfTheBlocksComesAfterTheTopMark) {
-  ScratchDirectory dir;
-  reset_block_design(3.0, 1.0, -1.0);
-  set_layout(0.0, 0.0, 100.0, 3000, 5000, 3.0, -4.0);
-  const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
-  EXPECT_EQ(texts_of(commands, 70), (std::vector<Text>{{2686, 5695, "       +3.000"},
-                                                       {2798, 5695, "H.W.L  +3.000"},
-                                                       {2910, 5695, "L.W.L  +1.000"},
-                                                       {3086, 5695, "R.W.L  -1.000"},
-                                                       {3386, 5695, "       -4.000"}}));
+  const std::vector<Text> at_3 = {{2686, 5695, "       +3.000"},
+                                  {2798, 5695, "H.W.L  +3.000"},
+                                  {2910, 5695, "L.W.L  +1.000"},
+                                  {3086, 5695, "R.W.L  -1.000"},
+                                  {3386, 5695, "       -4.000"}};
+  const std::vector<Text> a_bit_below = {{2687, 5695, "       +3.000"},
+                                         {2799, 5695, "H.W.L  +3.000"},
+                                         {2911, 5695, "L.W.L  +1.000"},
+                                         {3086, 5695, "R.W.L  -1.000"},
+                                         {3386, 5695, "       -4.000"}};
+  const std::vector<std::pair<double, std::vector<Text>>> cases = {
+      {3.0, at_3}, {std::nextafter(3.0, 4.0), at_3}, {std::nextafter(3.0, 2.0), a_bit_below}};
+  for (const auto& [top, labels] : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << top);
+    ScratchDirectory dir;
+    reset_block_design(3.0, 1.0, -1.0);
+    set_layout(0.0, 0.0, 100.0, 3000, 5000, top, -4.0);
+    const auto commands =
+        commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+    EXPECT_EQ(texts_of(commands, 70), labels);
+  }
 }
 
 // The symbol: the triangle from the apex and three strokes of falling length.

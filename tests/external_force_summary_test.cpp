@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -195,27 +196,31 @@ TEST(DiagramLayout, LevelLeadersWithADogLeg) {
 // Four levels at the wall bottom (x 3800): pushed on 112 apart they would reach 4136.
 // The row is pushed back from the last place, 3940, that keeps a water-level mark 30
 // units clear of the frame: 3604, 3716, 3828, 3940, each leader bent from 3800. The
-// equal levels change places in the sort: a, L.W.L., R.W.L., H.W.L.
+// equal levels change places in the sort: a, L.W.L., R.W.L., H.W.L.; so they do when
+// H.W.L. lies a last bit above the others (a sum of decimals), the same level.
 TEST(DiagramLayout, LevelLeadersTogetherAtTheBottomStayInsideTheFrame) {
-  ScratchDirectory dir;
-  set_small_wall();
-  auto& w = design.conditions.water_levels;
-  w[datalib::kHighWaterLevel] = w[datalib::kLowWaterLevel] = w[datalib::kResidualWaterLevel] =
-      -10.0;
-  const Lines body = level_leaders_drawn();
-  EXPECT_TRUE(testing_support::contains_run(
-      body, {"L 3800 5285 3800 5320 0 2", "L 3800 5320 3604 5355 0 2", "L 3604 5355 3604 5950 0 2",
-             "K 3590 5880   70   70   90 2", " a点   -10.000", "L 3800 5285 3800 5320 0 2",
-             "L 3800 5320 3716 5355 0 2", "L 3716 5355 3716 6100 0 2",
-             "K 3702 5880   70   70   90 2", "L.W.L  -10.000"}));
-  EXPECT_TRUE(
-      testing_support::contains_run(body, {"L 3800 5320 3828 5355 0 2", "L 3828 5355 3828 6100 0 2",
-                                           "K 3814 5880   70   70   90 2", "R.W.L  -10.000"}));
-  // The last mark ends with its shortest stroke at 3940 + 30, 30 units clear of the edge.
-  EXPECT_TRUE(testing_support::contains_run(
-      body, {"L 3800 5320 3940 5355 0 2", "L 3940 5355 3940 6100 0 2",
-             "K 3926 5880   70   70   90 2", "H.W.L  -10.000", "L 3940 5990 3890 6015 0 2"}));
-  EXPECT_EQ(body.back(), "L 3970 6015 3970 5965 0 2");
+  for (const double high_water : {-10.0, std::nextafter(-10.0, 0.0)}) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << high_water);
+    ScratchDirectory dir;
+    set_small_wall();
+    auto& w = design.conditions.water_levels;
+    w[datalib::kLowWaterLevel] = w[datalib::kResidualWaterLevel] = -10.0;
+    w[datalib::kHighWaterLevel] = high_water;
+    const Lines body = level_leaders_drawn();
+    EXPECT_TRUE(testing_support::contains_run(
+        body, {"L 3800 5285 3800 5320 0 2", "L 3800 5320 3604 5355 0 2",
+               "L 3604 5355 3604 5950 0 2", "K 3590 5880   70   70   90 2", " a点   -10.000",
+               "L 3800 5285 3800 5320 0 2", "L 3800 5320 3716 5355 0 2",
+               "L 3716 5355 3716 6100 0 2", "K 3702 5880   70   70   90 2", "L.W.L  -10.000"}));
+    EXPECT_TRUE(testing_support::contains_run(
+        body, {"L 3800 5320 3828 5355 0 2", "L 3828 5355 3828 6100 0 2",
+               "K 3814 5880   70   70   90 2", "R.W.L  -10.000"}));
+    // The last mark ends with its shortest stroke at 3940 + 30, 30 units clear of the edge.
+    EXPECT_TRUE(testing_support::contains_run(
+        body, {"L 3800 5320 3940 5355 0 2", "L 3940 5355 3940 6100 0 2",
+               "K 3926 5880   70   70   90 2", "H.W.L  -10.000", "L 3940 5990 3890 6015 0 2"}));
+    EXPECT_EQ(body.back(), "L 3970 6015 3970 5965 0 2");
+  }
 }
 
 // A tide of the wave-trough case far above the wall (the extent does not take it): its

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/levels.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/whole_numbers.h"
 #include "wallcalc/diagrams/drawing_rotation.h"
@@ -197,10 +198,10 @@ std::vector<LevelMark> level_marks_of(int point) {
 
 void sort_level_marks(std::vector<LevelMark>& marks) {
   // A pair changes places whenever the earlier level is not higher, so that equal
-  // levels change places too.
+  // levels (within the noise of their decimals) change places too.
   for (size_t i = 0; i < marks.size(); ++i) {
     for (size_t j = i + 1; j < marks.size(); ++j) {
-      if (!(marks[i].level > marks[j].level)) std::swap(marks[i], marks[j]);
+      if (datalib::level_at_or_below(marks[i].level, marks[j].level)) std::swap(marks[i], marks[j]);
     }
   }
 }

@@ -27,10 +27,6 @@ double printed(double value) { return std::abs(value) < 0.0005 ? 0.0 : value; }
 
 }  // namespace
 
-double without_noise(double difference) {
-  return std::abs(difference) < kLevelNoise ? 0.0 : difference;
-}
-
 CaissonMemberRow member_row(std::string_view name, double b, double l, double h, int count,
                             int divisor, double unit_weight, double x, double y) {
   CaissonMemberRow row;

@@ -8,22 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "datalib/levels.h"
 #include "wallcalc/driver/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {
 
-// Two levels (or lengths) closer than this are one level: the noise that the binary
-// fractions of decimal inputs leave in their sums and differences (7.9 - 1.1 - 6.8 is
-// 8.9e-16, and -8.0 + 7.9 lies 3.6e-16 above -0.1). Every test of a level against a
-// level of a block (R.W.L., a layer end, a part top) takes it.
-inline constexpr double kLevelNoise = 1e-9;
-
-// A difference of two levels or lengths, 0 when it lies within kLevelNoise of 0.
-double without_noise(double difference);
-// a below b, and a at or below b, with levels within kLevelNoise taken as one.
-inline bool level_below(double a, double b) { return without_noise(a - b) < 0.0; }
-inline bool level_at_or_below(double a, double b) { return without_noise(a - b) <= 0.0; }
+// The one tolerance of levels, which every test of a level against a level of a block
+// (R.W.L., a layer end, a part top) takes.
+using datalib::kLevelNoise;
+using datalib::level_at_or_below;
+using datalib::level_below;
+using datalib::without_noise;
 
 // Row marks: a plain row, the last row of a group (a rule follows it on the pages),
 // and the subtotal of the rows since the previous subtotal.
