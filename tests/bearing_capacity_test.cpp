@@ -18,7 +18,7 @@
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 
 namespace {
 

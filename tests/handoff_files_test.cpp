@@ -14,7 +14,7 @@
 #include "tests/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/floating_stability.h"
 
 namespace {

@@ -25,11 +25,11 @@
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/ground_reaction_diagram.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

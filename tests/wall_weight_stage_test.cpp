@@ -11,8 +11,8 @@
 #include "platform/encoding.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
+#include "wallcalc/run/run_state.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace {

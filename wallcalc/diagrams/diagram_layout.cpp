@@ -13,8 +13,8 @@
 #include "datalib/plane_geometry.h"
 #include "datalib/whole_numbers.h"
 #include "wallcalc/diagrams/drawing_rotation.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

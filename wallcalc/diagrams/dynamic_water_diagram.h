@@ -3,7 +3,7 @@
 #pragma once
 
 #include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

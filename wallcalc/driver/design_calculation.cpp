@@ -11,11 +11,12 @@
 #include "datalib/design_data.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/base_reaction.h"
-#include "wallcalc/driver/progress.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/dynamic_water.h"
+#include "wallcalc/run/progress.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

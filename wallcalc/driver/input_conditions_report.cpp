@@ -4,10 +4,10 @@
 #include <string>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/report_document.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

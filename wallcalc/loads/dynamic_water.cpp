@@ -14,14 +14,12 @@
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/dynamic_water_diagram.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
-
-std::vector<DynamicWaterResult> dynamic_water_results;
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/run_state.h"
 #include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

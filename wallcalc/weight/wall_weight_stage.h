@@ -3,7 +3,7 @@
 // stage of the driver, stages.h.)
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 
