@@ -17,7 +17,6 @@
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/switch_files.h"
 
 namespace {

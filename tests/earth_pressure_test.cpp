@@ -12,7 +12,6 @@
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 

@@ -20,7 +20,7 @@
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/stages.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

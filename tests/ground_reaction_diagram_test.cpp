@@ -14,7 +14,6 @@
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/stages.h"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

@@ -23,7 +23,6 @@
 #include "platform/encoding.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 

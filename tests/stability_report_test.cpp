@@ -15,8 +15,8 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/loads/stability_report.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/test_support.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/switch_files.h"
 
 namespace {

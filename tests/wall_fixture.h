@@ -7,7 +7,6 @@
 
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"

@@ -11,7 +11,6 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
-#include "wallcalc/driver/stages.h"
 
 namespace {
 

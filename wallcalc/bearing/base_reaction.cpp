@@ -16,7 +16,6 @@
 #include "datalib/rounding.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

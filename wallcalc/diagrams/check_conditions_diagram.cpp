@@ -19,7 +19,6 @@
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/drawing_rotation.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"

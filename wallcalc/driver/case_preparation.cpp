@@ -13,7 +13,6 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 

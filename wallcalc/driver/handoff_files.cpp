@@ -23,7 +23,6 @@
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/design_calculation.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/loads/residual_water.h"
 #include "wallcalc/run/run_state.h"

@@ -7,6 +7,8 @@
 // heads; every later case appends its block. Each block holds the values of the case
 // that has just run, as its stages left them, also when the bearing stage found no
 // reaction.
+#include "wallcalc/driver/result_files.h"
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -18,7 +20,6 @@
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"

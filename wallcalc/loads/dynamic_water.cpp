@@ -14,7 +14,6 @@
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/dynamic_water_diagram.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"

@@ -10,8 +10,11 @@ namespace wallcalc {
 // outside the water levels ends the run through the error path.
 double dynamic_water_level();
 
-// compute_dynamic_water_stage is a stage of the driver (stages.h).
 int compute_dynamic_water_pressure();
 int write_dynamic_water_fields(ReportDocument& document);
+
+// The stage: the pressure of every check point, written to the dynamic water
+// document VXQ12DSA.PDT with its diagram. Returns 0.
+int compute_dynamic_water_stage();
 
 }  // namespace wallcalc

@@ -14,7 +14,6 @@
 
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/earth_pressure_coefficients.h"
 #include "wallcalc/loads/earth_pressure_pages.h"
 #include "wallcalc/loads/residual_water.h"

@@ -17,7 +17,6 @@
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"

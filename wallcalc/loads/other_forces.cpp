@@ -15,7 +15,6 @@
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
 #include "wallcalc/bearing/ground_surface_profile.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 

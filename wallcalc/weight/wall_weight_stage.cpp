@@ -16,7 +16,6 @@
 #include "datalib/exit_flag.h"
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/caisson_weight.h"
