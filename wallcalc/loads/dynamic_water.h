@@ -14,7 +14,8 @@ int compute_dynamic_water_pressure();
 int write_dynamic_water_fields(ReportDocument& document);
 
 // The stage: the pressure of every check point, written to the dynamic water
-// document VXQ12DSA.PDT with its diagram. Returns 0.
-int compute_dynamic_water_stage();
+// document VXQ12DSA.PDT. The document is handed back open: the driver lists the
+// stage's diagram in it and then ends it.
+[[nodiscard]] ReportDocument compute_dynamic_water_stage();
 
 }  // namespace wallcalc

@@ -44,7 +44,8 @@ int write_negative_uplift_page(int point, ReportDocument& document);
 std::string trough_page_name(const char* prefix, int point);
 
 // The stage: negative wave pressure and negative uplift of every check point, written
-// to the negative wave document VXQ?2HAT.PDT with its diagram. Returns 0.
-int compute_negative_wave_stage();
+// to the negative wave document VXQ?2HAT.PDT. The document is handed back open: the
+// driver lists the stage's diagram in it and then ends it.
+[[nodiscard]] ReportDocument compute_negative_wave_stage();
 
 }  // namespace wallcalc
