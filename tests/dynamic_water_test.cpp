@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "platform/encoding.h"
 #include "tests/drawing_readback.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/diagrams/dynamic_water_diagram.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/loads/stability_report.h"

@@ -3,7 +3,7 @@
 // normal and seismic case.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace wallcalc {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "datalib/levels.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/whole_numbers.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 

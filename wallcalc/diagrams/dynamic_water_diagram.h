@@ -2,7 +2,7 @@
 // the level marks and Westergaard's pressure figure on the front of the wall.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 #include "wallcalc/run/report_document.h"
 
 namespace wallcalc {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/loads/residual_water.h"
 #include "wallcalc/run/report_document.h"

@@ -3,7 +3,7 @@
 // forces as arrows.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace wallcalc {
 

@@ -2,7 +2,7 @@
 // section, its spread through the mound (and a sand layer) to the layers below.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace wallcalc {
 

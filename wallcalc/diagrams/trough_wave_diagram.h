@@ -3,7 +3,7 @@
 // values and heights, and the negative uplift under the base.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 #include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
