@@ -12,6 +12,6 @@ int prepare_case();
 int prepare_trough_case();
 // Mode 0 saves the backfill soil and the check points, any other mode puts them
 // back. Returns 0.
-int snapshot_inputs(int restore);
+int snapshot_inputs(int mode);
 
 }  // namespace wallcalc
