@@ -13,9 +13,9 @@
 #include "blockdraw/block_outlines.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
+#include "datalib/drawing_file.h"
+#include "datalib/drawing_rotation.h"
 #include "datalib/drawn_block_checks.h"
-#include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 
 namespace blockdraw {
 namespace {

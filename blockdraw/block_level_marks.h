@@ -3,7 +3,7 @@
 // chains of the construction points.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace blockdraw {
 

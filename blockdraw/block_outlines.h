@@ -2,7 +2,7 @@
 // the division of polygon and rectangular blocks into numbered pieces.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace blockdraw {
 

@@ -3,7 +3,7 @@
 // wall and the plan with every cell and the footing edges, each with tick chains.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace sectdraw {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace sectdraw {
 

@@ -7,13 +7,13 @@
 
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
+#include "datalib/drawing_file.h"
 #include "datalib/drawn_block_checks.h"
 #include "datalib/report_document.h"
 #include "sectdraw/caisson_views.h"
 #include "sectdraw/drawing_state.h"
 #include "sectdraw/inclined_lblock_views.h"
 #include "sectdraw/lblock_views.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace sectdraw {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace sectdraw {
 

@@ -4,7 +4,7 @@
 // square to the wall with rotated labels.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace sectdraw {
 

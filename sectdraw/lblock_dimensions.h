@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "sectdraw/drawing_state.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace sectdraw {
 

@@ -5,7 +5,7 @@
 // an inclined front wall (inclined_lblock_views.h).
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace sectdraw {
 

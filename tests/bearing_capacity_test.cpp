@@ -17,8 +17,7 @@
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 
 namespace {
 

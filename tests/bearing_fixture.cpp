@@ -2,9 +2,9 @@
 #include "tests/bearing_fixture.h"
 
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace testing_support {
 

@@ -12,8 +12,8 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/caisson_weight.h"
 

@@ -9,9 +9,9 @@
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/loads/earth_pressure.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/cellular_blocks.h"
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
+#include "datalib/drawing_rotation.h"
 #include "platform/encoding.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "sectdraw/drawing_state.h"
 #include "tests/sectdraw_fixture.h"
 #include "tests/test_support.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace {
 

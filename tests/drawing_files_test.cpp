@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
+#include "datalib/drawing_rotation.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
-#include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // Expected values are worked by hand from p = 7/8 kh gw sqrt(H y) and
 // P = 7/12 kh gw sqrt(H) y^1.5, each rounded to 0.001 (ties to even), arm = 0.4 y and
 // M = P arm formed from the rounded P and arm.
+#include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/loads/dynamic_water.h"
 
 #include <gmock/gmock.h>
@@ -14,18 +15,18 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "platform/encoding.h"
 #include "tests/drawing_readback.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/diagrams/dynamic_water_diagram.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/loads/stability_report.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void run_water_above_the_wall_top() {
   wallcalc::switches.dynamic_water_level_index = 1;
   design.conditions.dynamic_water_ground_mode = 1;
   design.conditions.dynamic_water_ground_level = -12.0;
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
 }
 
 // kh 0.15, gw 10.1, H = y = 10 (water level 0, wall bottom and plane -10):
@@ -123,7 +124,7 @@ TEST(DynamicWaterStage, PointAboveTheWaterAndPointBelowIt) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(1.0, -1.0);
   plane_force_summaries[0][wallcalc::kDynamicWaterForce] = 7.0;  // left from elsewhere
-  EXPECT_EQ(wallcalc::compute_dynamic_water_stage(), 0);
+  EXPECT_EQ(wallcalc::run_dynamic_water_stage(), 0);
   Lines expected = document_head("11.000");
   append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
                     "$0  VXQ_DS1.PFM     VXQ_DS1.PZK", "00  B点", "01  -10.000", "02   0.150",
@@ -235,7 +236,7 @@ TEST(DynamicWaterStage, GroundAboveTheWaterLevelGivesNoPressure) {
   set_two_block_wall(1.0, -1.0);
   design.conditions.dynamic_water_ground_mode = 1;
   design.conditions.dynamic_water_ground_level = 4.0;
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
   Lines expected = document_head("-3.000");
   append(expected, {"$0  VXQ_DS4.PFM", "$0  VXQ_DS2.PFM", "00  A点", "01    2.000",
                     "$0  VXQ_DS2.PFM", "00  B点", "01  -10.000", kDrawingA, kDrawingB, "$E"});
@@ -401,7 +402,7 @@ TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(3.0, -1.0);
   wallcalc::reset_diagram_layout();
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
   const wallcalc::DynamicWaterLayout& d = wallcalc::dynamic_water_layout;
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.scale, 3150.0 / 13.0);
   EXPECT_EQ(d.base_line_y, 3901);
@@ -488,14 +489,14 @@ TEST(DynamicWaterDiagram, WaterAboveTheWallTopIsCutAtTheTop) {
 TEST(DynamicWaterDiagram, PointAboveTheWaterAndAShortFigure) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(1.0, -1.0);
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
   const Lines dry = drawing_body("M_DSU1A.PZK");
   EXPECT_TRUE(contains_run(dry, {"K  893 4304   70   70   90 2", "動水圧は作用しない"}));
   EXPECT_EQ(dry.back(), "動水圧は作用しない");
   EXPECT_EQ(count_lines_starting(dry, "Y"), 0);
 
   set_two_block_wall(2.3, -1.0);
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
   const Lines short_figure = drawing_body("M_DSU1A.PZK");
   EXPECT_TRUE(contains_run(short_figure,
                            {"L  893 3870  820 3870 0 1", "K  944 3779   70   70  180 2", "0.300"}));
@@ -506,11 +507,11 @@ TEST(DynamicWaterDiagram, PointAboveTheWaterAndAShortFigure) {
 TEST(DynamicWaterDiagram, RotationOptionTurnsEveryDrawing) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(3.0, -1.0);
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
   const std::string plain_a = testing_support::read_bytes("M_DSU1A.PZK");
   const std::string plain_b = testing_support::read_bytes("M_DSU1B.PZK");
   testing_support::write_host_file("ZUMEN.DAT", {"1"});
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
   drawing_readback::expect_reads_back("M_DSU1A.PZK");
   EXPECT_NE(testing_support::read_bytes("M_DSU1A.PZK"), plain_a);
   for (const auto& [name, plain] : {std::pair{"M_DSU1A.PZK", plain_a}, {"M_DSU1B.PZK", plain_b}}) {

@@ -12,9 +12,8 @@
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

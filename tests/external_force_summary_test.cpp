@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/stages.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

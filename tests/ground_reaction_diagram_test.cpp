@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/stages.h"
 
 namespace {
 

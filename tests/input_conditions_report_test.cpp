@@ -16,8 +16,9 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
+#include "wallcalc/driver/input_conditions_report.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

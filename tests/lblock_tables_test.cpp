@@ -20,11 +20,11 @@
 #include "platform/encoding.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/block_weight_result.h"
+#include "wallcalc/weight/wall_weight_stage.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 // Expected values are worked by hand from the formulas of the stage (rounding to 0.001,
 // ties to even); the standing wave's hyperbolic functions were evaluated separately
 // and are given in the comments.
+#include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/loads/negative_wave.h"
 
 #include <gmock/gmock.h>
@@ -18,18 +19,17 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "platform/encoding.h"
 #include "tests/drawing_readback.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 
@@ -434,7 +434,7 @@ void run_tide_below_the_upper_plane() {
   design.wave.wave_length_switch[2] = 1;
   design.wave.wave_length[2] = 60.0;
   design.wave.uplift_switch[2] = 1;
-  wallcalc::compute_negative_wave_stage();
+  wallcalc::run_negative_wave_stage();
 }
 
 // The standing wave of the profile table (tide 1 at +2.0, H 2, L given 50, sea beds
@@ -458,7 +458,7 @@ TEST(NegativeWaveStage, StandingWaveOnTwoPlanes) {
   set_tide(0, 2.0, 2.0, -8.0, -8.0);
   design.wave.wave_length_switch[0] = 1;
   design.wave.wave_length[0] = 50.0;
-  EXPECT_EQ(wallcalc::compute_negative_wave_stage(), 0);
+  EXPECT_EQ(wallcalc::run_negative_wave_stage(), 0);
   EXPECT_EQ(read_lines("VXQ22HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 H.W.L]",
                                                kHeader,
                                                "$0  VXQ_HT00.PFM",
@@ -548,7 +548,7 @@ TEST(NegativeWaveStage, BreakingWaveIsUniform) {
   design.wave.wave_pressure_formula = 1;
   set_tide(1, 2.0, 2.5, -6.0, -3.0);
   design.wave.wave_period[1] = 6.0;
-  wallcalc::compute_negative_wave_stage();
+  wallcalc::run_negative_wave_stage();
   EXPECT_EQ(read_lines("VXQ32HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 L.W.L]",
                                                kHeader,
                                                "$0  VXQ_HT00.PFM",
@@ -666,7 +666,7 @@ TEST(NegativeWaveStage, NoWaveHeightNoForce) {
   design.wave.wave_length_switch[0] = 1;
   design.wave.wave_length[0] = 50.0;
   for (int i = 0; i < 2; ++i) plane_force_summaries[i].fill(9.0);
-  wallcalc::compute_negative_wave_stage();
+  wallcalc::run_negative_wave_stage();
   EXPECT_EQ(read_lines("VXQ22HAT.PDT"), (Lines{"負圧及び負の揚圧力　[引波時 H.W.L]",
                                                kHeader,
                                                "$0  VXQ_HT00.PFM",
@@ -833,7 +833,7 @@ void run_standing_wave() {
   set_tide(0, 2.0, 2.0, -8.0, -8.0);
   design.wave.wave_length_switch[0] = 1;
   design.wave.wave_length[0] = 50.0;
-  wallcalc::compute_negative_wave_stage();
+  wallcalc::run_negative_wave_stage();
 }
 
 // The standing wave of StandingWaveOnTwoPlanes at B (-6): segments 2 -> 0.296 (0 ->
@@ -986,7 +986,7 @@ TEST(TroughWaveDiagram, NoWaveForceNoDrawing) {
   set_tide(0, 2.0, 0.0, -8.0, -8.0);
   design.wave.wave_length_switch[0] = 1;
   design.wave.wave_length[0] = 50.0;
-  wallcalc::compute_negative_wave_stage();
+  wallcalc::run_negative_wave_stage();
   EXPECT_FALSE(testing_support::file_exists("M_ZHAT2A.PZK"));
   EXPECT_FALSE(testing_support::file_exists("M_ZHAT2B.PZK"));
   EXPECT_EQ(count_lines_starting(read_lines("VXQ22HAT.PDT"), "$1 "), 0);

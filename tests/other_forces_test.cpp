@@ -23,9 +23,8 @@
 #include "platform/encoding.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

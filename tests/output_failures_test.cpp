@@ -20,6 +20,7 @@
 #include <string>
 #include <tuple>
 
+#include "datalib/drawing_file.h"
 #include "datalib/exit_flag.h"
 #include "datalib/output_file.h"
 #include "datalib/report_document.h"
@@ -27,7 +28,6 @@
 #include "platform/text_file.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace {
 

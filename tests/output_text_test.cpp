@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace {
 

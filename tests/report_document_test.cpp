@@ -9,8 +9,8 @@
 
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
 
 namespace {
 

@@ -22,13 +22,14 @@
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/diagrams/external_force_summary.h"
 #include "wallcalc/diagrams/ground_reaction_diagram.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/driver/design_calculation.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void draw_trough_summary(double tide) {
 
 void draw_trough_stage(double tide) {
   set_trough_tide(tide);
-  wallcalc::compute_negative_wave_stage();
+  wallcalc::run_negative_wave_stage();
 }
 
 // The seismic case with the high water level selected.
@@ -130,7 +131,7 @@ void draw_dynamic_water_stage() {
   design.conditions.seismic_check = 1;
   design.conditions.dynamic_water_check = 1;
   wallcalc::run.load_case = 1;
-  wallcalc::compute_dynamic_water_stage();
+  wallcalc::run_dynamic_water_stage();
 }
 
 // A profile drawn as given for the one check point at the bottom -6 of a wall up to +3:

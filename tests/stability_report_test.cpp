@@ -15,10 +15,10 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/loads/stability_report.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace {
 

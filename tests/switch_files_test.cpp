@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "tests/test_support.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 
 namespace {
 

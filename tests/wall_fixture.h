@@ -7,10 +7,9 @@
 
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wall_fixture {
 

@@ -3,9 +3,9 @@
 
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/floating_stability.h"
 

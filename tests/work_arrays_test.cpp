@@ -1,7 +1,7 @@
 // Work arrays and wall levels: sizes and start values of the per-check-point records,
 // the clearing before the wave-trough phase, the failure path of an allocation, and
 // the wall top and bottom over the participating blocks.
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/work_arrays.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/loads/dynamic_water.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "tests/bearing_fixture.h"
-#include "wallcalc/driver/stages.h"
+#include "wallcalc/bearing/base_reaction.h"
 
 int main() {
   using datalib::design;

@@ -16,11 +16,10 @@
 #include "datalib/rounding.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

@@ -27,6 +27,9 @@ struct BaseReaction {
 
 extern BaseReaction base_reaction;
 
-// compute_bearing_capacity_stage is a stage of the driver (stages.h).
+// The stage: the base reaction of the case, the toe pressure check and the bearing
+// capacity document VXQ?7HSJ.PDT. 0, or -1 when no ground reaction was worked out for
+// the case.
+int compute_bearing_capacity_stage();
 
 }  // namespace wallcalc

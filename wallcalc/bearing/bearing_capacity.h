@@ -6,7 +6,7 @@
 #include <array>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

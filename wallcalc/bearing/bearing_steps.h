@@ -7,7 +7,7 @@
 
 #include "datalib/design_data.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

@@ -21,7 +21,7 @@
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/run_state.h"
+#include "wallcalc/run/run_state.h"
 
 namespace wallcalc {
 

@@ -6,7 +6,7 @@
 #include "datalib/design_data.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/bearing/bearing_steps.h"
-#include "wallcalc/driver/run_state.h"
+#include "wallcalc/run/run_state.h"
 
 namespace wallcalc {
 namespace {

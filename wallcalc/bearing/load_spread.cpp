@@ -14,7 +14,7 @@
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/bearing/bearing_steps.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

@@ -15,14 +15,13 @@
 #include <string>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
 
 namespace wallcalc {
 

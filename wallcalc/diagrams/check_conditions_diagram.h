@@ -1,10 +1,9 @@
 // The check conditions diagram: the check point table, the wall, the levels, the
 // backfill with its soil layers and the surcharge behind the wall, one drawing per
-// normal and seismic case. draw_check_conditions_diagram is a stage of the driver
-// (stages.h).
+// normal and seismic case.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace wallcalc {
 
@@ -22,6 +21,10 @@ int draw_hatch_lines(diagrams::DrawingFile& drawing, int x, int y, double angle)
 // 200 units for the largest surcharge intensity of the case; 0 without one.
 int compute_surcharge_scale();
 int draw_surcharge_marks(int point, diagrams::DrawingFile& drawing);
+
+// The diagram of the running normal or seismic case, listed in its document
+// VXQ?1KZM.PDT. Returns 0.
+int draw_check_conditions_diagram();
 
 namespace check_conditions {
 

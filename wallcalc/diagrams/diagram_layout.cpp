@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "datalib/design_data.h"
+#include "datalib/drawing_rotation.h"
 #include "datalib/levels.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/whole_numbers.h"
-#include "wallcalc/diagrams/drawing_rotation.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

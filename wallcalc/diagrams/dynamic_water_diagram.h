@@ -2,8 +2,8 @@
 // the level marks and Westergaard's pressure figure on the front of the wall.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/report_document.h"
+#include "datalib/drawing_file.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

@@ -1,9 +1,9 @@
 // The external force summary diagram: per check point the wall outline, the levels,
 // the earth pressure figure, the residual water pressure and the other external
-// forces as arrows. draw_external_force_summary is a stage of the driver (stages.h).
+// forces as arrows.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace wallcalc {
 
@@ -16,5 +16,8 @@ int scale_earth_pressure_figure(int point);
 int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing);
 int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing);
 int draw_force_arrows(diagrams::DrawingFile& drawing);
+
+// The diagram of the running case, listed in its document VXQ?6GZM.PDT. Returns 0.
+int draw_external_force_summary();
 
 }  // namespace wallcalc

@@ -19,9 +19,8 @@
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/bearing/bearing_steps.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
 
 namespace wallcalc {
 

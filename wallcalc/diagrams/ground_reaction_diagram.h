@@ -1,9 +1,8 @@
 // The ground reaction diagram: the base reaction under the wall and, per bearing
 // section, its spread through the mound (and a sand layer) to the layers below.
-// draw_ground_reaction_diagram is a stage of the driver (stages.h).
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 namespace wallcalc {
 
@@ -19,6 +18,9 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
 int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
                      int xr, int yr, int& x_right, int& y_out, double next_depth,
                      diagrams::DrawingFile& drawing);
+
+// The diagram of the running case, listed in its document VXQ?9JZM.PDT. Returns 0.
+int draw_ground_reaction_diagram();
 
 namespace ground_reaction {
 

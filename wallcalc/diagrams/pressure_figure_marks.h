@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "wallcalc/diagrams/diagram_layout.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace wallcalc {
 

@@ -3,8 +3,8 @@
 // values and heights, and the negative uplift under the base.
 #pragma once
 
-#include "wallcalc/diagrams/drawing_file.h"
-#include "wallcalc/driver/report_document.h"
+#include "datalib/drawing_file.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

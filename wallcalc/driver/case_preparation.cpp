@@ -13,13 +13,10 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
 
 namespace wallcalc {
-
-int several_strips = 0;
 
 namespace {
 

@@ -1,13 +1,17 @@
-// Case preparation: which surcharge strips take part, the residual water level of a
-// wave-trough case, and the snapshot of the inputs that the earth pressure stage
-// rewrites. prepare_case, prepare_trough_case and snapshot_inputs are stages of the
-// driver (stages.h).
+// Case preparation: which surcharge strips take part (several_strips, run_state.h),
+// the residual water level of a wave-trough case, and the snapshot of the inputs that
+// the earth pressure stage rewrites.
 #pragma once
 
 namespace wallcalc {
 
-// 1 when at least two of the surcharge strips 1 to 3 are present and the backfill
-// slope is 0, else 0; set by prepare_case.
-extern int several_strips;
+// Marks the surcharge strips present and sets several_strips; a sloping backfill
+// keeps strip 1 alone, reaching to the far end. Returns 0.
+int prepare_case();
+// The residual water level of the running wave-trough tide. Returns 0.
+int prepare_trough_case();
+// Mode 0 saves the backfill soil and the check points, any other mode puts them
+// back. Returns 0.
+int snapshot_inputs(int mode);
 
 }  // namespace wallcalc

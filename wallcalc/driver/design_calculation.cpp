@@ -5,17 +5,36 @@
 // every later case that runs the next one; within a case each stage that writes a
 // report chapter sees the next section number. The diagram stages neither print nor
 // advance it.
+//
+// A stage draws nothing itself: the driver runs each diagram right after the stage
+// whose results it draws, the dynamic water and the negative wave diagram into the
+// document that their stage leaves open.
 #include "wallcalc/driver/design_calculation.h"
 
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/base_reaction.h"
-#include "wallcalc/driver/progress.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
+#include "wallcalc/diagrams/check_conditions_diagram.h"
+#include "wallcalc/diagrams/dynamic_water_diagram.h"
+#include "wallcalc/diagrams/external_force_summary.h"
+#include "wallcalc/diagrams/ground_reaction_diagram.h"
+#include "wallcalc/diagrams/trough_wave_diagram.h"
+#include "wallcalc/driver/case_preparation.h"
+#include "wallcalc/driver/handoff_files.h"
+#include "wallcalc/driver/input_conditions_report.h"
+#include "wallcalc/driver/result_files.h"
 #include "wallcalc/loads/dynamic_water.h"
+#include "wallcalc/loads/earth_pressure.h"
+#include "wallcalc/loads/negative_wave.h"
+#include "wallcalc/loads/other_forces.h"
+#include "wallcalc/loads/stability_report.h"
+#include "wallcalc/run/progress.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
+#include "wallcalc/weight/wall_weight_stage.h"
 
 namespace wallcalc {
 
@@ -81,7 +100,7 @@ void run_normal_and_seismic_cases() {
     ++run.section_number;
     if (run.load_case == 1 && design.conditions.seismic_check == 1 &&
         design.conditions.dynamic_water_check == 1) {
-      compute_dynamic_water_stage();
+      run_dynamic_water_stage();
       ++run.section_number;
     }
     show_progress(2);
@@ -124,7 +143,7 @@ void run_wave_trough_cases() {
     prepare_trough_case();
     compute_earth_pressure_stage();
     ++run.section_number;
-    compute_negative_wave_stage();
+    run_negative_wave_stage();
     ++run.section_number;
     compute_wall_weight_stage();
     ++run.section_number;
@@ -149,6 +168,22 @@ void run_wave_trough_cases() {
 }
 
 }  // namespace
+
+int run_dynamic_water_stage() {
+  ReportDocument document = compute_dynamic_water_stage();
+  draw_dynamic_water_diagram(document);
+  document.end();
+  document.close();
+  return 0;
+}
+
+int run_negative_wave_stage() {
+  ReportDocument document = compute_negative_wave_stage();
+  draw_trough_wave_diagram(document);
+  document.end();
+  document.close();
+  return 0;
+}
 
 void set_block_flags() {
   driver.has_lblock = block_type_related(datalib::kLBlock) ? 1 : 0;

@@ -40,4 +40,9 @@ int run_design_calculation();
 // The flags has_lblock and has_caisson_block from the blocks and check points.
 void set_block_flags();
 
+// A stage whose diagram is listed in the stage's own document: the stage, then its
+// diagram into the document it leaves open, then the document's end. Each returns 0.
+int run_dynamic_water_stage();
+int run_negative_wave_stage();
+
 }  // namespace wallcalc

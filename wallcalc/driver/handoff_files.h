@@ -2,10 +2,6 @@
 // deep mixing foundation (".SIN"), the caisson detail design (".KSN") and the L-shaped
 // block design (".KL2"), all under the path and base name that the host puts into the
 // first line of DT_PATH.
-//
-// The writers are stages of the driver (stages.h): write_deep_mixing_handoff_file,
-// write_caisson_detail_handoff_file, write_lblock_handoff_file, and the collection
-// compute_lblock_case_values that runs after each case.
 #pragma once
 
 #include <array>
@@ -60,5 +56,15 @@ int lblock_levels();
 // The first line of DT_PATH, whole and without its line end; a missing file or an
 // empty first line ends the run through the error path.
 std::string read_handoff_base_name();
+
+// The writers, each run once by the driver: the deep mixing file after the normal and
+// seismic cases, the caisson file when a caisson belongs to the wall, the L-shaped
+// block file at the end of the run when an L-shaped block does. Each returns 0.
+int write_deep_mixing_handoff_file();
+int write_caisson_detail_handoff_file();
+int write_lblock_handoff_file();
+// Collects what the L-shaped block file needs of the case that has just run (case
+// index 0 normal, 1 seismic, 2 the first wave-trough case). Returns 0.
+int compute_lblock_case_values(int case_index);
 
 }  // namespace wallcalc

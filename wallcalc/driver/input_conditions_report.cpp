@@ -1,13 +1,14 @@
 // The input conditions report VXQ00SKJ.PDT and its page VXQ_SKJ.PFM: wall levels,
 // water levels, surcharge, seismic coefficients and the required safety factors, as
 // the normal case is prepared, before the first case runs.
+#include "wallcalc/driver/input_conditions_report.h"
+
 #include <string>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

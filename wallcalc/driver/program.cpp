@@ -5,7 +5,7 @@
 #include "datalib/exit_flag.h"
 #include "platform/window.h"
 #include "wallcalc/driver/design_calculation.h"
-#include "wallcalc/driver/progress.h"
+#include "wallcalc/run/progress.h"
 
 namespace wallcalc {
 

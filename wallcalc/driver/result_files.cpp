@@ -7,6 +7,8 @@
 // heads; every later case appends its block. Each block holds the values of the case
 // that has just run, as its stages left them, also when the bearing stage found no
 // reaction.
+#include "wallcalc/driver/result_files.h"
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -18,10 +20,9 @@
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

@@ -13,15 +13,11 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
-#include "wallcalc/diagrams/dynamic_water_diagram.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
-
-std::vector<DynamicWaterResult> dynamic_water_results;
 
 namespace {
 
@@ -162,16 +158,13 @@ int write_dynamic_water_fields(ReportDocument& document) {
   return 0;
 }
 
-int compute_dynamic_water_stage() {
+ReportDocument compute_dynamic_water_stage() {
   ReportDocument document = create_report_document(case_document_name(CaseDocument::kDynamicWater));
   document.case_title("動水圧");
   write_document_header(document);
   compute_dynamic_water_pressure();
   write_dynamic_water_fields(document);
-  draw_dynamic_water_diagram(document);
-  document.end();
-  document.close();
-  return 0;
+  return document;
 }
 
 }  // namespace wallcalc

@@ -14,14 +14,12 @@
 
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/earth_pressure_coefficients.h"
 #include "wallcalc/loads/earth_pressure_pages.h"
 #include "wallcalc/loads/residual_water.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

@@ -1,6 +1,5 @@
 // The earth pressure stage: backfill preparation, the split of the wall back at the
 // residual water level, and the bottom layer table of the wall base.
-// compute_earth_pressure_stage itself is a stage of the driver (stages.h).
 #pragma once
 
 #include <array>
@@ -48,5 +47,9 @@ int prepare_backfill_soil();
 // wall-back angle, thickness and overburden weights, and builds the bottom layer
 // table. Returns 0.
 int split_layers_at_residual_water();
+
+// The stage: earth and residual water pressure of every check point, written to the
+// earth pressure document VXQ?2DAT.PDT and its pages. Returns 0.
+int compute_earth_pressure_stage();
 
 }  // namespace wallcalc

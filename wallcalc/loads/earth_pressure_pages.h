@@ -10,7 +10,7 @@
 // They must run in the order declared here, each for all check points.
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

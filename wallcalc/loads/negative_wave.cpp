@@ -16,11 +16,9 @@
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/rounding.h"
-#include "wallcalc/diagrams/trough_wave_diagram.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 
@@ -258,7 +256,7 @@ std::string trough_page_name(const char* prefix, int point) {
   return name;
 }
 
-int compute_negative_wave_stage() {
+ReportDocument compute_negative_wave_stage() {
   ReportDocument document = create_report_document(case_document_name(CaseDocument::kNegativeWave));
   document.case_title("負圧及び負の揚圧力");
   write_document_header(document);
@@ -272,10 +270,7 @@ int compute_negative_wave_stage() {
   write_negative_uplift_fields(document);
   for (int i = 0; i < design.conditions.check_point_count; ++i)
     write_negative_uplift_page(i, document);
-  draw_trough_wave_diagram(document);
-  document.end();
-  document.close();
-  return 0;
+  return document;
 }
 
 }  // namespace wallcalc

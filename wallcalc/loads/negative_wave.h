@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 
@@ -26,7 +26,6 @@ struct TroughWave {
 
 extern TroughWave trough_wave;
 
-// compute_negative_wave_stage is a stage of the driver (stages.h).
 int prepare_trough_wave();
 // The length of the wave of period T in water of depth h by the linear dispersion
 // relation (Newton's method, g = 9.8), not rounded; NaN when it does not settle.
@@ -43,5 +42,10 @@ int write_negative_uplift_page(int point, ReportDocument& document);
 // The pages of the trough case carry the tide's index 0 to 2, not the case digit:
 // the prefix, trough_case, 'A' + point, ".PFM".
 std::string trough_page_name(const char* prefix, int point);
+
+// The stage: negative wave pressure and negative uplift of every check point, written
+// to the negative wave document VXQ?2HAT.PDT. The document is handed back open: the
+// driver lists the stage's diagram in it and then ends it.
+[[nodiscard]] ReportDocument compute_negative_wave_stage();
 
 }  // namespace wallcalc

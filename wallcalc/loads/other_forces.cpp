@@ -15,9 +15,8 @@
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
 #include "wallcalc/bearing/ground_surface_profile.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 

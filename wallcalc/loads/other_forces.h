@@ -43,4 +43,8 @@ int total_plane_forces(int point);
 int compute_stability_quantities(int point);
 int write_other_forces_report();
 
+// The stage: the surcharge on the wall, the other external forces of the case and the
+// totals of every check plane, written to VXQ?4GAI.PDT. Returns 0.
+int compute_other_forces_stage();
+
 }  // namespace wallcalc

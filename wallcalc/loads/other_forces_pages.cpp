@@ -3,9 +3,9 @@
 #include <string>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/switch_files.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/switch_files.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

@@ -6,15 +6,16 @@
 // With the wall surcharge for the bearing capacity only, the stage adds the surcharge
 // items of the wall base to its totals, after its ordinary page and before the bearing
 // stage reads them, and shows these totals on one more page.
+#include "wallcalc/loads/stability_report.h"
+
 #include <cmath>
 #include <string>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/report_document.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/driver/work_arrays.h"
 #include "wallcalc/loads/other_forces.h"
+#include "wallcalc/run/report_document.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 
 namespace wallcalc {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 
 namespace wallcalc {
 namespace {

@@ -2,7 +2,7 @@
 // weight mode for the weight chapter and in buoyancy mode for the buoyancy chapter.
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {

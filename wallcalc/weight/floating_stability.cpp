@@ -17,7 +17,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/caisson_weight.h"
 

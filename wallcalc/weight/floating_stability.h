@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/member_tables.h"
 
 namespace wallcalc {

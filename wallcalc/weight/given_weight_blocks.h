@@ -2,7 +2,7 @@
 // one row for the weight and one for the buoyancy.
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {

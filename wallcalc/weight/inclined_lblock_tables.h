@@ -3,7 +3,7 @@
 #pragma once
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {

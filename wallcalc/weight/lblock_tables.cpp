@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "datalib/rounding.h"
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/inclined_lblock_tables.h"
 #include "wallcalc/weight/piece_tables.h"
 

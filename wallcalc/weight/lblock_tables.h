@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/member_tables.h"
 

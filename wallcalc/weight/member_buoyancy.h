@@ -4,7 +4,7 @@
 #pragma once
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datalib/levels.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {

@@ -9,7 +9,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {

@@ -11,7 +11,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/vertical_load.h"
 

@@ -2,7 +2,7 @@
 // point, with its moment about the point, into slots 10 and 11.
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

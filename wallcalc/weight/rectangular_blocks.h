@@ -2,7 +2,7 @@
 // water level, as a piece table page.
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

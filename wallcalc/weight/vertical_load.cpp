@@ -11,8 +11,8 @@
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "wallcalc/driver/run_state.h"
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/run_state.h"
+#include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 

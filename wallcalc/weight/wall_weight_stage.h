@@ -1,9 +1,8 @@
 // The wall weight and buoyancy stage: its document VXQ?3BLK.PDT and the weight
-// chapter with its dispatch by block type. (compute_wall_weight_stage itself is a
-// stage of the driver, stages.h.)
+// chapter with its dispatch by block type.
 #pragma once
 
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 namespace wallcalc {
 
@@ -19,5 +18,9 @@ int compute_block_weights(ReportDocument& document);
 // The weight table of a polygon block: cut at the residual water level unless γ
 // equals γsat, divided, and written as a piece table in weight mode. Returns 0.
 int write_polygon_block_weight(int block, ReportDocument& document);
+
+// The stage: weight and buoyancy of the wall at every check point, written to
+// VXQ?3BLK.PDT. Returns 0.
+int compute_wall_weight_stage();
 
 }  // namespace wallcalc

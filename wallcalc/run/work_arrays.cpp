@@ -1,13 +1,11 @@
 // Work arrays and wall levels: the per-check-point records of the stages, allocated
 // once per run, and the top and bottom of the wall taken from the block outlines.
-#include "wallcalc/driver/work_arrays.h"
+#include "wallcalc/run/work_arrays.h"
 
 #include <algorithm>
 
 #include "datalib/design_data.h"
 #include "datalib/plane_geometry.h"
-#include "wallcalc/driver/stages.h"
-#include "wallcalc/loads/dynamic_water.h"
 
 namespace wallcalc {
 
@@ -17,6 +15,7 @@ std::vector<StabilityResult> stability_results;
 std::vector<SurchargeItems> surcharge_items;
 std::vector<OtherForceTable> other_force_tables;
 std::vector<TroughPressureProfile> trough_pressure_profiles;
+std::vector<DynamicWaterResult> dynamic_water_results;
 
 double wall_top_level = 0.0;
 double wall_bottom_level = 0.0;

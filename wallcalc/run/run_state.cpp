@@ -1,11 +1,12 @@
 // The one owner of the run state.
-#include "wallcalc/driver/run_state.h"
+#include "wallcalc/run/run_state.h"
 
 #include "datalib/design_data.h"
 
 namespace wallcalc {
 
 RunState run;
+int several_strips = 0;
 
 int case_digit() { return run.trough_phase == 0 ? run.load_case : run.trough_case + 2; }
 

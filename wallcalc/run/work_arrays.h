@@ -2,8 +2,7 @@
 //
 // Each array holds one record per check point and a spare one (N + 1 records,
 // N = check_point_count), allocated once per run by allocate_work_arrays and never
-// resized; record i belongs to check point i. The dynamic water results live with
-// their stage (loads/dynamic_water.h) and are allocated here with the others.
+// resized; record i belongs to check point i.
 #pragma once
 
 #include <array>
@@ -91,6 +90,26 @@ struct TroughPressureProfile {
   double uplift_intensity = 0.0;  // of the negative uplift at the front toe (kN/m2)
 };
 
+// The dynamic water pressure of the seismic case at a check point, written by its stage
+// (loads/dynamic_water.h).
+// Lengths in m, intensities in kN/m2, forces in kN/m, moments in kN m/m. Fields that
+// a point's type does not name keep what they held before.
+struct DynamicWaterResult {
+  int dynamic_water_type = 0;    // 0 none, 1 the whole depth acts, 2 only the part below the top
+  double full_intensity = 0.0;   // p at the check plane
+  double full_resultant = 0.0;   // P from the water level down to the plane
+  double full_arm = 0.0;         // 0.4 y above the plane
+  double full_moment = 0.0;      // P arm
+  double water_depth = 0.0;      // y = L - y_p
+  double upper_intensity = 0.0;  // p1 at the wall top (type 2)
+  double upper_resultant = 0.0;  // P1 from the water level down to the wall top (type 2)
+  double upper_arm = 0.0;        // 0.4 y1 + y2 (type 2)
+  double upper_moment = 0.0;     // P1 arm1 (type 2)
+  double upper_depth = 0.0;      // y1 = L - wall top (type 2)
+  double reference_depth = 0.0;  // H = L - ground level, the same for every point
+  double wall_depth = 0.0;       // y2 = wall top - y_p (type 2)
+};
+
 // Forces (kN/m) and moments about the check point (kN m/m) that every load stage
 // leaves for the stability and bearing stages, by slot.
 inline constexpr int kSumHorizontalEarthPressure = 0;        // sum P_H
@@ -134,6 +153,7 @@ extern std::vector<StabilityResult> stability_results;
 extern std::vector<SurchargeItems> surcharge_items;
 extern std::vector<OtherForceTable> other_force_tables;
 extern std::vector<TroughPressureProfile> trough_pressure_profiles;
+extern std::vector<DynamicWaterResult> dynamic_water_results;
 
 // Highest and lowest vertex elevation of the blocks that take part in the wall (m).
 extern double wall_top_level;
@@ -153,7 +173,11 @@ void allocate_records(std::vector<Record>& array, std::size_t count,
   }
 }
 
-// allocate_work_arrays, compute_section_extents and clear_point_results are stages
-// of the driver (stages.h).
+// Gives every work array its N + 1 zeroed records. Returns 0.
+int allocate_work_arrays();
+// The wall levels from the blocks that take part in the wall. Returns 0.
+int compute_section_extents();
+// Zeroes the plane force summaries of the check points in use. Returns 0.
+int clear_point_results();
 
 }  // namespace wallcalc

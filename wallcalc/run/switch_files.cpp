@@ -3,14 +3,13 @@
 // DOATSU, YOUATSU, JIBAN and KESON are required: a missing one ends the run through
 // the error path. A required line missing from its file counts as 0, like a line
 // that does not begin with a number. HENSHIN may be missing.
-#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/run/switch_files.h"
 
 #include <initializer_list>
 #include <string_view>
 
 #include "datalib/exit_flag.h"
 #include "datalib/text_lines.h"
-#include "wallcalc/driver/stages.h"
 
 namespace wallcalc {
 

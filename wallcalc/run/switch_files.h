@@ -2,8 +2,8 @@
 //
 // Each line a file contributes counts by its first four characters only, read as a
 // decimal integer (0 when they do not begin with one). The settings are read once,
-// right after the condition files, by read_switch_files (stages.h), and are
-// read-only afterwards.
+// right after the condition files, by read_switch_files, and are read-only
+// afterwards.
 #pragma once
 
 namespace wallcalc {
@@ -34,5 +34,9 @@ struct SwitchSettings {
 extern SwitchSettings switches;
 
 void reset_switch_settings();
+
+// Reads the five files into switches; a required file that is missing ends the run
+// through the error path. Returns 0.
+int read_switch_files();
 
 }  // namespace wallcalc

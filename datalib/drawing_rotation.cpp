@@ -7,7 +7,7 @@
 // with the text line of a dropped text command, so that text is never read as a
 // command. The turned drawing is built in memory, written to ZUMEN.TMP with every
 // write checked, and renamed over the drawing only when it is whole.
-#include "wallcalc/diagrams/drawing_rotation.h"
+#include "datalib/drawing_rotation.h"
 
 #include <charconv>
 #include <cstdio>
@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "datalib/drawing_file.h"
 #include "datalib/exit_flag.h"
 #include "datalib/text_lines.h"
 #include "datalib/whole_numbers.h"
-#include "wallcalc/diagrams/drawing_file.h"
 
 namespace diagrams {
 

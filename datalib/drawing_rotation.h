@@ -1,5 +1,6 @@
 // Turning finished drawings by 180 degrees: the option file ZUMEN.DAT, the point
-// transform and the rewrite of a drawing through ZUMEN.TMP.
+// transform and the rewrite of a drawing through ZUMEN.TMP, for every program that
+// draws.
 #pragma once
 
 #include <string_view>

@@ -1,11 +1,11 @@
 // Report documents of wallcalc: case titles, names of documents and pages, and the
 // chapter-section mark.
-#include "wallcalc/driver/report_document.h"
+#include "wallcalc/run/report_document.h"
 
 #include <cstdio>
 
 #include "platform/encoding.h"
-#include "wallcalc/driver/run_state.h"
+#include "wallcalc/run/run_state.h"
 
 namespace wallcalc {
 namespace {

@@ -1,5 +1,5 @@
 // Writing drawing files: head lines, commands and sheet frames.
-#include "wallcalc/diagrams/drawing_file.h"
+#include "datalib/drawing_file.h"
 
 #include <cstdarg>
 

@@ -1,5 +1,6 @@
-// The run state of wallcalc: which case runs, and the chapter-section mark of the
-// report documents. Written only by the main driver; read by every stage.
+// The run state of wallcalc: which case runs, how its surcharge strips take part, and
+// the chapter-section mark of the report documents. Written only by the main driver;
+// read by every stage.
 #pragma once
 
 #include <array>
@@ -17,6 +18,10 @@ struct RunState {
 };
 
 extern RunState run;
+
+// 1 when at least two of the surcharge strips 1 to 3 are present and the backfill
+// slope is 0, else 0; set by the driver's prepare_case.
+extern int several_strips;
 
 // The digit of the case in file names: 0 normal, 1 seismic, 2 to 4 the tides.
 int case_digit();

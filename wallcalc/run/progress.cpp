@@ -1,11 +1,11 @@
 // The progress window: the head of the case at y 50 to 100, the stage titles below it.
-#include "wallcalc/driver/progress.h"
+#include "wallcalc/run/progress.h"
 
 #include <array>
 #include <cstdio>
 
 #include "datalib/design_data.h"
-#include "wallcalc/driver/run_state.h"
+#include "wallcalc/run/run_state.h"
 
 namespace wallcalc {
 

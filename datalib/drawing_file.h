@@ -1,4 +1,5 @@
-// Drawing files (.PZK): the one writer of the drawing commands of every diagram.
+// Drawing files (.PZK): the one writer of the drawing commands of every drawing, for
+// wallcalc's diagrams and the drawings of sectdraw and blockdraw alike.
 //
 // A drawing file holds its own name, the sheet line "46  65", then one command per
 // line in whole drawing units: lines "L", texts "K" (the text on the line after),
