@@ -43,13 +43,8 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 // the selection file in two, and the host would read the rest as another document.
 bool is_report_document_name(std::string_view name) {
   constexpr std::string_view kExtension = ".PDT";
-  // The bytes 0 to 31 and 127, whatever the locale; the bytes of a CP932 or UTF-8
-  // character are not among them.
-  bool control = std::any_of(name.begin(), name.end(), [](char c) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
-  return !control && !name.starts_with(".") && name.size() > kExtension.size() &&
+  return !holds_control_character(name) && !name.starts_with(".") &&
+         name.size() > kExtension.size() &&
          equal_ignoring_case(name.substr(name.size() - kExtension.size()), kExtension);
 }
 

@@ -24,6 +24,13 @@ void TDirectoryListBox::SetDirectory(const std::string& path) {
   Directory = entered.string();
 }
 
+bool holds_control_character(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+}
+
 std::vector<DirectoryItem> directory_items(const TDirectoryListBox& list) {
   std::vector<DirectoryItem> items;
   fs::path directory(list.Directory);
@@ -40,7 +47,9 @@ std::vector<DirectoryItem> directory_items(const TDirectoryListBox& list) {
        it.increment(ec)) {
     std::string name = it->path().filename().string();
     std::error_code type_error;
-    if (name.starts_with(".") || !it->is_directory(type_error)) continue;
+    if (name.starts_with(".") || holds_control_character(name) || !it->is_directory(type_error)) {
+      continue;
+    }
     names.push_back(name);
   }
   std::sort(names.begin(), names.end(),

@@ -43,8 +43,13 @@ struct DirectoryItem {
   bool open = false;
 };
 
-// The lines of the directory list; subdirectories whose names begin with "." are
-// left out, the others come in the order of the list box.
+// Whether a name holds a control character (the bytes 0 to 31 and 127, whatever the
+// locale; no byte of a CP932 or UTF-8 character is among them). Such a name is never
+// listed: a line feed in it would split its line of the selection file in two.
+bool holds_control_character(std::string_view name);
+
+// The lines of the directory list; subdirectories whose names begin with "." or hold
+// a control character are left out, the others come in the order of the list box.
 std::vector<DirectoryItem> directory_items(const TDirectoryListBox& list);
 
 // The drive box: this platform has the one root "/".

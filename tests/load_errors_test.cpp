@@ -395,4 +395,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "5.00,0.00,0.00,0.00", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Check points that take in no block (the example's related flags of A, line 6, and of
+// B, line 29, all 0): blockdraw has no block to draw and says so, instead of a sheet
+// with level marks at the placeholder levels -999.999 and 999.999.
+TEST(DrawingProgramChecks, BlockDrawingsWithoutABlockTakingPartAreRefused) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  replace_line("vxqknt.cal", 6, "0,0,0,0,0,0,0,0,0,0");
+  replace_line("vxqknt.cal", 29, "0,0,0,0,0,0,0,0,0,0");
+  auto result = run_program(BLOCKDRAW_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            "error: ブロック分割図に描くブロックがありません。\n"
+            "検討点の関連ブロックを確認してください。\n");
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(testing_support::file_exists("M_BLKDV.PZK"));
+}
+
 }  // namespace

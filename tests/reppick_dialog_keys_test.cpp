@@ -130,11 +130,15 @@ TEST_F(PickerKeys, EnterOrSpaceClicksTheFocusedButton) {
 TEST_F(PickerKeys, DirectoryListOpensTheLineUnderItsCursor) {
   fs::create_directory("sub");
   fs::create_directory(".hidden");
+  // A name with a line feed would split line 1 of dirpath.inf: never listed.
+  fs::create_directory("sub\nVXQ05ANT.PDT");
+  fs::create_directory("sub\x7f");
   testing_support::write_host_file("sub/VXQ12DAT.PDT", {"地震時"});
   press({Key::Space});
   state.focus = Focus::DirectoryListBox1;
   std::vector<reppick::DirectoryItem> items = reppick::directory_items(Form1->DirectoryListBox1);
   ASSERT_EQ(items.back().name, "sub");  // hidden directories are not listed
+  ASSERT_EQ(items[items.size() - 2].path, scratch.path());  // nor names with control bytes
   int own = static_cast<int>(items.size()) - 2;
   EXPECT_EQ(items[own].path, scratch.path());
   EXPECT_EQ(reppick::directory_cursor_line(state), own);
