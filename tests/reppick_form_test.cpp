@@ -256,9 +256,17 @@ TEST_F(ReportPicker, DirectoryThatCannotBeEnteredRaisesAndSkipsTheRest) {
 }
 
 TEST_F(ReportPicker, DocumentThatCannotBeReadShowsItsNameAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  write_document({"VXQ02DAT.PDT", "土圧"});
-  fs::permissions("docs/VXQ02DAT.PDT", fs::perms::none);
+  if (geteuid() != 0) {
+    write_document({"VXQ02DAT.PDT", "土圧"});
+    fs::permissions("docs/VXQ02DAT.PDT", fs::perms::none);
+  } else {
+    // Root reads a file whatever its permissions; a kernel setting that may only be
+    // written is a regular file that root cannot open for reading either.
+    const char* write_only = "/proc/sys/vm/drop_caches";
+    if (access(write_only, F_OK) != 0 || access(write_only, R_OK) == 0)
+      GTEST_SKIP() << "no file here that root cannot read";
+    fs::create_symlink(write_only, "docs/VXQ02DAT.PDT");
+  }
   write_selection({});
   Form1->FormCreate(Form1);
   EXPECT_EQ(entries(), Lines{"VXQ02DAT  "});
