@@ -4,15 +4,24 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/encoding.h"
 
 namespace platform {
 namespace {
 
+// The line "caption: text" in UTF-8, written piece by piece so that no memory is
+// needed: this is also the message of a run out of memory. The line is one C string:
+// nothing is written from a NUL byte on. A console that cannot take the text (its
+// reader has gone) drops it: a message is never a reason for the run to end
+// otherwise than it would.
 void show(std::string_view caption, std::string_view text) {
-  std::string line = cp932_to_utf8(caption) + ": " + cp932_to_utf8(text) + "\n";
-  std::fputs(line.c_str(), stderr);
+  for (std::string_view part : {caption, std::string_view(": "), text, std::string_view("\n")}) {
+    const size_t nul = part.find('\0');
+    write_cp932_as_utf8(stderr, part.substr(0, nul));
+    if (nul != std::string_view::npos) break;
+  }
   std::fflush(stderr);
 }
 

@@ -1,7 +1,9 @@
 // Modal message boxes: the error, warning and end notices of the programs.
 //
-// Caption and text (CP932) go to standard error as UTF-8. An OK box returns at once;
-// a Yes/No box reads one answer line from standard input.
+// Caption and text (CP932) go to standard error as UTF-8 (as they stand where not
+// even the converter can be had, in a run out of memory); a standard error that
+// cannot take them drops them. An OK box returns at once; a Yes/No box reads one
+// answer line from standard input.
 #pragma once
 
 #include <string_view>

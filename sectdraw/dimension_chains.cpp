@@ -3,7 +3,6 @@
 #include "sectdraw/dimension_chains.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 
 #include "datalib/exit_flag.h"
@@ -126,12 +125,10 @@ std::string format_span_label(const char* format, double value) {
 
 std::vector<double> allocate_span_array(int count) {
   std::vector<double> spans;
-  try {
+  datalib::allocate_or_fail("メモリー(kan)が確保できません", [&] {
     spans.reserve(static_cast<size_t>(count) + 1);
     spans.assign(static_cast<size_t>(count), 0.0);
-  } catch (const std::bad_alloc&) {
-    datalib::fail_with_error("メモリー(kan)が確保できません");
-  }
+  });
   return spans;
 }
 
