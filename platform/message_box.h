@@ -12,8 +12,10 @@ namespace platform {
 
 void message_box_ok(std::string_view caption, std::string_view text);
 
-// Returns true for Yes: an answer line "y" or "yes" in any case. Anything else,
-// and the end of input, is No.
+// Returns true for Yes: an answer line "y" or "yes" in any case, blanks around it
+// allowed. Anything else, and the end of input, is No; so is a line longer than a
+// short answer can be, of which no more is read than that (the callers end the run
+// on No).
 bool message_box_yes_no(std::string_view caption, std::string_view text);
 
 }  // namespace platform

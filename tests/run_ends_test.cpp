@@ -1,8 +1,9 @@
 // The ends of a run that must never read as success, the batch programs as processes:
-// standard output or error whose reader has gone, and an address space too small for
-// the run.
+// standard output or error whose reader has gone, an address space too small for the
+// run, and a Yes/No answer longer than an answer can be.
 //
-// Every run has a time bound, so that a regression fails instead of holding the suite.
+// Every run has a time bound, and the runs that could grow without end have an
+// address space limit too, so that a regression fails instead of holding the suite.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -149,5 +150,47 @@ TEST(AddressSpaceLimit, EndsEveryRunOfWallcalcThroughItsOwnPaths) {
   EXPECT_GT(runs_out_of_memory, 0);
   EXPECT_GT(ended_normally, 0);
 }
+
+struct AnswerCase {
+  const char* label;
+  std::string input;  // standard input: the bytes as they stand, or a file to read
+  bool from_file;
+  friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class LongAnswer : public ::testing::TestWithParam<AnswerCase> {};
+
+// An answer line longer than "yes" with a few blanks is No, read no further than that:
+// exit code 1 and no flag, at once, without the memory of a line that never ends.
+TEST_P(LongAnswer, IsNo) {
+  const AnswerCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  setenv("BEARING_FIXTURE", "behind-base", 1);
+  testing_support::RunLimits limits;
+  limits.seconds = 10;
+  limits.address_space_bytes = 1LL << 30;
+  if (c.from_file) {
+    limits.input_file = c.input;
+  } else {
+    testing_support::write_bytes("answer", c.input);
+    limits.input_file = "answer";
+  }
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(BEARING_RUNNER_EXE, limits);
+  unsetenv("BEARING_FIXTURE");
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_TRUE(result.err.ends_with("[y/N] ")) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(fs::exists("mode.flg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LongAnswer,
+    ::testing::Values(AnswerCase{"YesWithManyBlanks", "yes" + std::string(100, ' ') + "\r\n", false},
+                      // An endless line without a line feed.
+                      AnswerCase{"EndlessLine", "/dev/zero", true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
