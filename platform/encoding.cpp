@@ -70,9 +70,8 @@ void load_cp932_converter() {
 }
 
 void write_cp932_as_utf8(std::FILE* out, std::string_view text) {
-  convert_into(text, "UTF-8", "CP932", kReplacementCharacter, [out](std::string_view piece) {
-    std::fwrite(piece.data(), 1, piece.size(), out);
-  });
+  convert_into(text, "UTF-8", "CP932", kReplacementCharacter,
+               [out](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), out); });
 }
 
 bool is_cp932_lead_byte(char byte) {

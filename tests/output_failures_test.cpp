@@ -223,15 +223,17 @@ TEST_P(ExitFlagFile, ThatCannotBeCreatedEndsWithOne) {
   EXPECT_TRUE(fs::is_directory("mode.flg"));
 }
 
-// One descriptor beside standard input, output and error: each program fails where it
-// first needs two files open at once, and then finds none for mode.flg. The flag of an
-// earlier run must not stay to be read as this run's.
+// An earlier run's flag, read-only, in a directory the run may write: the run cannot
+// open it, and the flag must not stay to be read as this run's.
 TEST_P(ExitFlagFile, ThatCannotBeOpenedIsRemoved) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
   testing_support::write_bytes("mode.flg", "0\r\n");
+  fs::permissions("mode.flg",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(".", fs::perms::all);
   testing_support::RunLimits limits;
-  limits.open_files = 4;
+  limits.unprivileged = true;
   const testing_support::BoundedResult result =
       testing_support::run_program_bounded(GetParam().executable, limits);
   EXPECT_EQ(result.exit_code, 1) << platform::cp932_to_utf8(result.err);

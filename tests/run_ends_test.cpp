@@ -186,11 +186,12 @@ TEST_P(LongAnswer, IsNo) {
   EXPECT_FALSE(fs::exists("mode.flg"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LongAnswer,
-    ::testing::Values(AnswerCase{"YesWithManyBlanks", "yes" + std::string(100, ' ') + "\r\n", false},
-                      // An endless line without a line feed.
-                      AnswerCase{"EndlessLine", "/dev/zero", true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Answers, LongAnswer,
+                         ::testing::Values(AnswerCase{"YesWithManyBlanks",
+                                                      "yes" + std::string(100, ' ') + "\r\n",
+                                                      false},
+                                           // An endless line without a line feed.
+                                           AnswerCase{"EndlessLine", "/dev/zero", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

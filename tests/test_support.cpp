@@ -2,6 +2,7 @@
 #include "tests/test_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -161,8 +162,6 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
     // Only async-signal-safe calls from here to the exec.
-    // The program holds its three streams and nothing else, as a descriptor limit
-    // expects: every other descriptor is closed before the exec.
     const int in = open(in_path.c_str(), O_RDONLY);
     const int out = limits.output_reader_gone
                         ? unread[1]
@@ -175,9 +174,6 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (close_range(3, ~0U, 0) != 0) {
-      for (int fd = 3; fd < 1024; ++fd) close(fd);
-    }
     signal(SIGXFSZ, SIG_DFL);
     signal(SIGPIPE, SIG_DFL);
     auto limit = [](int resource, long long value) {
@@ -187,7 +183,11 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     };
     limit(RLIMIT_FSIZE, limits.file_size_bytes);
     limit(RLIMIT_AS, limits.address_space_bytes);
-    limit(RLIMIT_NOFILE, limits.open_files);
+    constexpr uid_t kNobody = 65534;
+    if (limits.unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(127);
+    }
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -72,9 +72,9 @@ struct RunLimits {
   long long file_size_bytes = -1;
   // The program's address space (RLIMIT_AS), -1 for no limit.
   long long address_space_bytes = -1;
-  // The number of file descriptors the program may hold (RLIMIT_NOFILE), -1 for no
-  // limit; its standard input, output and error hold three of them.
-  long open_files = -1;
+  // Run as the unprivileged user nobody where the test runs as root, so that the
+  // permissions of files hold for the program.
+  bool unprivileged = false;
   // Standard output or error a pipe whose reader has gone: whatever the program
   // writes there fails (EPIPE, or SIGPIPE where it does not ignore the signal).
   bool output_reader_gone = false;
