@@ -85,8 +85,9 @@ int write_block_drawing(datalib::ReportDocument& document, int kind) {
   compute_drawing_extent();
   compute_drawing_scale();
   compute_top_bottom_levels();
+  fit_drawing_scale_to_chains();
   draw_block_level_marks(drawing);
-  draw_block_outlines(drawing);
+  draw_block_outlines(drawing, kind);
   draw_block_division(drawing, kind);
   draw_dimension_chain(drawing, kUpperChain);
   draw_dimension_chain(drawing, kLowerChain);
