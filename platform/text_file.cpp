@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -216,6 +217,22 @@ TextWriter create_text_file(std::string_view name) {
 TextWriter append_text_file(std::string_view name) {
   return TextWriter(open_regular_file(name, O_WRONLY | O_CREAT | O_APPEND, "ab"),
                     std::string(name));
+}
+
+TextWriter create_new_text_file(std::string_view path) {
+  std::string name = std::string(path) + ".XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return TextWriter();
+  // mkstemp gives the owner alone access; a new file gets what the umask leaves.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  std::FILE* file = ::fchmod(fd, 0666 & ~mask) == 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (file == nullptr) {
+    ::close(fd);
+    ::unlink(name.c_str());
+    return TextWriter();
+  }
+  return TextWriter(FileHandle(file), std::move(name));
 }
 
 }  // namespace platform

@@ -122,5 +122,10 @@ TextReader open_text_file(std::string_view path);
 TextWriter create_text_file(std::string_view name);
 // Opens an output file for appending (created when missing); the same rule.
 TextWriter append_text_file(std::string_view name);
+// Creates a new file beside the path, under a name that no other file holds (the path
+// and six more characters; the writer's name()), with the permissions of any new
+// file: a file written whole there and then renamed over the path replaces the old
+// one at once, never leaving it in part.
+TextWriter create_new_text_file(std::string_view path);
 
 }  // namespace platform
