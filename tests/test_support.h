@@ -72,6 +72,16 @@ struct RunLimits {
   long long file_size_bytes = -1;
   // The program's working directory; empty for the test's own.
   std::string directory;
+  // Where the tests run as root (who reads every file), the program runs as the user
+  // nobody, and the working directory and its files are given to that user first, so
+  // that a file without read permission cannot be read.
+  bool unprivileged = false;
+  // A file (its name, without directory) whose reads fail with an I/O error: a library
+  // preloaded into the program opens, for every read of it, a file that opens as a
+  // regular file and fails at its first read.
+  std::string failing_read;
+  // Every open of the program fails as with no descriptor left (EMFILE).
+  bool no_descriptor_left = false;
 };
 
 struct BoundedResult : ProcessResult {
