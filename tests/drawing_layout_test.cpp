@@ -63,4 +63,50 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The values among the texts, and the arrows that lie on a text: a force's arrow
+// along its value's baseline, which crosses no part of the middle of its box.
+struct ArrowCase {
+  const char* what;
+  std::vector<std::string> body;
+  size_t values_crossed;
+  size_t arrows_on_texts;
+};
+
+class ValuesAndArrows : public testing::TestWithParam<ArrowCase> {};
+
+TEST_P(ValuesAndArrows, FindsWhatAPersonSees) {
+  testing_support::ScratchDirectory scratch;
+  std::vector<std::string> lines{"T.PZK", "46  65"};
+  lines.insert(lines.end(), GetParam().body.begin(), GetParam().body.end());
+  testing_support::write_host_file("T.PZK", lines);
+  const drawing_layout::Layout layout = drawing_layout::read_layout("T.PZK");
+  EXPECT_EQ(drawing_layout::lines_through_values(layout).size(), GetParam().values_crossed);
+  EXPECT_EQ(drawing_layout::arrows_along_texts(layout).size(), GetParam().arrows_on_texts);
+}
+
+// Texts 50 high at 90 degrees run toward smaller y, their box toward smaller x: the
+// value " 50.000 kN/m" at 1321, 5311 spans x 1271 ... 1321 and y 5036 ... 5311.
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, ValuesAndArrows,
+    testing::Values(
+        ArrowCase{"line through a value", {"K 1321 5311   50   50   90 2", " 50.000 kN/m",
+                                           "L 1300 5000 1300 5400 0 1"}, 1, 0},
+        ArrowCase{"line through a letter", {"K 1321 5311   50   50   90 2", "A",
+                                            "L 1300 5000 1300 5400 0 1"}, 0, 0},
+        ArrowCase{"arrow on the baseline", {"K 1321 5311   50   50   90 2", " 50.000 kN/m",
+                                            "Y 1321 5011 1321 5211   50   30 1"}, 0, 1},
+        // The head reaches 15 across the shaft: with the baseline 25 off, the head stays
+        // 5 clear of the band's 5 below the baseline.
+        ArrowCase{"head just below", {"K 1296 5311   50   50   90 2", " 50.000 kN/m",
+                                      "Y 1321 5011 1321 5211   50   30 1"}, 0, 0},
+        ArrowCase{"head within the band", {"K 1308 5311   50   50   90 2", " 50.000 kN/m",
+                                           "Y 1321 5011 1321 5211   50   30 1"}, 0, 1},
+        ArrowCase{"arrow past the end", {"K 1321 5311   50   50   90 2", " 50.000 kN/m",
+                                         "Y 1321 4990 1321 4800   50   30 1"}, 0, 0}),
+    [](const testing::TestParamInfo<ArrowCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) c = (c == ' ' || c == '-') ? '_' : c;
+      return name;
+    });
+
 }  // namespace
