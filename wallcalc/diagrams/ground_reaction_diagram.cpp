@@ -101,8 +101,18 @@ ValueBox value_box(int x, int y, int length) {
   return {x - diagram_layout.reaction_text_size, x, y - length, y};
 }
 
-bool boxes_overlap(const ValueBox& a, const ValueBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+// The box less the glyphs' margins: `across` at its sides, `along` at its ends.
+ValueBox inner_box(const ValueBox& b, int across, int along) {
+  return {b.left + across, b.right - across, b.top + along, b.bottom - along};
+}
+
+// Whether two values stand on one another: their boxes meet beyond the glyphs' margins,
+// a tenth of the height at the sides and 3 per cent of the length at the ends.
+bool values_meet(const ValueBox& a, const ValueBox& b) {
+  const int t = diagram_layout.reaction_text_size;
+  const ValueBox p = inner_box(a, t / 10, (a.bottom - a.top) * 3 / 100);
+  const ValueBox q = inner_box(b, t / 10, (b.bottom - b.top) * 3 / 100);
+  return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
 }
 
 // The x range of the line from (x1, y1) to (x2, y2) over the part of it between the
@@ -117,17 +127,22 @@ std::optional<std::pair<double, double>> line_x_range(int x1, int y1, int x2, in
   return std::pair<double, double>(std::min(x_at(from), x_at(to)), std::max(x_at(from), x_at(to)));
 }
 
-// Whether the spread line from the end (end_x, end_y) down to the figure below meets
-// the value's box; gives the line's x range beside the box.
+// Whether the spread line from the end (end_x, end_y) down to the figure below runs
+// through the value: through its box less 15 per cent of its height at the sides and a
+// twentieth of its length at the ends, the glyphs' margins. Gives the line's x range
+// beside the whole box.
 std::optional<std::pair<double, double>> line_beside(const FigureValueRoom& room, bool left,
                                                      int end_x, int end_y, const ValueBox& box) {
   if (!room.figure_below) return std::nullopt;
-  const auto range =
-      left ? line_x_range(end_x, end_y, room.below_left_x, room.below_left_y, box.top, box.bottom)
-           : line_x_range(end_x, end_y, room.below_right_x, room.below_right_y, box.top,
-                          box.bottom);
-  if (!range || range->first > box.right || range->second < box.left) return std::nullopt;
-  return range;
+  const int bx = left ? room.below_left_x : room.below_right_x;
+  const int by = left ? room.below_left_y : room.below_right_y;
+  const ValueBox inner = inner_box(box, drawing_units(0.15 * diagram_layout.reaction_text_size),
+                                   (box.bottom - box.top) / 20);
+  const auto through = line_x_range(end_x, end_y, bx, by, inner.top, inner.bottom);
+  if (!through || through->first > inner.right || through->second < inner.left) {
+    return std::nullopt;
+  }
+  return line_x_range(end_x, end_y, bx, by, box.top, box.bottom);
 }
 
 // The x of a value half its height outward of the line's x range beside it.
@@ -174,7 +189,7 @@ void place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, i
   for (int round = 0; round < kPlacingRounds; ++round) {
     bool moved = false;
     for (const ValueBox& written : room.written) {
-      if (!boxes_overlap(value_box(x, y, length), written)) continue;
+      if (!values_meet(value_box(x, y, length), written)) continue;
       if (left && written.left - t / 2 - t >= kFirstPortraitTextX) {
         x = written.left - t / 2;
       } else {
@@ -289,8 +304,8 @@ void draw_section(diagrams::DrawingFile& drawing, int s) {
       figure_below(x_low, y1, r.spread_width[s]);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
       room.figure_below = false;
-      draw_load_spread(x_low, y1, spread_left, spread_right, r.spread_width[s], ds1, x0, kBaseY,
-                       xr, yr, xr2, yr2, -1.0, drawing, &room);
+      draw_load_spread(x_low, y1, spread_left, spread_right, r.spread_width[s], ds1, x0, kBaseY, xr,
+                       yr, xr2, yr2, -1.0, drawing, &room);
       break;
     }
     case kSandyOverClay:
@@ -313,8 +328,8 @@ void draw_section(diagrams::DrawingFile& drawing, int s) {
       figure_below(x_low, y1, r.lower_spread_width[s]);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
       room.figure_below = false;
-      draw_load_spread(x_low, y1, lower_left, lower_right, r.lower_spread_width[s], dn1, x0,
-                       kBaseY, xr, yr, xr2, yr2, -1.0, drawing, &room);
+      draw_load_spread(x_low, y1, lower_left, lower_right, r.lower_spread_width[s], dn1, x0, kBaseY,
+                       xr, yr, xr2, yr2, -1.0, drawing, &room);
       break;
     }
     default:
@@ -409,8 +424,8 @@ int layout_ground_reaction_diagram(int section) {
   return 0;
 }
 
-int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right,
-                            int& y_out, FigureValueRoom* room) {
+int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right, int& y_out,
+                            FigureValueRoom* room) {
   const int t = diagram_layout.reaction_text_size;
   auto [left, right] = left_right(base_reaction.q1, base_reaction.q2);
   left = std::max(left, 0.0);

@@ -36,6 +36,7 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
 // The reaction qa ... qb over the width at the layer whose left end is (x, y), at the
 // depth below the base, joined to the figure above at (xl, yl) and (xr, yr);
 // next_depth is the thickness of the layer below, or -1. Gives back its right end.
+// With a room its values keep clear of it as the base reaction's do.
 int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
                      int xr, int yr, int& x_right, int& y_out, double next_depth,
                      diagrams::DrawingFile& drawing, FigureValueRoom* room = nullptr);
