@@ -9,6 +9,9 @@
 // when they do so by more than the slack of the glyphs (3 % of the length at either
 // end, 10 % of the height at top and bottom); a line runs through a text when it
 // crosses the middle of its box (5 % in from the ends, 15 % to 85 % of the height).
+// An arrow, its head drawn as the triangle of its length and width at its tip, lies
+// on a text when any of it comes into that middle or down to 10 % of the height
+// below the baseline, on which the glyphs stand.
 #pragma once
 
 #include <array>
@@ -32,6 +35,7 @@ struct Segment {
   int line = 0;
   char command = 'L';  // 'L' a line, 'Y' an arrow
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int head_length = 0, head_width = 0;  // an arrow's head at (x2, y2)
 };
 
 struct Layout {
@@ -54,6 +58,8 @@ inline Layout read_layout(const std::string& name) {
     if (head == "K" && v.size() >= 5 && k + 1 < lines.size()) {
       layout.texts.push_back({number, v[0], v[1], v[2], v[3], v[4], lines[k + 1]});
       ++k;
+    } else if (head == "Y" && v.size() >= 6) {
+      layout.segments.push_back({number, 'Y', v[0], v[1], v[2], v[3], v[4], v[5]});
     } else if ((head == "L" || head == "Y") && v.size() >= 4) {
       layout.segments.push_back({number, head[0], v[0], v[1], v[2], v[3]});
     } else if (head == "A" && v.size() >= 3) {
@@ -178,6 +184,52 @@ inline std::vector<std::string> lines_through_texts(const Layout& layout) {
     for (const Segment& s : layout.segments) {
       if (segment_meets_quad({double(s.x1), double(s.y1)}, {double(s.x2), double(s.y2)}, inner))
         found.push_back(describe(t) + " / " + s.command + " line " + std::to_string(s.line));
+    }
+  }
+  return found;
+}
+
+// Whether the text holds a value: a number with decimals, as every value, level and
+// water-level label of the drawings has; block letters, piece and triangle numbers
+// and notes without one do not.
+inline bool holds_value(const std::string& text) {
+  for (size_t k = 1; k + 1 < text.size(); ++k) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text[k] == '.' && digit(text[k - 1]) && digit(text[k + 1])) return true;
+  }
+  return false;
+}
+
+// "text / line" for every line or arrow that runs through a value or a water-level
+// label (lines_through_texts over the texts that hold_value).
+inline std::vector<std::string> lines_through_values(const Layout& layout) {
+  Layout values = layout;
+  std::erase_if(values.texts, [](const Text& t) { return !holds_value(t.text); });
+  return lines_through_texts(values);
+}
+
+// "text / Y line" for every arrow that lies on a text (blank ones left out): its shaft
+// or its head within the middle of the text's box or on its baseline.
+inline std::vector<std::string> arrows_along_texts(const Layout& layout) {
+  std::vector<std::string> found;
+  for (const Text& t : layout.texts) {
+    if (is_blank(t.text)) continue;
+    const Quad band = text_quad(t, 0.05, 0.95, -0.1, 0.85);
+    for (const Segment& s : layout.segments) {
+      if (s.command != 'Y') continue;
+      const Point tail{double(s.x1), double(s.y1)}, tip{double(s.x2), double(s.y2)};
+      bool meets = segment_meets_quad(tail, tip, band);
+      const double length = std::hypot(tip.x - tail.x, tip.y - tail.y);
+      if (!meets && length > 0) {
+        const Point along{(tip.x - tail.x) / length, (tip.y - tail.y) / length};
+        const Point base{tip.x - along.x * s.head_length, tip.y - along.y * s.head_length};
+        const Point side{-along.y * s.head_width / 2.0, along.x * s.head_width / 2.0};
+        const Point left{base.x + side.x, base.y + side.y};
+        const Point right{base.x - side.x, base.y - side.y};
+        meets = segment_meets_quad(tip, left, band) || segment_meets_quad(left, right, band) ||
+                segment_meets_quad(right, tip, band);
+      }
+      if (meets) found.push_back(describe(t) + " / Y line " + std::to_string(s.line));
     }
   }
   return found;
