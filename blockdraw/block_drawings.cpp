@@ -16,8 +16,6 @@
 #include "datalib/drawing_file.h"
 #include "datalib/drawing_rotation.h"
 #include "datalib/drawn_block_checks.h"
-#include "datalib/exit_flag.h"
-#include "datalib/plane_geometry.h"
 
 namespace blockdraw {
 namespace {
@@ -40,17 +38,6 @@ std::string_view drawing_title(int kind) {
                                 : "《 ブ ロ ッ ク 浮 力 部 分  分 割 図 》";
 }
 
-// A design whose check points take in no block (or only blocks without an outline)
-// leaves nothing to draw: the drawing would hold only level marks at the placeholder
-// levels -999.999 and 999.999.
-void check_blocks_to_draw() {
-  const datalib::WallLevels levels = datalib::participating_block_levels();
-  if (levels.top < levels.bottom) {
-    datalib::fail_with_error(
-        "ブロック分割図に描くブロックがありません。\n検討点の関連ブロックを確認してください。");
-  }
-}
-
 }  // namespace
 
 int run_block_drawings() {
@@ -60,7 +47,9 @@ int run_block_drawings() {
   datalib::check_check_point_count();
   datalib::check_member_cells();
   datalib::check_drawn_block_outlines();
-  check_blocks_to_draw();
+  // Without a block taking part the drawing would hold only level marks at the
+  // placeholder levels.
+  datalib::check_blocks_taking_part();
   datalib::stamp_run_date_time();
 
   datalib::remove_earlier_documents({std::string(kDocumentName)});
@@ -85,8 +74,9 @@ int write_block_drawing(datalib::ReportDocument& document, int kind) {
   compute_drawing_extent();
   compute_drawing_scale();
   compute_top_bottom_levels();
+  fit_drawing_scale_to_chains();
   draw_block_level_marks(drawing);
-  draw_block_outlines(drawing);
+  draw_block_outlines(drawing, kind);
   draw_block_division(drawing, kind);
   draw_dimension_chain(drawing, kUpperChain);
   draw_dimension_chain(drawing, kLowerChain);

@@ -24,6 +24,9 @@ namespace {
 
 using datalib::design;
 
+// The extent as compute_drawing_scale found it, before it lowered y_min.
+WallExtent section_extent;
+
 // Start values of the extent that any real point replaces.
 constexpr double kNoExtentMin = 9999.9;
 constexpr double kNoExtentMax = -9999.9;
@@ -105,20 +108,26 @@ int compute_drawing_extent() {
 }
 
 int compute_drawing_scale() {
-  const int label_room = (label_text_size / 2) * kLabelRoomPerSize + kLabelRoomOffset;
   const double dx = wall_extent.x_max - wall_extent.x_min;
   const double dy = wall_extent.y_max - wall_extent.y_min;
   const double by_width = kAreaWidthForScale / dx;
   const double by_height = kAreaHeight / dy;
-  block_drawing_scale = by_width < by_height ? by_width : by_height;
-  if (!std::isfinite(block_drawing_scale)) {
-    datalib::fail_with_error("ブロック分割図の縮尺が求まりません。");
-  }
-  const double s = block_drawing_scale;
+  const double s = by_width < by_height ? by_width : by_height;
+  if (!std::isfinite(s)) datalib::fail_with_error("ブロック分割図の縮尺が求まりません。");
+  section_extent = wall_extent;
+  lay_out_at_scale(s);
+  return 0;
+}
+
+void lay_out_at_scale(double s) {
+  const int label_room = (label_text_size / 2) * kLabelRoomPerSize + kLabelRoomOffset;
+  wall_extent = section_extent;
+  const double dx = wall_extent.x_max - wall_extent.x_min;
+  const double dy = wall_extent.y_max - wall_extent.y_min;
+  block_drawing_scale = s;
   wall_extent.y_min -= (kAreaHeight - dy * s) / 3 / s;
   drawing_origin.u = kOriginU;
   drawing_origin.v = kAreaEndV - (kAreaLength - to_units(dx * s) - label_room) / 2 - label_room;
-  return 0;
 }
 
 int compute_top_bottom_levels() {

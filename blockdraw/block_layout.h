@@ -4,7 +4,9 @@
 // The section lies along the sheet: the elevation y runs along the first drawing
 // coordinate u (up the section is down the sheet's first axis), x along the second
 // coordinate v, both falling from the origin. All values are process-wide for the
-// drawing being written and are set by the three layout steps, in their order.
+// drawing being written and are set by the three layout steps, in their order; the
+// fit of the scale to the dimension chains (block_level_marks.h) may then lay the
+// section out again at a smaller scale.
 #pragma once
 
 namespace blockdraw {
@@ -42,6 +44,9 @@ int compute_drawing_extent();
 // A scale that is not finite (a section of no width and no height) ends the run
 // through the error path.
 int compute_drawing_scale();
+// Lays the section of the extent that compute_drawing_scale found out at the scale s
+// instead: y_min lowered by a third of the free height, the origin centring it.
+void lay_out_at_scale(double s);
 int compute_top_bottom_levels();
 
 // The mapping: u = uo - trunc((y - y_min) s), v = vo - trunc((x - x_min) s).

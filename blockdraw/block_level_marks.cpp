@@ -9,7 +9,8 @@
 // moved in as far as its strokes need. A chain label that would overlap the one
 // before it goes to a second row, and when that row is taken too it is pushed along
 // the first row; a label that the push would carry past the frame goes to a further
-// row outside the overall dimension instead.
+// row outside the overall dimension instead. Where even those rows run out, the
+// section is drawn at a smaller scale, which leaves the labels room.
 #include "blockdraw/block_level_marks.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ constexpr int kLabelGap = 30;
 constexpr int kRowSpacing = 108;         // from row 1 to row 2, and between further rows
 constexpr int kPlainSegmentLimit = 120;  // a segment this short on the sheet has no arrows
 constexpr double kPointTolerance = 0.0001;
+// The smallest scale, in per cent of the area's, tried for a chain whose labels find no
+// row inside the frame.
+constexpr int kLeastScalePercent = 1;
 
 struct LevelMark {
   double value;
@@ -114,26 +118,63 @@ struct LabelPlace {
 // Whether a label from a down to a - 2k stays inside the frame.
 bool label_fits(int a, int k) { return a - 2 * k >= kFrameStartV + kFrameClearance; }
 
+// A label of the chain: its row across the chain, where its text starts along it, the
+// text.
+struct ChainLabel {
+  int u = 0;
+  int a = 0;
+  std::string text;
+};
+
+struct ChainSegment {
+  int from = 0;
+  int to = 0;
+  ChainLabel label;
+};
+
+// A chain as it is drawn: its line, its segments with their labels, and the line and
+// label of the overall dimension, drawn when there is more than one segment.
+struct ChainPlan {
+  bool drawn = false;  // a chain of two points or more
+  int u = 0;
+  int overall_u = 0;
+  int v_start = 0;
+  int v_last = 0;
+  std::vector<ChainSegment> segments;
+  ChainLabel overall;
+  bool crowded = false;  // a label found no row inside the frame
+};
+
+// Row j (from 0) beyond the overall dimension: for the upper chain up from the overall
+// dimension's label, for the lower chain down from its line. A text stands on the side
+// of smaller u of its place.
+int outer_row_u(int chain, int overall_u, int j) {
+  const int step = kRowSpacing * j;
+  return chain == kUpperChain ? overall_u - kRowOneOffset - kRowSpacing - step
+                              : overall_u + kRowTwoOffset + step;
+}
+
+bool outer_row_inside(int chain, int u) {
+  return chain == kUpperChain ? u - kChainTextSize >= kTitleStripEndU + kFrameClearance
+                              : u <= kFrameEndU - kFrameClearance;
+}
+
 // A label that the push along row 1 would carry past the frame takes the first of the
 // rows beyond the overall dimension (further from the section, a row spacing apart)
 // where it fits: at its own place a when that row is free there, else pushed along it.
-// The rows are opened as needed while they stay inside the frame; when none is left,
-// the label stands at the frame's end of row 1.
+// The rows are opened as needed while they stay inside the frame, the first of them
+// first_outer rows out; when none is left, the label stands at the frame's end of row 1
+// and the chain is crowded.
 LabelPlace place_in_outer_row(std::vector<LabelRow>& outer, int chain, int overall_u,
-                              int start_limit, int a, int k, LabelRow& row_one) {
+                              int first_outer, int start_limit, int a, int k, LabelRow& row_one,
+                              bool& crowded) {
   for (size_t j = 0;; ++j) {
     if (j == outer.size()) {
-      // Upper chain: up from the overall dimension's label; lower chain: down from its
-      // line. A text stands on the side of smaller u of its place.
-      const int step = kRowSpacing * static_cast<int>(j);
-      const int u = chain == kUpperChain ? overall_u - kRowOneOffset - kRowSpacing - step
-                                         : overall_u + kRowTwoOffset + step;
-      const bool inside = chain == kUpperChain
-                              ? u - kChainTextSize >= kTitleStripEndU + kFrameClearance
-                              : u <= kFrameEndU - kFrameClearance;
-      if (!inside) {
+      const int u = outer_row_u(chain, overall_u, first_outer + static_cast<int>(j));
+      if (!outer_row_inside(chain, u)) {
         const int at = kFrameStartV + kFrameClearance + 2 * k;
         row_one.limit = std::min(row_one.limit, at - 2 * k);
+        crowded = true;
         return {row_one.u, at};
       }
       outer.push_back({u, start_limit});
@@ -144,6 +185,99 @@ LabelPlace place_in_outer_row(std::vector<LabelRow>& outer, int chain, int overa
     row.limit = at - 2 * k;
     return {row.u, at};
   }
+}
+
+// Whether two labels of the chain stand closer than the gap between labels of a row:
+// their bands across the chain overlap and so do their lengths along it, widened by
+// the gap.
+bool labels_meet(const ChainLabel& a, const ChainLabel& b) {
+  const int ka = label_half_length(a.text);
+  const int kb = label_half_length(b.text);
+  return std::abs(a.u - b.u) < kChainTextSize && a.a - 2 * ka < b.a + kLabelGap &&
+         b.a - 2 * kb < a.a + kLabelGap;
+}
+
+// The chain's line, segments and labels as the rows place them, the overall label on
+// the near side of its line; the rows beyond the overall dimension begin first_outer
+// rows out.
+ChainPlan place_chain(int chain, int first_outer) {
+  const datalib::DimensionPoints& d = design.dimension_points;
+  const int n = chain == kUpperChain ? d.upper_count : d.lower_count;
+  const auto& x = chain == kUpperChain ? d.upper_x : d.lower_x;
+  ChainPlan plan;
+  if (n < 2) return plan;
+  plan.drawn = true;
+
+  int start = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    if (x[i + 1] - x[i] >= kPointTolerance) {
+      start = i;
+      break;
+    }
+  }
+  plan.u = chain == kUpperChain ? map_u(wall_top_level) - kChainOffset
+                                : map_u(wall_bottom_level) + kChainOffset;
+  // The overall dimension's line, further from the section.
+  plan.overall_u = chain == kUpperChain ? plan.u - kChainOffset : plan.u + kChainOffset;
+  plan.v_start = map_v(x[start]);
+
+  LabelRow row_one{plan.u - kRowOneOffset, plan.v_start + kChainOffset};
+  LabelRow row_two{plan.u + kRowTwoOffset, plan.v_start + kChainOffset};
+  std::vector<LabelRow> outer;
+  int last = start;
+  for (int r = start + 1; r < n; ++r) {
+    if (x[r] - x[last] < kPointTolerance) continue;
+    const int from = map_v(x[last]);
+    const int h = map_v(x[r]);
+    const std::string label = length_label(x[r] - x[last]);
+    const int k = label_half_length(label);
+    const int a = (from + h) / 2 + k;
+    LabelPlace place{row_one.u, a};
+    if (a < row_one.limit - kLabelGap) {
+      row_one.limit = a - 2 * k;
+    } else if (a < row_two.limit - kLabelGap) {
+      place.u = row_two.u;
+      row_two.limit = a - 2 * k;
+    } else if (label_fits(row_one.limit - kLabelGap, k)) {
+      place.a = row_one.limit - kLabelGap;
+      row_one.limit = place.a - 2 * k;
+    } else {
+      place = place_in_outer_row(outer, chain, plan.overall_u, first_outer,
+                                 plan.v_start + kChainOffset, a, k, row_one, plan.crowded);
+    }
+    plan.segments.push_back({from, h, {place.u, place.a, label}});
+    last = r;
+  }
+  plan.v_last = map_v(x[last]);
+  const std::string label = length_label(x[last] - x[start]);
+  plan.overall = {plan.overall_u - kRowOneOffset,
+                  (plan.v_start + plan.v_last) / 2 + label_half_length(label), label};
+  return plan;
+}
+
+// The chain as it is drawn. The lower chain's overall label stands on the near side of
+// its line, where row 2 reaches (the upper chain's stands on the far side of its own):
+// when a label of the chain meets it there, it stands on the far side instead, in the
+// first row beyond the overall dimension, and the labels that take such rows begin one
+// row further out. A far side past the frame leaves it where it was.
+ChainPlan plan_dimension_chain(int chain) {
+  ChainPlan plan = place_chain(chain, 0);
+  if (chain != kLowerChain || plan.segments.size() <= 1) return plan;
+  const auto meets_overall = [&plan](const ChainSegment& s) {
+    return labels_meet(s.label, plan.overall);
+  };
+  const int far_side = outer_row_u(chain, plan.overall_u, 0);
+  if (std::none_of(plan.segments.begin(), plan.segments.end(), meets_overall) ||
+      !outer_row_inside(chain, far_side)) {
+    return plan;
+  }
+  plan = place_chain(chain, 1);
+  plan.overall.u = far_side;
+  return plan;
+}
+
+bool chain_labels_have_room() {
+  return !plan_dimension_chain(kUpperChain).crowded && !plan_dimension_chain(kLowerChain).crowded;
 }
 
 }  // namespace
@@ -204,65 +338,32 @@ int draw_level_water_symbol(diagrams::DrawingFile& drawing, int u, int v) {
   return 0;
 }
 
+int fit_drawing_scale_to_chains() {
+  if (chain_labels_have_room()) return 0;
+  const double full = block_drawing_scale;
+  for (int percent = 99; percent >= kLeastScalePercent; --percent) {
+    lay_out_at_scale(full * percent / 100);
+    if (chain_labels_have_room()) return 0;
+  }
+  lay_out_at_scale(full);
+  return 0;
+}
+
 int draw_dimension_chain(diagrams::DrawingFile& drawing, int chain) {
-  const datalib::DimensionPoints& d = design.dimension_points;
-  const int n = chain == kUpperChain ? d.upper_count : d.lower_count;
-  const auto& x = chain == kUpperChain ? d.upper_x : d.lower_x;
-  if (n < 2) return -1;
-
-  int start = 0;
-  for (int i = 0; i + 1 < n; ++i) {
-    if (x[i + 1] - x[i] >= kPointTolerance) {
-      start = i;
-      break;
-    }
+  const ChainPlan plan = plan_dimension_chain(chain);
+  if (!plan.drawn) return -1;
+  tick(drawing, plan.u, plan.v_start);
+  for (const ChainSegment& segment : plan.segments) {
+    tick(drawing, plan.u, segment.to);
+    chain_segment(drawing, plan.u, segment.from, segment.to);
+    chain_text(drawing, segment.label.u, segment.label.a, segment.label.text);
   }
-  const int u = chain == kUpperChain ? map_u(wall_top_level) - kChainOffset
-                                     : map_u(wall_bottom_level) + kChainOffset;
-  // The overall dimension's line, further from the section.
-  const int u2 = chain == kUpperChain ? u - kChainOffset : u + kChainOffset;
+  if (plan.segments.size() <= 1) return 0;
 
-  const int v_start = map_v(x[start]);
-  tick(drawing, u, v_start);
-  LabelRow row_one{u - kRowOneOffset, v_start + kChainOffset};
-  LabelRow row_two{u + kRowTwoOffset, v_start + kChainOffset};
-  std::vector<LabelRow> outer;
-  int last = start;
-  int segments = 0;
-  for (int r = start + 1; r < n; ++r) {
-    if (x[r] - x[last] < kPointTolerance) continue;
-    const int from = map_v(x[last]);
-    const int h = map_v(x[r]);
-    tick(drawing, u, h);
-    chain_segment(drawing, u, from, h);
-
-    const std::string label = length_label(x[r] - x[last]);
-    const int k = label_half_length(label);
-    const int a = (from + h) / 2 + k;
-    LabelPlace place{row_one.u, a};
-    if (a < row_one.limit - kLabelGap) {
-      row_one.limit = a - 2 * k;
-    } else if (a < row_two.limit - kLabelGap) {
-      place.u = row_two.u;
-      row_two.limit = a - 2 * k;
-    } else if (label_fits(row_one.limit - kLabelGap, k)) {
-      place.a = row_one.limit - kLabelGap;
-      row_one.limit = place.a - 2 * k;
-    } else {
-      place = place_in_outer_row(outer, chain, u2, v_start + kChainOffset, a, k, row_one);
-    }
-    chain_text(drawing, place.u, place.a, label);
-    last = r;
-    ++segments;
-  }
-  if (segments <= 1) return 0;
-
-  const int v_last = map_v(x[last]);
-  tick(drawing, u2, v_start);
-  tick(drawing, u2, v_last);
-  chain_segment(drawing, u2, v_start, v_last);
-  const std::string label = length_label(x[last] - x[start]);
-  chain_text(drawing, u2 - kRowOneOffset, (v_start + v_last) / 2 + label_half_length(label), label);
+  tick(drawing, plan.overall_u, plan.v_start);
+  tick(drawing, plan.overall_u, plan.v_last);
+  chain_segment(drawing, plan.overall_u, plan.v_start, plan.v_last);
+  chain_text(drawing, plan.overall.u, plan.overall.a, plan.overall.text);
   return 0;
 }
 

@@ -6,8 +6,9 @@
 
 namespace blockdraw {
 
-// Outline, inner lines and letter of every drawn block, in slot order. Returns 0.
-int draw_block_outlines(diagrams::DrawingFile& drawing);
+// Outline, inner lines and letter of every drawn block, in slot order; the letter kept
+// clear of the piece numbers of the drawing kind. Returns 0.
+int draw_block_outlines(diagrams::DrawingFile& drawing, int kind);
 
 // The pieces of every drawn polygon and rectangular block for the drawing kind, then
 // the residual water level line across the section. Returns 0.

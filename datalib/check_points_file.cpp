@@ -12,6 +12,7 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/plane_geometry.h"
 #include "datalib/text_lines.h"
 #include "datalib/value_checks.h"
 
@@ -110,6 +111,16 @@ int read_check_points() {
 
 void check_points_for_calculation() {
   for (int point = 0; point < points_in_use(); ++point) check_wall_points_descend(point);
+}
+
+// The levels of the wall stay at their placeholders -999.999 and 999.999 when no
+// block with an outline takes part.
+void check_blocks_taking_part() {
+  const WallLevels levels = participating_block_levels();
+  if (levels.top < levels.bottom) {
+    fail_with_error(
+        "ブロック分割図に描くブロックがありません。\n検討点の関連ブロックを確認してください。");
+  }
 }
 
 }  // namespace datalib

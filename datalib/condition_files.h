@@ -31,6 +31,10 @@ void check_design_conditions_for_calculation();
 void check_check_point_count();
 // vxqknt.cal: the wall-back points of the check points in use do not rise downward.
 void check_points_for_calculation();
+// vxqknt.cal with vxqblk.cal: at least one block with an outline takes part in the
+// wall (its related flag 1 at a check point in use); without one the wall has no top
+// or bottom to weigh or draw. Made by wallcalc and blockdraw.
+void check_blocks_taking_part();
 // vxqblk.cal: every caisson and cellular block has 1 to 8 cells each way; made by
 // sectdraw and blockdraw as well, which draw the cells.
 void check_member_cells();

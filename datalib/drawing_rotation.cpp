@@ -9,6 +9,7 @@
 // write checked, and renamed over the drawing only when it is whole.
 #include "datalib/drawing_rotation.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -155,16 +156,22 @@ std::optional<std::string> turned_command(std::string_view line, double cx, doub
   }
 }
 
+// The bytes of the drawing; nothing when no file stands under its name. A drawing
+// that is there but cannot be opened or read whole ends the run: the host asked for
+// every drawing turned, and one left as it was would pass for a turned one.
 std::optional<std::string> read_whole_file(const std::string& name) {
   std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
+  if (file == nullptr) {
+    if (errno == ENOENT) return std::nullopt;
+    datalib::fail_on_unreadable_input("出力ファイル (" + name + ")");
+  }
   std::string bytes;
   char block[4096];
   size_t n = 0;
   while ((n = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, n);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed) return std::nullopt;
+  if (failed) datalib::fail_on_unreadable_input("出力ファイル (" + name + ")");
   return bytes;
 }
 
@@ -197,7 +204,8 @@ void write_temporary_file(const std::string& bytes) {
 }  // namespace
 
 int read_rotation_option() {
-  datalib::LineReader in = datalib::open_condition_file(kRotationOptionFile);
+  datalib::LineReader in =
+      datalib::open_input_file(kRotationOptionFile, "図面オプションファイル (ZUMEN.DAT)");
   if (!in.is_open()) return 0;
   return datalib::leading_integer(in.next_line().substr(0, kOptionBytes));
 }

@@ -9,7 +9,8 @@ namespace diagrams {
 
 // The rotation option: the first four characters of the first line of ZUMEN.DAT read
 // as a decimal integer (leading blanks, a sign, digits); 0 without the file, an
-// empty file or a line without a number. Only 1 asks for the turn.
+// empty file or a line without a number. Only 1 asks for the turn. A ZUMEN.DAT that
+// is there but cannot be read ends the run through the error path.
 int read_rotation_option();
 
 // (x, y) turned about (cx, cy) by the angle of cosine c and sine s, scaled, and moved
@@ -21,7 +22,9 @@ int transform_point(double x, double y, double cx, double cy, double c, double s
 
 // Rewrites the drawing turned by 180 degrees about (x + width / 2, y + height / 2),
 // whole halves. The caller passes the sheet frame 100, 3900, 300, 5900: a point
-// (x, y) becomes (4100 - x, 6500 - y). A drawing that cannot be opened is left alone.
+// (x, y) becomes (4100 - x, 6500 - y). A drawing that is not there is left alone; one
+// that is there but cannot be opened or read ends the run through the error path
+// ("出力ファイル (<name>) が読み込めません。").
 // The drawing is never lost: the turned one is written whole to ZUMEN.TMP and then
 // renamed over it; when ZUMEN.TMP cannot be written the drawing stays as it was and
 // the run ends through the error path. Only a regular file of that name is replaced:

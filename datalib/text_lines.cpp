@@ -24,8 +24,14 @@ int trim_line(char* buffer, int length) {
   return 0;
 }
 
+LineReader::LineReader(platform::TextReader reader, std::string file)
+    : reader_(std::move(reader)), file_(std::move(file)) {
+  if (reader_.open_refused()) fail_on_unreadable_input(file_);
+}
+
 std::string_view LineReader::next_line() {
   if (reader_.read_line(buffer_)) ++lines_present_;
+  if (reader_.read_failed()) fail_on_unreadable_input(file_);
   trim_line(buffer_.data(), static_cast<int>(buffer_.size()));
   ++line_number_;
   return current_line();
@@ -65,17 +71,24 @@ void LineReader::skip_lines(int count) {
   for (int i = 0; i < count; ++i) next_line();
 }
 
-LineReader open_condition_file(std::string_view name) {
-  return LineReader(platform::open_text_for_reading(name));
+LineReader open_input_file(std::string_view name, std::string_view file_in_message) {
+  return LineReader(platform::open_text_for_reading(name), std::string(file_in_message));
 }
 
 LineReader open_condition_file(std::string_view name, std::string_view file_in_message) {
-  LineReader in = open_condition_file(name);
+  LineReader in = open_input_file(name, file_in_message);
   if (!in.is_open()) {
     fail_with_error(std::string(file_in_message) +
                     " が見つかりません。\nインストールが正常に行われていない可能性があります。");
   }
   return in;
+}
+
+void fail_on_unreadable_input(std::string_view file) {
+  // A name in brackets, as the switch files are named ("土圧ＳＷファイル[DOATSU]"),
+  // takes the text without a blank, as in their other messages.
+  const char* gap = file.ends_with("]") ? "" : " ";
+  fail_with_error(std::string(file) + gap + "が読み込めません。");
 }
 
 namespace {

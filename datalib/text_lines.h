@@ -26,7 +26,11 @@ class LineScanner;
 
 class LineReader {
  public:
-  explicit LineReader(platform::TextReader reader) : reader_(std::move(reader)) {}
+  // Reads the file that the messages name file (as "条件設定ファイル (VXQJKN.CAL)"). A
+  // file that is there but could not be opened ends the run through the error path
+  // with "<file> が読み込めません。" (fail_on_unreadable_input), and so does every read
+  // that fails: a file read only in part is never taken for the whole.
+  LineReader(platform::TextReader reader, std::string file);
   bool is_open() const { return reader_.is_open(); }
 
   // The next line, trimmed; empty once the file has ended.
@@ -57,18 +61,26 @@ class LineReader {
 
  private:
   platform::TextReader reader_;
+  std::string file_;
   platform::LineBuffer buffer_{};
   int line_number_ = 0;
   int lines_present_ = 0;
   std::function<std::string(int)> namer_;
 };
 
-// Opens a condition file of the working directory, found without regard to case.
-LineReader open_condition_file(std::string_view name);
-// The same for a file the run cannot do without: when it cannot be opened, the run
-// ends through the error path with "<file> が見つかりません。" and the hint that the
-// installation may be incomplete.
+// Opens an input file of the working directory, found without regard to case, under
+// the name its messages give it. Only a file that is not there (or no regular file)
+// leaves the reader not open; one that is there but cannot be read ends the run.
+LineReader open_input_file(std::string_view name, std::string_view file_in_message);
+// The same for a condition file the run cannot do without: when there is none, the
+// run ends through the error path with "<file> が見つかりません。" and the hint that
+// the installation may be incomplete.
 LineReader open_condition_file(std::string_view name, std::string_view file_in_message);
+
+// The error path of an input that is there but cannot be read (it cannot be opened, or
+// a read of it failed): "<file> が読み込めません。", file as the messages name it
+// ("土圧ＳＷファイル[DOATSU]が読み込めません。" without the blank).
+[[noreturn]] void fail_on_unreadable_input(std::string_view file);
 
 // The type of a field, for the range a value that does not fit it is refused with.
 enum class FieldType { kInt16, kInt, kFloat, kDouble };

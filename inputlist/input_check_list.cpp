@@ -25,13 +25,12 @@ namespace {
 
 bool is_mark_line(std::string_view line) { return !line.empty() && line[0] == '@'; }
 
-// A work file this program has just written; one that cannot be opened again ends
-// the run rather than leaving pages or the document short.
+// A work file this program has just written; one that cannot be opened again, or
+// read to its end, ends the run rather than leaving pages or the document short.
 datalib::LineReader open_work_file(const char* name) {
-  datalib::LineReader in(platform::open_text_for_reading(name));
-  if (!in.is_open()) {
-    datalib::fail_with_error(std::string("作業ファイル (") + name + ") が開けません。");
-  }
+  const std::string file = std::string("作業ファイル (") + name + ")";
+  datalib::LineReader in(platform::open_text_for_reading(name), file);
+  if (!in.is_open()) datalib::fail_with_error(file + " が開けません。");
   return in;
 }
 

@@ -7,22 +7,32 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 namespace platform {
 
+// The next byte of the file; EOF at its end and at a read that fails, which is kept.
+int TextReader::next_byte() {
+  const int c = std::fgetc(file_.get());
+  if (c == EOF && std::ferror(file_.get()) != 0) read_failed_ = true;
+  return c;
+}
+
 int TextReader::get_byte() {
-  int c = std::fgetc(file_.get());
+  int c = next_byte();
   if (c == EOF) {
     at_end_ = true;
     return EOF;
   }
   if (c == '\r') {
-    int next = std::fgetc(file_.get());
+    int next = next_byte();
     if (next == '\n') return '\n';
     if (next != EOF) std::ungetc(next, file_.get());
+    if (read_failed_) at_end_ = true;
   }
   return c;
 }
@@ -126,23 +136,37 @@ bool is_file_entry(const std::filesystem::path& path) {
 // not opened at all where a look at it shows it (opening a device may do something
 // of its own); the type is taken again from the open file itself, so an entry that
 // changes in between cannot slip through. The file is then handed to stdio in the
-// given mode.
-FileHandle open_regular_file(std::string_view path, int flags, const char* mode) {
+// given mode. When nothing is opened, refused tells a file that is there but could
+// not be opened (no permission, no descriptor or memory left) from no file at all or
+// an entry of another kind.
+FileHandle open_regular_file(std::string_view path, int flags, const char* mode, bool& refused) {
+  refused = false;
   const std::string name(path);
   struct stat entry {};
   if (::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) return nullptr;
   const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  struct stat status {};
-  const int blocking = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || blocking < 0 ||
-      ::fcntl(fd, F_SETFL, blocking & ~O_NONBLOCK) != 0) {
-    ::close(fd);
+  if (fd < 0) {
+    refused = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
     return nullptr;
   }
-  std::FILE* file = ::fdopen(fd, mode);
-  if (file == nullptr) ::close(fd);
-  return FileHandle(file);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    refused = true;
+  } else if (S_ISREG(status.st_mode)) {
+    const int blocking = ::fcntl(fd, F_GETFL);
+    if (blocking >= 0 && ::fcntl(fd, F_SETFL, blocking & ~O_NONBLOCK) == 0) {
+      std::FILE* file = ::fdopen(fd, mode);
+      if (file != nullptr) return FileHandle(file);
+    }
+    refused = true;
+  }
+  ::close(fd);
+  return nullptr;
+}
+
+FileHandle open_regular_file(std::string_view path, int flags, const char* mode) {
+  bool refused = false;
+  return open_regular_file(path, flags, mode, refused);
 }
 
 }  // namespace
@@ -175,13 +199,13 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
 }
 
 TextReader open_text_for_reading(std::string_view name) {
-  const std::string path = find_input_file(name);
-  if (!is_file_entry(path)) return TextReader();
-  return open_text_file(path);
+  return open_text_file(find_input_file(name));
 }
 
 TextReader open_text_file(std::string_view path) {
-  return TextReader(open_regular_file(path, O_RDONLY, "rb"));
+  bool refused = false;
+  FileHandle file = open_regular_file(path, O_RDONLY, "rb", refused);
+  return TextReader(std::move(file), refused);
 }
 
 // A FIFO or a device under the name is opened without waiting (O_TRUNC does nothing
@@ -193,6 +217,22 @@ TextWriter create_text_file(std::string_view name) {
 TextWriter append_text_file(std::string_view name) {
   return TextWriter(open_regular_file(name, O_WRONLY | O_CREAT | O_APPEND, "ab"),
                     std::string(name));
+}
+
+TextWriter create_new_text_file(std::string_view path) {
+  std::string name = std::string(path) + ".XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return TextWriter();
+  // mkstemp gives the owner alone access; a new file gets what the umask leaves.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  std::FILE* file = ::fchmod(fd, 0666 & ~mask) == 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (file == nullptr) {
+    ::close(fd);
+    ::unlink(name.c_str());
+    return TextWriter();
+  }
+  return TextWriter(FileHandle(file), std::move(name));
 }
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 //
 // Only regular files are read or written: a FIFO, a device or a socket under a file's
 // name counts as no file (a FIFO would hold the open until another process came, a
-// device would read without end), and neither open ever waits.
+// device would read without end), and neither open ever waits. A reader tells such a
+// missing file from one that is there and cannot be opened (no permission, no
+// descriptor left), and notices a read that fails (an I/O error) as well as the end.
 //
 // A writer notices every failed write (a full disk, an I/O error) and keeps the
 // failure; close() reports whether the file was written whole, its buffered rest and
@@ -36,9 +38,14 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 class TextReader {
  public:
   TextReader() = default;
-  explicit TextReader(FileHandle file) : file_(std::move(file)) {}
+  explicit TextReader(FileHandle file, bool open_refused = false)
+      : file_(std::move(file)), open_refused_(open_refused) {}
 
   bool is_open() const { return file_ != nullptr; }
+  // True when the reader is not open because the file is there but could not be
+  // opened (no permission, no descriptor left): unlike a file that is not there, this
+  // is no file to do without.
+  bool open_refused() const { return open_refused_; }
 
   // Reads the next line as a 256-byte line buffer is filled: at most 255 bytes, up to
   // and including the line feed, then a string end; a longer line is left for the
@@ -49,14 +56,20 @@ class TextReader {
   bool read_line(char* buffer, size_t size);
 
   // True once a read has met the end of the file: no line was left, or the line just
-  // read had no line feed.
+  // read had no line feed. A read that fails ends the file too.
   bool at_end() const { return at_end_; }
+  // True once a read has failed (an I/O error): what was read up to it is not the
+  // whole file.
+  bool read_failed() const { return read_failed_; }
 
  private:
   int get_byte();
+  int next_byte();
 
   FileHandle file_;
+  bool open_refused_ = false;
   bool at_end_ = false;
+  bool read_failed_ = false;
 };
 
 class TextWriter {
@@ -99,7 +112,8 @@ std::string find_input_file(std::string_view name);
 std::string find_input_file_in(std::string_view directory, std::string_view name);
 
 // Opens an input file of the working directory (found by find_input_file); with no
-// such file, or anything but a regular file in its place, the reader is not open.
+// such file, or anything but a regular file in its place, the reader is not open. A
+// file that is there but cannot be opened leaves it not open and open_refused.
 TextReader open_text_for_reading(std::string_view name);
 // Opens a file for reading under exactly this path; the same rule.
 TextReader open_text_file(std::string_view path);
@@ -108,5 +122,10 @@ TextReader open_text_file(std::string_view path);
 TextWriter create_text_file(std::string_view name);
 // Opens an output file for appending (created when missing); the same rule.
 TextWriter append_text_file(std::string_view name);
+// Creates a new file beside the path, under a name that no other file holds (the path
+// and six more characters; the writer's name()), with the permissions of any new
+// file: a file written whole there and then renamed over the path replaces the old
+// one at once, never leaving it in part.
+TextWriter create_new_text_file(std::string_view path);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,6 +23,9 @@ std::unique_ptr<TForm1> form1_instance;
 
 // The lines of the selection file are read into buffers of this size.
 constexpr size_t kSelectionLineSize = 1024;
+// The most document lines of the selection file that are read: one line per chosen
+// document, far more than the report documents of a directory, and at most 4 MB read.
+constexpr int kRememberedLines = 4096;
 // A remembered line selects the first entry whose first 8 bytes it matches.
 constexpr size_t kPreselectionKeyBytes = 8;
 constexpr size_t kTitleBytes = 40;
@@ -38,14 +42,20 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
   });
 }
 
-// "*.PDT" without regard to case; names beginning with "." are hidden. A name that
-// holds a control character is not listed: a line feed in it would split its line of
-// the selection file in two, and the host would read the rest as another document.
+// "*.PDT" without regard to case; names beginning with "." are hidden. Only a name
+// that the selection file carries as it stands is listed: the document's line there
+// is its entry's name, cut at the first blank or "." and at 10 bytes, so a longer
+// name, a blank or a second "." would hand the host another document. A control
+// character is refused as well: a line feed would split the line in two, and the
+// host would read the rest as another document.
 bool is_report_document_name(std::string_view name) {
   constexpr std::string_view kExtension = ".PDT";
-  return !holds_control_character(name) && !name.starts_with(".") &&
-         name.size() > kExtension.size() &&
-         equal_ignoring_case(name.substr(name.size() - kExtension.size()), kExtension);
+  if (holds_control_character(name) || name.starts_with(".") || name.size() <= kExtension.size() ||
+      !equal_ignoring_case(name.substr(name.size() - kExtension.size()), kExtension)) {
+    return false;
+  }
+  const std::string_view stem = name.substr(0, name.size() - kExtension.size());
+  return stem.size() <= kEntryNameColumns && stem.find_first_of(" .") == std::string_view::npos;
 }
 
 std::string remove_line_feed(const char* line) {
@@ -126,13 +136,20 @@ void TForm1::FormCreate(TObject*) {
 }
 
 // Lines 2 and following of the selection file; a last line without its line feed is
-// not used (the read that meets the end of the file ends the search).
+// not used (the read that meets the end of the file ends the search). The file is
+// read only as far as it can still select something: no further once every entry is
+// selected, and no further than kRememberedLines lines, so that a huge file (a
+// broken one, or one of NUL bytes) cannot hold up the start of the dialog.
 void TForm1::PreselectRememberedDocuments() {
   platform::TextReader in = open_selection_file();
   if (!in.is_open()) return;
   char line[kSelectionLineSize] = {};
   in.read_line(line, sizeof line);
-  while (true) {
+  for (int read = 0; read < kRememberedLines; ++read) {
+    if (std::all_of(ListBox1.Items.begin(), ListBox1.Items.end(),
+                    [](const ListItem& item) { return item.selected; })) {
+      break;
+    }
     in.read_line(line, sizeof line);
     if (in.at_end()) break;
     std::string_view key(line);
@@ -174,14 +191,26 @@ void TForm1::ListBox1DblClick(TObject*) { WriteSelectionAndEnd(); }
 
 void TForm1::Button1Click(TObject*) { WriteSelectionAndEnd(); }
 
-// Exit code 1 tells the host that the selection file holds a choice, so a file that
-// cannot be created, or not written whole (a full disk), is reported and the dialog
-// stays open; a half-written file is not left for the next start to read.
+// Exit code 1 tells the host that the selection file holds a choice. The choice is
+// written whole to a new file of the start-up directory and only then renamed over
+// the selection file, so an OK that cannot write it (a full disk) or a kill during
+// the write leaves the earlier choice as it was: the file is reported as one that
+// cannot be created, the new file removed and the dialog stays open. A directory
+// whose path holds a control character is not written at all: a line feed would
+// split line 1, and the host would read the rest as a document.
 void TForm1::WriteSelectionAndEnd() {
   constexpr const char* kCannotCreate = "選択ファイル (dirpath.inf) が作成できません。";
+  constexpr const char* kControlCharacter =
+      "ディレクトリ名に制御文字があるため、選択ファイル (dirpath.inf) が作成できません。";
+  if (holds_control_character(DirectoryListBox1.Directory)) throw Exception(kControlCharacter);
   const std::string path = StartupDirectory + std::string(kSelectionFileName);
-  platform::TextWriter out = platform::create_text_file(path);
+  // Only a regular file is replaced, as only a regular file is written over elsewhere.
+  std::error_code ec;
+  const fs::file_status standing = fs::status(path, ec);
+  if (fs::exists(standing) && !fs::is_regular_file(standing)) throw Exception(kCannotCreate);
+  platform::TextWriter out = platform::create_new_text_file(path);
   if (!out.is_open()) throw Exception(kCannotCreate);
+  const std::string new_file = out.name();
   out.print("%s\n", DirectoryListBox1.Directory.c_str());
   bool any = false;
   for (const ListItem& item : ListBox1.Items) {
@@ -190,9 +219,8 @@ void TForm1::WriteSelectionAndEnd() {
     any = true;
   }
   if (!any) out.print("\n");
-  if (!out.close()) {
-    std::error_code ec;
-    fs::remove(path, ec);
+  if (!out.close() || std::rename(new_file.c_str(), path.c_str()) != 0) {
+    fs::remove(new_file, ec);
     throw Exception(kCannotCreate);
   }
   std::exit(1);

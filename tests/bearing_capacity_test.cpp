@@ -6,6 +6,8 @@
 // comments; checked with a few lines of python). The common wall base: V 500, M_R 2500,
 // B 12, so q1 62.5, q2 20.834, b 12; base y0 -10, residual water level 0.5, every
 // submerged unit weight 10, Fs 2.5 (bearing_fixture.h).
+#include "wallcalc/bearing/bearing_capacity.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,9 +16,9 @@
 
 #include "datalib/design_data.h"
 #include "tests/bearing_fixture.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
-#include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/run/switch_files.h"
 
 namespace {
@@ -565,5 +567,51 @@ TEST(ClayOutOfRange, StopsTheRunAsAProcess) {
   EXPECT_NE(text.find("01  [粘性土地盤]"), std::string::npos) << text;
   EXPECT_EQ(text.find("$E"), std::string::npos) << text;
 }
+
+// A resultant inclined 60 degrees or more, either way, puts a spread plane at 90
+// degrees or beyond (30 + |theta|), where t has no meaning: the bearing check of the
+// section ends through the error path, naming the section and the inclination. V 500,
+// so theta = atan(H / 500) rounded to 0.1: H 863.9 gives 59.9 (still spread: t = tan
+// 89.9 + tan -29.9 = 572.957213 - 0.575025 = 572.382188, B' = 2t + 12 = 1156.764), H 864.8
+// gives 59.965 and H 500 tan 60 = 866.0254 exactly 60, both printed 60.0; H 1000 gives
+// 63.4, H -866.03 gives -60.0 (the back plane at 90 degrees).
+struct SteepResultantCase {
+  const char* name;
+  double h;
+  const char* printed;  // the inclination in the message, nullptr when the check goes on
+  friend void PrintTo(const SteepResultantCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SteepResultant : public ::testing::TestWithParam<SteepResultantCase> {};
+
+TEST_P(SteepResultant, EndsTheBearingCheckOfTheSectionFromSixtyDegrees) {
+  const SteepResultantCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::reset_bearing_state();
+  testing_support::set_sections({testing_support::sandy_section()});
+  testing_support::set_wall_base({.h = c.h});
+  if (c.printed == nullptr) {
+    ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
+    EXPECT_DOUBLE_EQ(base_reaction.load_inclination, 59.9);
+    EXPECT_DOUBLE_EQ(bearing_check_result.spread_width[0], 1156.764);
+    return;
+  }
+  EXPECT_EXIT(wallcalc::compute_bearing_capacity_stage(), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  std::string("荷重の分散: Ａ断面：合力の傾斜角 ") + c.printed +
+                  "°では荷重の分散面が水平に達するため処理を中止します\n"));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  const std::string pages = bearing_pages();
+  EXPECT_TRUE(contains(pages, {"$1  VXQ_JBS7.PFM", "00  Ａ断面", "01  （砂質土）"})) << pages;
+  EXPECT_EQ(pages.find("VXQ_JBS2.PFM"), std::string::npos) << pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inclinations, SteepResultant,
+                         ::testing::Values(SteepResultantCase{"Below", 863.9, nullptr},
+                                           SteepResultantCase{"RoundedToSixty", 864.8, "60.0"},
+                                           SteepResultantCase{"Sixty", 866.0254037844386, "60.0"},
+                                           SteepResultantCase{"Past", 1000.0, "63.4"},
+                                           SteepResultantCase{"BackwardSixty", -866.03, "-60.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -205,8 +205,9 @@ TEST(BlockOutlines, LettersTheSlotsFromAToT) {
     weight_fixtures::relate_block(block);
   }
   set_test_layout();
-  const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_outlines(d); });
+  const auto commands = commands_of([](diagrams::DrawingFile& d) {
+    blockdraw::draw_block_outlines(d, blockdraw::kBlockDivision);
+  });
   std::vector<std::tuple<int, int, std::string>> letters;
   for (const Command& c : commands) {
     if (c.letter == 'K') letters.emplace_back(c.fields[0], c.fields[1], c.text);
@@ -218,6 +219,63 @@ TEST(BlockOutlines, LettersTheSlotsFromAToT) {
   EXPECT_EQ(outline[0].fields, (std::vector<int>{3000, 5000, 2800, 5000, 0, 3}));
   EXPECT_EQ(outline[3].fields, (std::vector<int>{3000, 4800, 3000, 5000, 0, 3}));
 }
+
+struct LetterCase {
+  const char* what;
+  double width;  // of the rectangle x 0 to width, y 0 to 4
+  double water;
+  int kind;
+  double label_x;
+  double label_y;
+  Number letter;
+};
+
+class BlockLetter : public ::testing::TestWithParam<LetterCase> {};
+
+// The rectangle's letter "A", size 70, at (u + 35, v + 17) of its label point, its box
+// 70 across and 35 along (u - 70 ... u, v - 35 ... v); the number "1" at (u + 25, v + 12)
+// of its piece's centre, its box 50 by 25. A letter on a number moves by the least that
+// sets the boxes 25 (a character of the number) apart inside the outline: 55 along the
+// text before or after it, else 85 across it above or below it.
+TEST_P(BlockLetter, StandsAtItsLabelPointOrBesideThePieceNumberThere) {
+  const LetterCase& c = GetParam();
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, c.water);
+  weight_fixtures::set_rectangle_block(0, "R", 0.0, 0.0, c.width, 4.0, 23.0, 13.0, 24.0);
+  design.blocks[0].label_x = c.label_x;
+  design.blocks[0].label_y = c.label_y;
+  weight_fixtures::relate_block(0);
+  set_test_layout();
+  const auto commands =
+      commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_block_outlines(d, c.kind); });
+  std::vector<Number> letters;
+  for (const Command& c : commands) {
+    if (c.letter == 'K') letters.emplace_back(c.fields[0], c.fields[1], c.text);
+  }
+  EXPECT_EQ(letters, std::vector<Number>{c.letter});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, BlockLetter,
+    ::testing::Values(
+        // Wholly below R.W.L.: the number at the centre (1, 2), (2825, 4912), its box v
+        // 4887 to 4912. The letter at the centre, box v 4882 to 4917, moves before it:
+        // its box from 4912 + 25, the text at 4972.
+        LetterCase{"AtTheCentreMovesBeforeTheNumber", 2.0, 5.0, 0, 1.0, 2.0, {2835, 4972, "A"}},
+        // The buoyancy-part drawing numbers the piece as well.
+        LetterCase{"AtTheCentreInTheBuoyancyDrawing", 2.0, 5.0, 1, 1.0, 2.0, {2835, 4972, "A"}},
+        // Wholly above R.W.L.: the buoyancy-part drawing has no number, the letter stays.
+        LetterCase{"NoNumberInTheBuoyancyDrawing", 2.0, -1.0, 1, 1.0, 2.0, {2835, 4917, "A"}},
+        // A label point clear of the number: the letter stays.
+        LetterCase{"ClearOfTheNumber", 2.0, 5.0, 0, 1.0, 3.0, {2735, 4917, "A"}},
+        // A rectangle 0.5 wide (v 4950 to 5000): beside the number the letter would
+        // cross the outline, so it goes above it, its box ending 25 before the number's
+        // at 2775: at 2750.
+        LetterCase{"InANarrowBlockMovesAboveTheNumber", 0.5, 5.0, 0, 0.25, 2.0, {2750, 4992, "A"}},
+        // Cut at 1: the upper piece centred at (1, 2.5), the lower at (1, 0.5); a label
+        // at the upper centre moves before the number 1 there.
+        LetterCase{"AtTheUpperPieceOfACut", 2.0, 1.0, 0, 1.0, 2.5, {2785, 4972, "A"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct MemberCase {
   const char* what;
@@ -247,8 +305,9 @@ TEST_P(MemberLines, DrawsCellAndInnerLinesAndWholePairs) {
   }
   weight_fixtures::relate_block(0);
   set_test_layout();
-  const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_outlines(d); });
+  const auto commands = commands_of([](diagrams::DrawingFile& d) {
+    blockdraw::draw_block_outlines(d, blockdraw::kBlockDivision);
+  });
   EXPECT_EQ(lines_of(commands, 0, 3).size(), c.solid_lines);
   EXPECT_EQ(lines_of(commands, 1, 3).size(), c.auxiliary_lines);
 }

@@ -15,6 +15,7 @@
 #include "blockdraw/block_layout.h"
 #include "datalib/design_data.h"
 #include "tests/block_drawing_fixture.h"
+#include "tests/drawing_layout.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -111,7 +112,10 @@ TEST(BlockDivisionChain, SegmentOf120UnitsOrLessIsAPlainLine) {
 // - 0 to 1: a = 4950 + 75 = 5025 < 5150 - 30: row 1, its limit 5025 - 150 = 4875.
 // - 1 to 2: a = 4850 + 75 = 4925, not below 4845; below 5120: row 2, limit 4775.
 // - 2 to 2.5: a = 4775 + 75 = 4850, below neither 4845 nor 4745: row 1 at 4845.
-// Overall at u 3300, label at 3276 and (5000 + 4750) / 2 + 75 = 4950.
+// Overall at u 3300, its label at (5000 + 4750) / 2 + 75 = 4950. On the near side of
+// its line (u 3276, across 3216 to 3276) it would stand on row 2's "1.000" (3174 to
+// 3234, along 4925 to 4775 against 4950 to 4800), so it stands on the far side, at
+// 3300 + 84, as the upper chain's overall label does.
 TEST(BlockDivisionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheFirst) {
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
@@ -122,7 +126,9 @@ TEST(BlockDivisionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheF
   EXPECT_EQ(texts_of(commands, 60), (std::vector<Text>{{3126, 5025, "1.000"},
                                                        {3234, 4925, "1.000"},
                                                        {3126, 4845, "0.500"},
-                                                       {3276, 4950, "2.500"}}));
+                                                       {3384, 4950, "2.500"}}));
+  EXPECT_EQ(drawing_layout::overlapping_texts(drawing_layout::read_layout("STEP.PZK")),
+            std::vector<std::string>{});
   // The overall dimension between its two ticks at u 3300.
   const auto ticks = lines_of(commands, 0, 2);
   ASSERT_GE(ticks.size(), 2u);
@@ -135,6 +141,7 @@ struct PushedLabelCase {
   int chain;
   int u0;  // the sheet u of y 0, the level of the blocks' top and bottom
   std::vector<Text> labels;
+  bool labels_clear = true;  // no two of them overlap
 };
 
 class PushedChainLabel : public ::testing::TestWithParam<PushedLabelCase> {};
@@ -148,7 +155,9 @@ class PushedChainLabel : public ::testing::TestWithParam<PushedLabelCase> {};
 // - 2.5 to 3: a = 600: pushed along row 1 to 465 (ending at 315), limit 315.
 // - 3 to 3.5: a = 550: the push to 285 would end at 135, past the frame; the label goes
 //   to the row beyond the overall dimension, free there: at 550.
-// The overall dimension 3.500 at (800 + 450) / 2 + 75 = 700, 24 inside its line.
+// The overall dimension 3.500 at (800 + 450) / 2 + 75 = 700, 24 inside its line; on
+// the lower chain that would put it on row 2's "1.000", so there it stands beyond its
+// line and the rows beyond the overall dimension begin one row further out.
 TEST_P(PushedChainLabel, PastTheFrameTakesTheRowBeyondTheOverallDimension) {
   const PushedLabelCase& c = GetParam();
   ScratchDirectory dir;
@@ -158,6 +167,10 @@ TEST_P(PushedChainLabel, PastTheFrameTakesTheRowBeyondTheOverallDimension) {
   const auto commands =
       commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, c.chain); });
   EXPECT_EQ(texts_of(commands, 60), c.labels);
+  if (c.labels_clear) {
+    EXPECT_EQ(drawing_layout::overlapping_texts(drawing_layout::read_layout("STEP.PZK")),
+              std::vector<std::string>{});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {2568, 550, "0.500"},
                          {2676, 700, "3.500"}}},
         // The lower chain at 3000 + 150 = 3150: rows at 3126 and 3234, the overall line
-        // at 3300 (label 3276); the row beyond it on the far side, its text from 3324 to
-        // 3384.
+        // at 3300, its label beyond it at 3300 + 84 (its text from 3324 to 3384); the
+        // row beyond the overall dimension a row further, at 3384 + 108.
         PushedLabelCase{"Lower",
                         blockdraw::kLowerChain,
                         3000,
@@ -184,11 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                          {3234, 725, "1.000"},
                          {3126, 645, "0.500"},
                          {3126, 465, "0.500"},
-                         {3384, 550, "0.500"},
-                         {3276, 700, "3.500"}}},
-        // A bottom at u 3700: the overall line at 4000 leaves no row beyond it inside
-        // the frame, so the label stands at the frame's end of row 1, from 5 + 150
-        // past the edge: at 455.
+                         {3492, 550, "0.500"},
+                         {3384, 700, "3.500"}}},
+        // A bottom at u 3700 (further down than any layout puts it): the overall line
+        // at 4000 leaves no row beyond it inside the frame, so its label stays inside it
+        // and the label stands at the frame's end of row 1, from 5 + 150 past the edge:
+        // at 455, on the one before it. The layout step gives such a chain a smaller
+        // scale instead.
         PushedLabelCase{"LowerWithoutRoomBeyond",
                         blockdraw::kLowerChain,
                         3700,
@@ -197,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {3826, 645, "0.500"},
                          {3826, 465, "0.500"},
                          {3826, 455, "0.500"},
-                         {3976, 700, "3.500"}}}),
+                         {3976, 700, "3.500"}},
+                        false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A section as wide as its area has vo = 5390 (6100 - 0 - 710): the column's leaders

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -508,6 +510,70 @@ TEST(WedgeSurchargeOption, HeelStepTakesTheLastLayerWithAThickness) {
   }
 }
 
+// The wall back with a horizontal step at 0 (layer 1 of no thickness, x 5 to 6) under a
+// strip from x 7: the normal form does not compute the step, so its dump line shows
+// what its fields held before, here planted. An unbounded wedge end (+infinity in wxx)
+// is written as its conversion writes it; NaN or -infinity there, and an infinite
+// value in another column (the failure angle gt), end the run naming the dump.
+struct PlantedDumpValue {
+  const char* name;
+  double wedge_end_x;
+  double failure_angle;
+  bool written;
+};
+
+class PlantedDumpValues : public testing::TestWithParam<PlantedDumpValue> {};
+
+void run_normal_form_with_planted_step(const PlantedDumpValue& v) {
+  testing_support::reset_earth_pressure_state(1);
+  set_wall_back(0, -10.0, {{5.0, 3.0}, {5.0, 0.0}, {6.0, 0.0}, {6.0, -10.0}});
+  set_residual_water_level(-20.0);
+  set_strip(0, 7.0, 999.0, 10.0, 10.0);
+  wallcalc::prepare_case();
+  table(0).wedge_end_x[1] = v.wedge_end_x;
+  table(0).failure_angle[1] = {v.failure_angle, v.failure_angle};
+  wallcalc::prepare_backfill_soil();
+  wallcalc::split_layers_at_residual_water();
+  wallcalc::compute_active_coefficients_normal();
+}
+
+// Each in a process of its own, which the error path ends.
+TEST_P(PlantedDumpValues, OnlyAnUnboundedWedgeEndIsWritten) {
+  const PlantedDumpValue& v = GetParam();
+  testing_support::ScratchDirectory dir;
+  if (!v.written) {
+    EXPECT_EXIT(run_normal_form_with_planted_step(v), testing::ExitedWithCode(1),
+                testing_support::console_pattern(
+                    "error: 出力ファイル (DAT_KSA.CSV) に書く値が数値になりません。"));
+    EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+    return;
+  }
+  EXPECT_EXIT(
+      {
+        run_normal_form_with_planted_step(v);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  const std::vector<std::string> lines = testing_support::read_lines("DAT_KSA.CSV");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[4],
+            " 1,0,   0.000,  0.00000,  0.00000,  0.00000,  0.00000,  0.00000,  0.00000,  "
+            "0.00000,  0.00000,  0.00000,      inf");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PlantedDumpValues,
+    testing::Values(
+        PlantedDumpValue{"InfiniteWedgeEnd", std::numeric_limits<double>::infinity(), 0.0, true},
+        PlantedDumpValue{"NaNWedgeEnd", std::numeric_limits<double>::quiet_NaN(), 0.0, false},
+        PlantedDumpValue{"NegativeInfiniteWedgeEnd", -std::numeric_limits<double>::infinity(), 0.0,
+                         false},
+        PlantedDumpValue{"InfiniteFailureAngle", 0.0, std::numeric_limits<double>::infinity(),
+                         false}),
+    [](const testing::TestParamInfo<PlantedDumpValue>& info) {
+      return std::string(info.param.name);
+    });
+
 // One dry layer at x0 = 5 from +3 to -10 (h 13, gamma h 13 x 18 = 234), a strip from
 // x = 8 to 999 of 10 kN/m2 in both cases; the normal case first, then the seismic.
 //   normal: zeta = 56.85982 deg, X = 5 + 13 / tan zeta = 13.48759,
@@ -638,6 +704,49 @@ TEST(NegativeRadicandWarning, YesGoesOnWithTheSubstitute) {
   // Radicand 0: Ka = cos^2 30 / (cos 15 (1 + 0)^2) = 0.75 / 0.965926 = 0.7765.
   EXPECT_NE(testing_support::read_bytes("DAT_KSA.CSV").find(",  0.77650,"), std::string::npos);
   EXPECT_TRUE(testing_support::file_exists("VXQ22DAT.PDT"));
+}
+
+// The steep backfill with the strip starting 1 m behind the wall tops (x0 = 11.0) instead
+// of at them: the strip has an edge behind the top, so every layer end has a failure
+// wedge, and Yes to the failure angle's warning makes its plane horizontal. The wedge
+// then never meets the ground: its end x (wxx, the 13th field of the upper end's line
+// of KSA and KSB) is infinite, the one value of the run that is not a number; the pages
+// and every other file stay finite and the run goes to its end.
+TEST(NegativeRadicandWarning, YesToAHorizontalPlaneRunsToItsEndWithAnUnboundedWedge) {
+  testing_support::ScratchDirectory dir;
+  example_with_steep_backfill();
+  testing_support::replace_line("vxqjkn.cal", 27, "12.00,0.00,0.00,0.00");
+  std::string answers;
+  for (int k = 0; k < 400; ++k) answers += "y\n";
+  auto result = testing_support::run_program(WALLCALC_EXE, answers);
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "0\r\n");
+  EXPECT_NE(result.err.find(kFailureAngleWarning), std::string::npos);
+  EXPECT_NE(result.err.find("END: 引き波時 正常終了しました。"), std::string::npos);
+  std::vector<std::string> non_numbers = testing_support::files_holding_non_numbers();
+  std::sort(non_numbers.begin(), non_numbers.end());
+  EXPECT_EQ(non_numbers,
+            (std::vector<std::string>{"DAT_KSA.CSV holds inf", "DAT_KSB.CSV holds inf"}));
+  for (const char* name : {"DAT_KSA.CSV", "DAT_KSB.CSV"}) {
+    int unbounded = 0;
+    for (const std::string& line : testing_support::read_lines(name)) {
+      std::vector<std::string> fields;
+      for (size_t from = 0;;) {
+        const size_t comma = line.find(',', from);
+        fields.push_back(line.substr(from, comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+      for (size_t f = 0; f < fields.size(); ++f) {
+        if (fields[f].find("inf") == std::string::npos) continue;
+        EXPECT_TRUE(f == 12 && fields[1] == "0" && fields[f] == "      inf")
+            << name << ": " << line;
+        ++unbounded;
+      }
+    }
+    // The upper end's line of each layer of both check points: 4 in KSA, as in KSB.
+    EXPECT_EQ(unbounded, 4) << name;
+  }
 }
 
 class NegativeRadicandStop : public testing::TestWithParam<std::string> {};

@@ -69,6 +69,23 @@ Lines body_of(const std::string& name) {
   return Lines(lines.begin() + 2, lines.end());
 }
 
+// The small wall fitted, its extent from x -2, for the force arrows: the point (1, 3)
+// lies at (3800 - 2600, 5255 - 600) = (1200, 4655).
+void fit_small_wall_for_forces() {
+  set_small_wall();
+  fit_small_wall();
+  wallcalc::diagram_layout.extent[wallcalc::kExtentXMin] = -2.0;
+}
+
+// The force arrows of the running set as drawn.
+Lines force_arrows_drawn() {
+  {
+    diagrams::DrawingFile d = diagrams::create_drawing_file("F.PZK");
+    wallcalc::draw_force_arrows(d);
+  }
+  return body_of("F.PZK");
+}
+
 // The level leaders of check point 0 as drawn on the fitted small wall.
 Lines level_leaders_drawn() {
   fit_small_wall();
@@ -431,22 +448,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExternalForceSummary, ForceArrowsShareTheFactorOfBothCases) {
   ScratchDirectory dir;
-  set_small_wall();
-  fit_small_wall();
-  wallcalc::diagram_layout.extent[wallcalc::kExtentXMin] = -2.0;
+  fit_small_wall_for_forces();
   design.conditions.external_force_count = {2, 1, 0};
   wall_fixture::set_force(0, 0, "F1", -20.0, 40.0, 1.0, 3.0);
   wall_fixture::set_force(0, 1, "F2", 0.0, 0.0005, 1.0, 3.0);  // below 0.001: no arrow
   wall_fixture::set_force(1, 0, "S1", 0.0, -100.0, 1.0, 3.0);  // the largest: factor 2
-  {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("F.PZK");
-    wallcalc::draw_force_arrows(d);
-  }
-  // (1, 3) at (3800 - 2600, 5255 - 600) = (1200, 4655). H 40 pushes 80 units toward
-  // larger y, its value 300 on, the name 25 (2 + 1) on; V -20 points 40 toward smaller x.
-  EXPECT_EQ(body_of("F.PZK"),
-            (Lines{"Y 1200 4655 1200 4735   50   30 1", "K 1200 4955   50   50   90 2",
-                   " 40.000 kN/m", "K 1140 4730   50   50   90 2", "F1",
+  // (1, 3) at (1200, 4655). H 40 pushes 80 units toward larger y, its value 300 on, the
+  // name 25 (2 + 1) on, both beside the arrow, which reaches into them: the value 25 off
+  // it; V -20 points 40 toward smaller x.
+  EXPECT_EQ(force_arrows_drawn(),
+            (Lines{"Y 1200 4655 1200 4735   50   30 1", "K 1175 4955   50   50   90 2",
+                   " 40.000 kN/m", "K 1115 4730   50   50   90 2", "F1",
                    "Y 1200 4655 1160 4655   50   30 1", "K 1150 4792   50   50   90 2",
                    " 20.000 kN/m", "K 1090 4792   50   50   90 2", "F1"}));
 }
@@ -457,22 +469,39 @@ TEST(ExternalForceSummary, ForceArrowsShareTheFactorOfBothCases) {
 // alone it was 200 / 40 x 400 = 2000).
 TEST(ExternalForceSummary, ForceArrowsOfATroughCaseTakeItsForces) {
   ScratchDirectory dir;
-  set_small_wall();
-  fit_small_wall();
-  wallcalc::diagram_layout.extent[wallcalc::kExtentXMin] = -2.0;
+  fit_small_wall_for_forces();
   wallcalc::run.trough_phase = 1;
   design.conditions.external_force_count = {1, 0, 1};
   wall_fixture::set_force(0, 0, "F1", 0.0, 40.0, 1.0, 3.0);
   wall_fixture::set_force(2, 0, "W", 0.0, -400.0, 1.0, 3.0);
-  {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("F.PZK");
-    wallcalc::draw_force_arrows(d);
-  }
   // (1, 3) at (1200, 4655); H -400 points 200 toward smaller y, its value and name at
-  // y - 25.
-  EXPECT_EQ(body_of("F.PZK"),
-            (Lines{"Y 1200 4655 1200 4455   50   30 1", "K 1200 4630   50   50   90 2",
-                   "400.000 kN/m", "K 1140 4630   50   50   90 2", "W"}));
+  // y - 25, beside the arrow.
+  EXPECT_EQ(force_arrows_drawn(),
+            (Lines{"Y 1200 4655 1200 4455   50   30 1", "K 1175 4630   50   50   90 2",
+                   "400.000 kN/m", "K 1115 4630   50   50   90 2", "W"}));
+}
+
+// A horizontal force's value and name run along its arrow from 25 units beyond its tail.
+// An arrow that reaches no further keeps them on its line; a longer one would lie on
+// the value's baseline with its head across the digits, so they stand beside it, the
+// value 15 (half the head) + 10 (the gap between the two texts) off it, on the side of
+// the higher levels unless the name would reach past x 430 into the title strip.
+TEST(ExternalForceSummary, HorizontalForceTextsStandBesideAnArrowThatReachesThem) {
+  ScratchDirectory dir;
+  fit_small_wall_for_forces();
+  design.conditions.external_force_count = {3, 0, 0};
+  wall_fixture::set_force(0, 0, "A", 0.0, 10.0, 1.0, 0.0);    // 20 units long
+  wall_fixture::set_force(0, 1, "B", 0.0, 100.0, 1.0, 3.0);   // 200 units
+  wall_fixture::set_force(0, 2, "C", 0.0, -100.0, 1.0, 6.5);  // 200 units, near the strip
+  // Elevations 0, 3 and 6.5 at x 1800, 1200 and 500; C's name beside it at 500 - 85
+  // would reach 365, so both stand on the other side, at 500 + 75 and 500 + 135.
+  EXPECT_EQ(force_arrows_drawn(),
+            (Lines{"Y 1800 4655 1800 4675   50   30 1", "K 1800 4955   50   50   90 2",
+                   " 10.000 kN/m", "K 1740 4705   50   50   90 2", "A",
+                   "Y 1200 4655 1200 4855   50   30 1", "K 1175 4955   50   50   90 2",
+                   "100.000 kN/m", "K 1115 4705   50   50   90 2", "B",
+                   "Y  500 4655  500 4455   50   30 1", "K  575 4630   50   50   90 2",
+                   "100.000 kN/m", "K  635 4630   50   50   90 2", "C"}));
 }
 
 TEST(ExternalForceSummary, TheStageWritesADrawingPerCheckPoint) {

@@ -568,15 +568,6 @@ Outline haunched_section(int sub_type) {
   }
 }
 
-// The section below the depth d above the block bottom, as the buoyancy counts it: the
-// footing haunch, which stands below the slab top, whole once the water reaches the
-// slab top or the haunch top.
-double haunched_area_below(int sub_type, double d) {
-  const double haunch = sub_type == 1 ? 0.4 * 0.4 / 2 : sub_type == 2 ? 1.5 * 0.4 / 2 : 0.0;
-  const double footing = sub_type == 4 ? 0.0 : 1.5 * std::min(d, 0.5) + (d >= 0.9 ? haunch : 0.0);
-  return 6 * std::min(d, 1.0) + footing + (d > 1 ? 6 * (std::min(d, 8.0) - 1) : 0.0);
-}
-
 struct CounterfortCase {
   const char* name;
   int sub_type;
@@ -592,7 +583,8 @@ class CounterfortBlockSections : public ::testing::TestWithParam<CounterfortCase
 // With every buoyancy unit weight 10 the buoyancy is 10 times the section below R.W.L.
 // over L, and the weight table's volume is the whole section over L: the members and
 // the fill less the concrete inside it make up the section exactly once (a haunch
-// deducted twice, or a front wall counted above the top, shows as a difference).
+// deducted twice, a front wall counted above the top, or a footing haunch counted
+// whole or not at all where the water cuts it, shows as a difference).
 TEST_P(CounterfortBlockSections, BuoyancyIsTheSectionBelowTheWaterAndVolumeTheWholeSection) {
   const CounterfortCase& c = GetParam();
   testing_support::ScratchDirectory dir;
@@ -602,7 +594,7 @@ TEST_P(CounterfortBlockSections, BuoyancyIsTheSectionBelowTheWaterAndVolumeTheWh
   EXPECT_NEAR(part_of(4, PieceTableMode::kWeight).total_volume,
               10 * area_of(haunched_section(c.sub_type)).area, 0.002);
   EXPECT_EQ(lblock_tables(4, PieceTableMode::kBuoyancy), 0);
-  const double below = 10 * haunched_area_below(c.sub_type, c.depth);
+  const double below = 10 * area_of(below_level(haunched_section(c.sub_type), c.depth)).area;
   EXPECT_NEAR(part_of(4, PieceTableMode::kBuoyancy).total_volume, below, 0.002);
   EXPECT_NEAR(part_of(4, PieceTableMode::kBuoyancy).total_weight, 10 * below, 0.02);
 }
@@ -625,6 +617,134 @@ const CounterfortCase kCounterfortCases[] = {
 INSTANTIATE_TEST_SUITE_P(WaterLevels, CounterfortBlockSections,
                          ::testing::ValuesIn(kCounterfortCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The block of a horizontal footing at (0, -8): H 8, Ts 1, Hr 2, Tf (given); B 6, Tw
+// 0.8, Bc 1.2, Bf 1.5; L 10, Tc 0.5, n 2 (spacing 5); C 0.5, Cf 0.5; γ 24, γ' 14; one
+// layer "裏込石" 7 m from the top to the slab (γsat 20, γt 18, γ' 10). Every buoyancy
+// unit weight is 10. Local x0 = 2.3, Bt = 4, Ht = 5; the footing haunch stands on the
+// footing from Tf to Tf + 0.5 against the front wall (x 1.0 ... 1.5).
+void set_footed_lblock(int block, double tf) {
+  datalib::WallBlock& b = start_lblock(block, 1, "扶壁式", 0, -8);
+  b.wh = {8, 1, 2, tf};
+  b.wb = {6, 0.8, 1.2, 1.5};
+  b.wl = {10, 0.5, 5, 0};
+  b.ws = {0.5, 0.5, 0, 0};
+  weight_fixtures::add_filling_layer(block, "裏込石", 7, 20, 18, 10);
+}
+
+struct FootingBuoyancyCase {
+  const char* name;
+  double tf;
+  double water;
+  double volume;  // of the section below the water, by hand; the weight is 10 times it
+  friend void PrintTo(const FootingBuoyancyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FootingBelowTheWater : public ::testing::TestWithParam<FootingBuoyancyCase> {};
+
+// The footing and its haunch float as far as they lie below R.W.L., as the rest of the
+// block does; the fill and the members above the slab top lie above the water.
+TEST_P(FootingBelowTheWater, FloatsAsFarAsItLiesBelowTheWater) {
+  const FootingBuoyancyCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(c.water);
+  set_footed_lblock(4, c.tf);
+  EXPECT_EQ(lblock_tables(4, PieceTableMode::kBuoyancy), 0);
+  const wallcalc::WeightPart& f = part_of(4, PieceTableMode::kBuoyancy);
+  EXPECT_NEAR(f.total_volume, c.volume, 1e-9);
+  EXPECT_NEAR(f.total_weight, 10 * c.volume, 1e-9);
+}
+
+const FootingBuoyancyCase kFootingBuoyancyCases[] = {
+    // R.W.L. -7.0 at the slab top (1.0 up): slab 6 x 10 x 1 = 60, footing 1.5 x 10 x 0.8
+    // = 12 and the footing haunch from 0.8 to 1.0, its width falling from 0.5 to 0.3:
+    // (0.5 + 0.3) / 2 x 0.2 x 10 = 0.8 (its whole 1.25 less the part above, 0.5 x 0.3 /
+    // 2 x 10 = 0.45). 72.8 m3, 728 kN.
+    {"WaterAtTheSlabTop", 0.8, -7.0, 72.8},
+    // R.W.L. -7.1, inside the slab (0.9 up) above the footing: slab 6 x 10 x 0.9 = 54,
+    // footing 12 and the haunch from 0.8 to 0.9, 0.5 to 0.4 wide: 0.45 x 0.1 x 10 =
+    // 0.45. 66.45 m3, 664.5 kN.
+    {"WaterInTheSlabAboveTheFooting", 0.8, -7.1, 66.45},
+    // A footing 1.4 thick over the slab 1.0, R.W.L. at the slab top: the footing counts
+    // up to the water, 1.5 x 10 x 1.0 = 15, and its haunch (from 1.4 up) not at all.
+    // 60 + 15 = 75 m3, 750 kN.
+    {"FootingThickerThanTheSlab", 1.4, -7.0, 75.0},
+};
+INSTANTIATE_TEST_SUITE_P(WaterLevels, FootingBelowTheWater,
+                         ::testing::ValuesIn(kFootingBuoyancyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The V and W of the subtotal rows of a volume and weight page, in order: the third
+// and the fifth column of "│    小  計      │ ... │V│ ... │W│".
+struct Subtotal {
+  double volume = 0.0;
+  double weight = 0.0;
+};
+std::vector<Subtotal> subtotals_of(const std::string& page) {
+  std::vector<Subtotal> subtotals;
+  const std::string bar = "│";
+  for (size_t at = page.find("│    小  計      │"); at != std::string::npos;
+       at = page.find("│    小  計      │", at + 1)) {
+    std::vector<std::string> columns;
+    const std::string line = page.substr(at, page.find('\n', at) - at);
+    for (size_t from = bar.size(), to; (to = line.find(bar, from)) != std::string::npos;
+         from = to + bar.size()) {
+      columns.push_back(line.substr(from, to - from));
+    }
+    subtotals.push_back({std::stod(columns.at(2)), std::stod(columns.at(4))});
+  }
+  return subtotals;
+}
+
+// R.W.L. -6.8 cuts the layer 0.2 above the slab top, within the haunch leg C: the
+// haunches on the slab displace moist fill above the water and saturated fill below
+// it. The fill by hand, per level over L = 10: the gross box 5.2 x 10 = 52 m2 less the
+// counterforts (vertical part 1.2, heel 4 up to the heel top 3.0, the sloping part
+// above it) and the vertical haunches 4 x 0.5 x 0.5 / 2 = 0.5:
+//   above the water (1.2 ... 8, γt 18): 52 x 6.8 = 353.6 less the vertical parts 1.2 x
+//   0.5 x 6.8 x 2 = 8.16, the sloping parts 4 x 5 / 2 x 0.5 x 2 = 10, the heels 4 x 1.8
+//   x 0.5 x 2 = 7.2, the vertical haunches 3.4 and the haunches on the slab above the
+//   water, whose legs 0.3 are 0.6 of C: 0.36 of 4.7 x 0.5 x 0.5 / 2 x 4 = 2.35 (0.846),
+//   0.36 of 0.5 x 7 x 0.5 / 2 = 0.875 (0.315), 0.216 of 4 x 0.5^3 / 3 = 1/6 (0.036),
+//   1.197 m3: 323.643 m3, 5825.574 kN;
+//   below it (1.0 ... 1.2, γsat 20): 52 x 0.2 = 10.4 less 0.24, 0.8, 0.1 and the rest of
+//   the haunches, 3.391667 - 1.197 = 2.194667: 7.065333 m3, 141.306667 kN.
+// 5966.881 kN, with the concrete (162.541667 m3 x 24 = 3901.000 kN) 9867.881 kN. The
+// table rounds every row's volume to 0.001 m3: the corner haunches' 1/6 m3 counts 0.167
+// (in the members 3901.008 kN) and the fill comes to 5966.874, the table to 9867.882;
+// deducted at γsat alone the haunches would give 5964.480.
+TEST(LBlockTables, HaunchesOnTheSlabDisplaceMoistFillAboveTheWater) {
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(-6.8);
+  set_footed_lblock(4, 0.8);
+  EXPECT_EQ(lblock_tables(4, PieceTableMode::kWeight), 0);
+  const std::vector<Subtotal> subtotals = subtotals_of(text_of("BKVV_004.PFM"));
+  ASSERT_EQ(subtotals.size(), 3u);
+  EXPECT_NEAR(subtotals[1].weight, 5825.574, 0.01);
+  EXPECT_NEAR(subtotals[2].weight, 141.307, 0.01);
+  EXPECT_NEAR(subtotals[1].weight + subtotals[2].weight, 5966.881, 0.01);
+  EXPECT_NEAR(part_of(4, PieceTableMode::kWeight).total_weight, 9867.881, 0.01);
+}
+
+// The same with an inclined front wall of no set-back (H 8, Ts 1, Hv 2; B 6, Tw 1; C
+// 0.5; one layer 7 m from the counterfort top 8 to the slab, 20 / 18 / 10) and R.W.L.
+// 1.2. By hand, per level: the box behind the back face 5 x 10 = 50 m2 less the
+// counterforts 5 x 0.5 x 2 = 5 and the haunches along the back face 0.5 x 0.5 / 2 x 4 =
+// 0.5, 44.5 m2; the haunches on the slab 4.5 x 0.5 x 0.5 / 2 x 4 = 2.25, 0.5 x 7 x 0.5 /
+// 2 = 0.875 and 0.5^3 / 3 x 4 = 1/6, of which 0.36, 0.36 and 0.216 stand above the
+// water (0.81 + 0.315 + 0.036 = 1.161 m3): above it 44.5 x 6.8 - 1.161 = 301.439 m3 x 18
+// = 5425.902 kN, below it 44.5 x 0.2 - 2.130667 = 6.769333 m3 x 20 = 135.387 kN.
+TEST(LBlockTables, InclinedWallHaunchesOnTheSlabDisplaceMoistFillAboveTheWater) {
+  testing_support::ScratchDirectory dir;
+  weight_fixtures::reset_weight_state(1.2);
+  set_lblock(5, 3);
+  design.blocks[5].ws[0] = 0.5;
+  EXPECT_EQ(lblock_tables(5, PieceTableMode::kWeight), 0);
+  const std::vector<Subtotal> subtotals = subtotals_of(text_of("BKVV_005.PFM"));
+  ASSERT_EQ(subtotals.size(), 3u);
+  EXPECT_NEAR(subtotals[1].weight, 5425.902, 0.01);
+  EXPECT_NEAR(subtotals[2].weight, 135.387, 0.01);
+}
 
 // With one unit weight for concrete and fill, above and below the water, the block's
 // centroid is the centroid of its section.
@@ -713,8 +833,51 @@ TEST_P(InclinedBlockBuoyancy, IsTheSectionBelowTheWater) {
   EXPECT_NEAR(part_of(6, PieceTableMode::kBuoyancy).total_volume, below, 0.05);
   EXPECT_NEAR(part_of(6, PieceTableMode::kBuoyancy).total_weight, 10 * below, 0.5);
 }
+// 7.701568 is the counterfort top P4.y = 8 - (Tw + C) sin θ = 8 - 1.4 x 1.2 / 5.629387:
+// the water there leaves the wall above it and the tops of the counterforts and of
+// their haunches dry.
 INSTANTIATE_TEST_SUITE_P(WaterLevels, InclinedBlockBuoyancy,
-                         ::testing::Values(0.6, 1.8, 4.5, 6.8, 9.0));
+                         ::testing::Values(0.6, 1.8, 4.5, 6.8,
+                                           8 - 1.4 * std::sin(std::atan2(1.2, 5.5)), 9.0));
+
+// The block of an inclined front wall with a chamfer at (0, 0): H 8, Ts 1, Hv 2, Hk 1; B
+// 6, Tw 1, Bs 0.6, Bk 1; L 10, Tc 0.5, n 2; C 0.5; layers 3.0 (20 / 18 / 10) and 3.8 (19
+// / 17 / 9). R.W.L. at the counterfort top P4.y = 8 - 1.5 sin θ = 7.850744 (θ =
+// atan(0.6 / 6), sin θ 0.0995037, cos θ 0.9950372), worked by hand from the section below
+// it, per metre of length and then over L:
+//   slab 6 x 1 = 6; the front wall between the slab and Hv, from x 0 to the back face
+//   (0.904950 at the slab top, Tw / cos θ = 1.004988 at Hv): 0.954969; above Hv to the
+//   water, Tw / cos θ wide: 1.004988 x 5.850744 = 5.879926; together 12.834895 m2, x 10
+//   = 128.348950 m3;
+//   the counterforts from the back face (0.904950 ... 1.590025) to the back edge 6 over
+//   6.850744 m, less the chamfer 1 x 1 / 2: 32.558252 - 0.5 = 32.058252 m2 x 0.5 x 2 =
+//   32.058252 m3; the haunches along the back face, 0.502494 (C / cos θ) x 0.5 / 2 x
+//   6.850744 x 4 = 3.442461 m3;
+//   the haunches on the slab whole: 4.542519 x 0.5 x 0.5 / 2 x 4 = 2.271259, 0.05 x 0.5
+//   x 0.5 / 3 x 4 = 0.016667, 0.502494 x 7 x 0.5 / 2 = 0.879365, 0.502494 x 0.5 x 0.5 /
+//   3 x 4 = 0.167498: 3.334788 m3.
+// 167.184 m3 of members below the water (a slice-by-slice sum of the section gives the
+// same); the table, from B, L and H rounded to 0.001 (the haunch's 0.502494 counts
+// 0.502), 167.182. Counted up to P3.y with the tops above P4.y it would be 167.711.
+TEST(LBlockTables, InclinedWallWaterAtTheCounterfortTopLeavesTheTopsDry) {
+  testing_support::ScratchDirectory dir;
+  const double p4y = 8 - 1.5 * std::sin(std::atan2(0.6, 6.0));
+  weight_fixtures::reset_weight_state(p4y);
+  datalib::WallBlock& b = start_lblock(5, 3, "前壁傾斜", 0, 0);
+  b.wh = {8, 1, 2, 1};
+  b.wb = {6, 1, 0.6, 1};
+  b.ws = {0.5, 0, 0, 0};
+  weight_fixtures::add_filling_layer(5, "裏込", 3.0, 20, 18, 10);
+  weight_fixtures::add_filling_layer(5, "裏込", 3.8, 19, 17, 9);
+  EXPECT_EQ(lblock_tables(5, PieceTableMode::kBuoyancy), 0);
+  const std::string page = text_of("FKVV_005.PFM");
+  const std::vector<Subtotal> subtotals = subtotals_of(page);
+  ASSERT_EQ(subtotals.size(), 3u);
+  EXPECT_NEAR(subtotals[0].volume, 167.184, 0.005);
+  for (const char* above : {"│前  壁  ２      │", "│扶  壁  三角２  │", "│ﾊﾝﾁ 前壁/扶壁２ │"}) {
+    EXPECT_EQ(page.find(above), std::string::npos) << above;
+  }
+}
 
 struct FootingCase {
   const char* name;

@@ -231,7 +231,6 @@ TEST_P(ExitFlagFile, ThatCannotBeOpenedIsRemoved) {
   testing_support::write_bytes("mode.flg", "0\r\n");
   fs::permissions("mode.flg",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  fs::permissions(".", fs::perms::all);
   testing_support::RunLimits limits;
   limits.unprivileged = true;
   const testing_support::BoundedResult result =

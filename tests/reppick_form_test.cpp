@@ -121,7 +121,13 @@ TEST_F(ReportPicker, ListsReportDocumentsOnlySortedWithTheirTitlesCut) {
                    {"TAB\t.PDT", "tab"},
                    {"ESC\x1b.PDT", "esc"},
                    {"DEL\x7f.PDT", "del"},
-                   {"\x01.PDT", "soh"}});
+                   {"\x01.PDT", "soh"},
+                   // Names that the selection file would carry cut (to "LONGNAME12.PDT",
+                   // "REPORT.PDT", "VXQ.PDT", other documents that may exist): not listed.
+                   {"LONGNAME123.PDT", "long"},
+                   {"REPORT 1.PDT", "blank"},
+                   {"VXQ.OLD.PDT", "second dot"},
+                   {"TEN_BYTES_.PDT", "ten"}});
   fs::create_directory("docs/DIR.PDT");
   write_selection({});
   Form1->FormCreate(Form1);
@@ -129,7 +135,7 @@ TEST_F(ReportPicker, ListsReportDocumentsOnlySortedWithTheirTitlesCut) {
   // taken as lower case, "A" before "a", and "b " before "b2".
   EXPECT_EQ(entries(), (Lines{"_         under", "A         same", "a         same", "b         b",
                               "B2        B2", "C         " + long_title.substr(0, 40),
-                              "D         " + long_title.substr(0, 40)}));
+                              "D         " + long_title.substr(0, 40), "TEN_BYTES_ten"}));
 }
 
 TEST_F(ReportPicker, DocumentsOfTheStartDirectoryWithoutSelectionFile) {
@@ -187,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"REPORT123"}},
         // The key "AB.PDT\n" (under 8 bytes, with its line feed) matches no entry.
         PreselectionCase{"name under 8 characters", {{"AB.PDT", "a"}}, {"AB.PDT"}, true, {}},
-        PreselectionCase{"name over 10 characters",
-                         {{"LONGNAME123.PDT", "a"}},
-                         {"LONGNAME12.PDT"},
+        PreselectionCase{"name of 10 characters",
+                         {{"LONGNAME10.PDT", "a"}},
+                         {"LONGNAME10.PDT"},
                          true,
-                         {"LONGNAME12"}},
+                         {"LONGNAME10"}},
         PreselectionCase{
             "PS title", {{"VXQ00CHK.PDT", "PS一覧"}}, {"VXQ00CHK.PDT"}, true, {"VXQ00CHK"}},
         PreselectionCase{"letter case",
@@ -273,7 +279,7 @@ TEST_F(ReportPicker, DocumentThatCannotBeReadShowsItsNameAlone) {
 }
 
 TEST_F(ReportPicker, HandlersSetLabel4AndTheOkState) {
-  write_documents({{"VXQ02DAT.PDT", "土圧"}, {"LONGNAME123.PDT", "長い名前"}});
+  write_documents({{"VXQ02DAT.PDT", "土圧"}, {"LONGNAME10.PDT", "長い名前"}});
   write_selection({""});
   Form1->FormCreate(Form1);
   EXPECT_FALSE(Form1->Button1.Enabled);
@@ -283,20 +289,20 @@ TEST_F(ReportPicker, HandlersSetLabel4AndTheOkState) {
   EXPECT_FALSE(Form1->Button1.Enabled);
 
   select("VXQ02DAT");
-  select("LONGNAME12");
+  select("LONGNAME10");
   Form1->ListBox1Click(&Form1->ListBox1);  // the first selected in list order
-  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME12.PDT");
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME10.PDT");
   EXPECT_TRUE(Form1->Button1.Enabled);
 
   Form1->Button4Click(&Form1->Button4);
   EXPECT_EQ(selected(), Lines{});
   EXPECT_FALSE(Form1->Button1.Enabled);
-  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME12.PDT");
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME10.PDT");
 
   Form1->Button3Click(&Form1->Button3);
-  EXPECT_EQ(selected(), (Lines{"LONGNAME12", "VXQ02DAT"}));
+  EXPECT_EQ(selected(), (Lines{"LONGNAME10", "VXQ02DAT"}));
   EXPECT_TRUE(Form1->Button1.Enabled);
-  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME12.PDT");
+  EXPECT_EQ(Form1->Label4.Caption, docs + "/LONGNAME10.PDT");
 
   // A new directory: a new list without selection.
   fs::create_directory(docs + "/empty");
@@ -313,14 +319,87 @@ TEST_F(ReportPicker, HandlersSetLabel4AndTheOkState) {
 }
 
 TEST_F(ReportPicker, OkWritesTheDirectoryAndTheChosenNamesAndEndsWithOne) {
-  write_documents({{"VXQ02DAT.PDT", "土圧"}, {"VXQ05DAT.PDT", "安定"}, {"LONGNAME123.PDT", "x"}});
+  write_documents({{"VXQ02DAT.PDT", "土圧"}, {"VXQ05DAT.PDT", "安定"}, {"LONGNAME10.PDT", "x"}});
   write_selection({"VXQ05DAT.PDT", "VXQ02DAT.PDT"});
   Form1->FormCreate(Form1);
-  select("LONGNAME12");
+  select("LONGNAME10");
   EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
-  // List order; a name over 10 characters keeps its first 10.
+  // List order; a name of 10 characters is written whole.
   EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"),
-            docs + "\r\nLONGNAME12.PDT\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+            docs + "\r\nLONGNAME10.PDT\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+}
+
+// The files of the start-up directory besides the documents' one and the selection
+// file: none is left by a write of the choice.
+Lines other_files(const std::string& directory) {
+  Lines names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "docs" && name != "dirpath.inf") names.push_back(name);
+  }
+  return names;
+}
+
+// The choice is written to a new file that then takes the place of the old one: the
+// old file itself is never written into, so a write cut short (a full disk, a kill)
+// leaves the earlier choice whole. Here another name of the old file keeps it.
+TEST_F(ReportPicker, OkReplacesTheSelectionFileWithoutWritingIntoTheOldOne) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ02DAT.PDT"});
+  const std::string before = read_bytes("dirpath.inf");
+  fs::create_hard_link("dirpath.inf", "earlier.inf");
+  Form1->FormCreate(Form1);
+  select("VXQ05DAT");
+  EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"),
+            docs + "\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+  EXPECT_EQ(read_bytes(scratch.path() + "/earlier.inf"), before);
+  EXPECT_EQ(other_files(scratch.path()), Lines{"earlier.inf"});
+}
+
+// A line feed in the directory's path would split line 1 of the selection file, and
+// the host would read the rest as a document: OK reports it, writes nothing and the
+// dialog stays. Checked in a child, whose exit code carries the answer (an OK that
+// went through would end it with 1).
+TEST_F(ReportPicker, DirectoryWhosePathHoldsAControlCharacterIsNotWritten) {
+  write_selection({});
+  const std::string before = read_bytes("dirpath.inf");
+  fs::create_directory("docs/two\nlines");
+  write_host_file("docs/two\nlines/VXQ02DAT.PDT", {"土圧"});
+  Form1->FormCreate(Form1);
+  Form1->DirectoryListBox1.SetDirectory(docs + "/two\nlines");
+  Form1->DirectoryListBox1Change(&Form1->DirectoryListBox1);
+  Form1->Button3Click(&Form1->Button3);
+  EXPECT_EXIT(
+      {
+        try {
+          Form1->Button1Click(&Form1->Button1);
+        } catch (const reppick::Exception& error) {
+          std::_Exit(std::string(error.what()) ==
+                             "ディレクトリ名に制御文字があるため、選択ファイル (dirpath.inf) "
+                             "が作成できません。"
+                         ? 3
+                         : 4);
+        }
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), before);
+  EXPECT_EQ(other_files(scratch.path()), Lines{});
+}
+
+// Of the selection file only what can select an entry is read: a file of 4 GiB (its
+// rest NUL bytes) does not hold up the start, checked in a child with an alarm.
+TEST_F(ReportPicker, HugeSelectionFileIsReadOnlyAsFarAsItSelects) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ05DAT.PDT"});
+  fs::resize_file("dirpath.inf", 4ull << 30);
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        Form1->FormCreate(Form1);
+        std::_Exit(selected() == Lines{"VXQ05DAT"} ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ReportPicker, DoubleClickWritesOneEmptyLineWhenNothingIsChosen) {
@@ -379,11 +458,13 @@ void limit_file_size(rlim_t bytes) {
 }
 
 // A selection file that cannot be written whole (here past a file size limit, as on a
-// full disk) is reported as one that cannot be created, and the dialog stays open; no
-// half-written file is left. Checked in a child, whose exit code carries the answer.
+// full disk) is reported as one that cannot be created, and the dialog stays open; the
+// earlier choice is left whole, and no half-written file beside it. Checked in a
+// child, whose exit code carries the answer.
 TEST_F(ReportPicker, SelectionFileThatCannotBeWrittenWholeRaisesAndTheDialogStays) {
   write_documents(kTwoReports);
   write_selection({"VXQ02DAT.PDT"});
+  const std::string before = read_bytes("dirpath.inf");
   Form1->FormCreate(Form1);
   Form1->Button3Click(&Form1->Button3);
   const std::string selection = scratch.path() + "/dirpath.inf";
@@ -395,7 +476,8 @@ TEST_F(ReportPicker, SelectionFileThatCannotBeWrittenWholeRaisesAndTheDialogStay
         } catch (const reppick::Exception& error) {
           const bool reported =
               std::string(error.what()) == "選択ファイル (dirpath.inf) が作成できません。";
-          std::_Exit(reported && !fs::exists(selection) ? 3 : 4);
+          const bool kept = read_bytes(selection) == before && other_files(scratch.path()).empty();
+          std::_Exit(reported && kept ? 3 : 4);
         }
       },
       ::testing::ExitedWithCode(3), "");

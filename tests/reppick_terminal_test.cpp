@@ -6,14 +6,30 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
+#include "platform/encoding.h"
 #include "tests/test_support.h"
 
 namespace {
 
 using testing_support::read_bytes;
+
+// The files of the scratch directory besides the ones a test adds: the two documents,
+// run.sh and reppick.pid.
+constexpr int kFilesOfTheDirectory = 4;
+
+// The entries of a directory other than the panes' own (tmux sockets, screen dumps,
+// whose names begin with ".").
+int count_files(const std::string& directory) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (!entry.path().filename().string().starts_with(".")) ++count;
+  }
+  return count;
+}
 
 bool have_tmux() { return std::system("command -v tmux > /dev/null 2>&1") == 0; }
 
@@ -82,16 +98,25 @@ class PickerTerminal : public ::testing::Test {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     testing_support::write_host_file("VXQ02DAT.PDT", {"土圧の計算", "$E"});
     testing_support::write_host_file("VXQ05DAT.PDT", {"安定計算", "$E"});
-    // The pane shows the exit code and whether the terminal settings came back;
-    // reppick.pid names the dialog's process (the shell that writes it becomes reppick).
+    write_run_script();
+  }
+
+  // The pane shows the exit code and whether the terminal settings came back;
+  // reppick.pid names the dialog's process (the shell that writes it, in the directory
+  // the pane starts in, becomes reppick after the shell commands limits).
+  void write_run_script(const std::string& limits = "") {
     testing_support::write_bytes(
-        "run.sh", "before=$(stty -g)\nsh -c 'echo $$ > reppick.pid && exec \"$0\"' '" +
-                      std::string(REPPICK_EXE) +
+        "run.sh", "before=$(stty -g)\nsh -c 'echo $$ > reppick.pid && " + limits +
+                      "exec \"$0\"' '" + std::string(REPPICK_EXE) +
                       "'\ncode=$?\n[ \"$(stty -g)\" = \"$before\" ] && echo terminal=restored\n"
                       "echo exit=$code\nexec sleep 600\n");
   }
 
-  std::string command() const { return "cd \"" + scratch.path() + "\" && sh run.sh"; }
+  // The pane's command, started in the directory (the scratch directory, or one in it).
+  std::string command(const std::string& directory = ".") const {
+    return "cd \"" + scratch.path() + "\" && cd \"" + directory + "\" && sh \"" + scratch.path() +
+           "/run.sh\"";
+  }
 
   testing_support::ScratchDirectory scratch;
 };
@@ -158,6 +183,61 @@ TEST_F(PickerTerminal, SmallTerminalTakesNoKeyButEsc) {
   ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
   EXPECT_NE(pane.screen().find("terminal=restored"), std::string::npos) << pane.screen();
   EXPECT_FALSE(testing_support::file_exists("dirpath.inf"));
+}
+
+// Documents whose names the selection file cannot carry as they stand are not
+// listed: OK on the first entry hands the host that entry, not "LONGNAME12.PDT".
+TEST_F(PickerTerminal, ListsOnlyDocumentsTheSelectionFileCarriesAsTheyStand) {
+  testing_support::write_host_file("LONGNAME123.PDT", {"長い名前", "$E"});
+  testing_support::write_host_file("REPORT 1.PDT", {"空白入り", "$E"});
+  testing_support::write_host_file("VXQ.OLD.PDT", {"旧版", "$E"});
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  const std::string screen = pane.screen();
+  EXPECT_NE(screen.find(kEntry02), std::string::npos) << screen;
+  for (const char* title : {"長い名前", "空白入り", "旧版"}) {
+    EXPECT_EQ(screen.find(platform::cp932_to_utf8(title)), std::string::npos) << screen;
+  }
+  pane.send("Space Enter");
+  ASSERT_TRUE(pane.wait_for("exit=1")) << pane.screen();
+  EXPECT_EQ(read_bytes("dirpath.inf"), scratch.path() + "\r\nVXQ02DAT.PDT\r\n");
+}
+
+// The choice cannot be written (no file may grow, as on a full disk): the message
+// shows, the dialog stays, and Cancel after it leaves the earlier choice whole.
+TEST_F(PickerTerminal, OkThatCannotWriteKeepsTheEarlierChoice) {
+  testing_support::write_host_file("dirpath.inf", {scratch.path(), "VXQ02DAT.PDT"});
+  const std::string before = read_bytes("dirpath.inf");
+  write_run_script("trap \"\" XFSZ && ulimit -f 0 && ");
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Down Enter");
+  ASSERT_TRUE(
+      pane.wait_for(platform::cp932_to_utf8("選択ファイル (dirpath.inf) が作成できません。")))
+      << pane.screen();
+  pane.send("Enter");  // the message box's OK
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  EXPECT_EQ(read_bytes("dirpath.inf"), before);
+  EXPECT_EQ(count_files(scratch.path()), kFilesOfTheDirectory + 1);
+}
+
+// A line feed in the path of the directory shown would split line 1 of the selection
+// file: OK shows why nothing can be written and writes nothing.
+TEST_F(PickerTerminal, DirectoryWhosePathHoldsALineFeedIsNotWritten) {
+  const std::string directory = scratch.path() + "/two\nlines";
+  std::filesystem::create_directory(directory);
+  testing_support::write_host_file(directory + "/VXQ02DAT.PDT", {"土圧の計算", "$E"});
+  std::filesystem::create_symlink(directory, "here");  // a name the shell can take
+  TerminalPane pane(scratch.path(), command("here"));
+  ASSERT_TRUE(pane.wait_for(kEntry02)) << pane.screen();
+  pane.send("Enter");
+  ASSERT_TRUE(pane.wait_for(platform::cp932_to_utf8("ディレクトリ名に制御文字があるため")))
+      << pane.screen();
+  pane.send("Enter Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  EXPECT_EQ(count_files(directory), 2);  // the document and reppick.pid
 }
 
 struct EndingSignal {

@@ -146,6 +146,38 @@ ProcessResult run_program(const std::string& program, const std::string& input) 
   return result;
 }
 
+namespace {
+
+// The user and group nobody.
+constexpr uid_t kUnprivilegedUser = 65534;
+constexpr gid_t kUnprivilegedGroup = 65534;
+
+void give_to_unprivileged_user(const std::string& directory) {
+  const fs::path top = directory.empty() ? fs::current_path() : fs::path(directory);
+  if (chown(top.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
+    throw std::runtime_error("chown");
+  for (const auto& entry : fs::recursive_directory_iterator(top)) {
+    if (lchown(entry.path().c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
+      throw std::runtime_error("lchown");
+  }
+}
+
+// The environment of the program: the test's own, and the settings of the preloaded
+// library the limits ask for.
+std::vector<std::string> program_environment(const RunLimits& limits) {
+  std::vector<std::string> settings;
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    settings.emplace_back(*variable);
+  if (limits.failing_read.empty() && !limits.no_descriptor_left) return settings;
+  settings.push_back(std::string("LD_PRELOAD=") + FAILING_FILES_LIBRARY);
+  if (!limits.failing_read.empty())
+    settings.push_back("QUAYWALL_FAILING_READ=" + limits.failing_read);
+  if (limits.no_descriptor_left) settings.push_back("QUAYWALL_NO_DESCRIPTOR_LEFT=1");
+  return settings;
+}
+
+}  // namespace
+
 BoundedResult run_program_bounded(const std::string& program, const RunLimits& limits) {
   std::string streams = (fs::temp_directory_path() / "quaywall-streams-XXXXXX").string();
   if (mkdtemp(streams.data()) == nullptr) throw std::runtime_error("mkdtemp");
@@ -158,6 +190,12 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
   if ((limits.output_reader_gone || limits.error_reader_gone) && pipe2(unread, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe2");
   }
+  const bool unprivileged = limits.unprivileged && geteuid() == 0;
+  if (unprivileged) give_to_unprivileged_user(limits.directory);
+  std::vector<std::string> settings = program_environment(limits);
+  std::vector<char*> environment;
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
@@ -183,12 +221,12 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     };
     limit(RLIMIT_FSIZE, limits.file_size_bytes);
     limit(RLIMIT_AS, limits.address_space_bytes);
-    constexpr uid_t kNobody = 65534;
-    if (limits.unprivileged && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+    if (unprivileged && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedGroup) != 0 ||
+                         setuid(kUnprivilegedUser) != 0)) {
       _exit(127);
     }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    execve(program.c_str(), arguments, environment.data());
     _exit(127);
   }
   for (int end : unread) {

@@ -72,9 +72,6 @@ struct RunLimits {
   long long file_size_bytes = -1;
   // The program's address space (RLIMIT_AS), -1 for no limit.
   long long address_space_bytes = -1;
-  // Run as the unprivileged user nobody where the test runs as root, so that the
-  // permissions of files hold for the program.
-  bool unprivileged = false;
   // Standard output or error a pipe whose reader has gone: whatever the program
   // writes there fails (EPIPE, or SIGPIPE where it does not ignore the signal).
   bool output_reader_gone = false;
@@ -83,6 +80,16 @@ struct RunLimits {
   std::string input_file;
   // The program's working directory; empty for the test's own.
   std::string directory;
+  // Where the tests run as root (who reads every file), the program runs as the user
+  // nobody, and the working directory and its files are given to that user first, so
+  // that a file without read permission cannot be read.
+  bool unprivileged = false;
+  // A file (its name, without directory) whose reads fail with an I/O error: a library
+  // preloaded into the program opens, for every read of it, a file that opens as a
+  // regular file and fails at its first read.
+  std::string failing_read;
+  // Every open of the program fails as with no descriptor left (EMFILE).
+  bool no_descriptor_left = false;
 };
 
 struct BoundedResult : ProcessResult {

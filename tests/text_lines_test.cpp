@@ -128,7 +128,7 @@ TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
   testing_support::ScratchDirectory dir;
   std::string long_line(300, 'a');
   testing_support::write_bytes("f.cal", long_line + "\r\nsecond\nthird");
-  datalib::LineReader in = datalib::open_condition_file("F.CAL");  // found without case
+  datalib::LineReader in = datalib::open_input_file("F.CAL", "F.CAL");  // found without case
   ASSERT_TRUE(in.is_open());
   EXPECT_EQ(in.next_line(), std::string(255, 'a'));
   EXPECT_EQ(in.next_line(), std::string(45, 'a'));
@@ -142,10 +142,10 @@ TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
 TEST(LineReader, PassesOverADirectoryOfTheFilesName) {
   testing_support::ScratchDirectory dir;
   std::filesystem::create_directory("F.CAL");
-  EXPECT_FALSE(datalib::open_condition_file("F.CAL").is_open());
+  EXPECT_FALSE(datalib::open_input_file("F.CAL", "F.CAL").is_open());
   // With a file of the name in other letters beside it, that file is the one found.
   testing_support::write_bytes("f.cal", "1\r\n");
-  datalib::LineReader in = datalib::open_condition_file("F.CAL");
+  datalib::LineReader in = datalib::open_input_file("F.CAL", "F.CAL");
   ASSERT_TRUE(in.is_open());
   EXPECT_EQ(in.next_line(), "1");
 }

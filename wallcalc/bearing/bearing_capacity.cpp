@@ -7,6 +7,7 @@
 #include "wallcalc/bearing/bearing_capacity.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "datalib/exit_flag.h"
 #include "datalib/output_text.h"
@@ -101,6 +102,38 @@ SpreadAngles spread_angles() {
   angles.factor = std::tan(kThirtyDegrees + angles.front_degrees * kPi / 180.0) +
                   std::tan(kThirtyDegrees - angles.back_degrees * kPi / 180.0);
   return angles;
+}
+
+namespace {
+
+// The spread planes stand at 30 degrees from the vertical plus the front angle in front
+// and minus the back angle at the back. An angle of 60 degrees or more, either way,
+// puts a plane at 90 degrees or beyond: horizontal or turned over, where t = tan(30 +
+// θf) + tan(30 - θb) is no width at all (past it t turns negative). The test is made on
+// the angles in degrees, not on the tangent: 30 + 60 degrees in radians is the double
+// nearest π/2, whose tangent is a finite 1.6e16. The angles are the inclination kept to
+// 0.1 degree, so one within kAngleNoise of 60 is 60.0 (600 x 0.1 need not be 60 in
+// binary).
+constexpr double kSteepestInclination = 60.0;  // degrees
+constexpr double kAngleNoise = 1e-9;
+
+bool spread_plane_past_horizontal(double degrees) {
+  return std::fabs(degrees) >= kSteepestInclination - kAngleNoise;
+}
+
+}  // namespace
+
+void refuse_spread_past_horizontal(const SpreadAngles& angles, int j) {
+  if (!spread_plane_past_horizontal(angles.front_degrees) &&
+      !spread_plane_past_horizontal(angles.back_degrees)) {
+    return;
+  }
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "%s断面：合力の傾斜角 %.1f°では荷重の分散面が水平に達するため処理を中止します",
+                section_letter(j), base_reaction.load_inclination);
+  platform::message_box_ok("荷重の分散", text);
+  datalib::exit_with_flag(-1);
 }
 
 void write_spread_form(ReportDocument& doc, const SpreadAngles& angles) {

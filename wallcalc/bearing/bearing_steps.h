@@ -36,6 +36,10 @@ struct SpreadAngles {
   double factor = 0.0;  // t = tan(30 deg + front) + tan(30 deg - back)
 };
 SpreadAngles spread_angles();
+// Ends the run when a spread plane of section j would stand at 90 degrees or beyond
+// (an angle of 60 degrees or more either way), where the spread has no width: a
+// message naming the section and the inclination, the exit flag -1.
+void refuse_spread_past_horizontal(const SpreadAngles& angles, int j);
 
 // The form line of a spread page and its fields 02, 03, 04 and 13 (the forces and the
 // angles), which the uniform case leaves out.

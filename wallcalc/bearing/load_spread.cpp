@@ -50,6 +50,9 @@ int write_load_spread_fields(ReportDocument& doc, int k, int j) {
   if (s.ground_type == kClayGround) s.embedment_depth = s.lower_embedment_depth;
 
   const SpreadAngles angles = spread_angles();
+  // Every section starts here, so no later step (nor the ground reaction diagram) meets
+  // an angle past the horizontal.
+  refuse_spread_past_horizontal(angles, j);
   const double b = base_reaction.reaction_width;
   const double y0 = base_elevation(k);
   const double ds1 = s.embedment_depth[0];

@@ -10,6 +10,7 @@
 #include "wallcalc/diagrams/check_conditions_diagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -34,6 +35,12 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kSameSoil = 0.0001;
 // A run of the ground surface that goes on to its far end.
 constexpr double kOpenRunEnd = 999.0;
+// The hatching stands this far along the surface from its far end E, its strokes
+// reaching from 240 units back toward E to 20 units on toward the wall.
+constexpr int kHatchDistance = 300;
+constexpr int kHatchReachTowardWall = 20;
+
+using HatchStroke = std::array<int, 4>;
 
 int sheet_x(double elevation) { return elevation_to_sheet_x(elevation, kElevationAnchor); }
 int sheet_y(double horizontal) {
@@ -93,6 +100,95 @@ void draw_soil_label(diagrams::DrawingFile& drawing, const Soil& soil, int lx, d
   drawing.text(
       lx, l.band_top[4] + (b / 2) * 35, b, b, 90,
       diagrams::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi));
+}
+
+// The strokes of the hatching at (x, y) turned by the angle, each x1, y1, x2, y2. Each
+// is defined in a local frame at (x, y), turned by the angle and then by a quarter.
+std::array<HatchStroke, 15> hatch_strokes(int x, int y, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  auto turned = [&](double px, double py, int& u, int& v) {
+    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+    diagrams::transform_point(px, py, x, y, c, s, 1.0, x, y, u1, v1);
+    diagrams::transform_point(u1, v1, x, y, 0.0, 1.0, 1.0, x, y, u2, v2);
+    u = drawing_units(u2);
+    v = drawing_units(v2);
+  };
+  std::array<HatchStroke, 15> strokes{};
+  size_t n = 0;
+  auto stroke = [&](double x1, double y1, double x2, double y2) {
+    HatchStroke& k = strokes[n++];
+    turned(x1, y1, k[0], k[1]);
+    turned(x2, y2, k[2], k[3]);
+  };
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const double sx = x + 100 * i + 20 * k;
+      stroke(sx, y, sx - 20, y + 50);
+    }
+  }
+  const double phi = std::atan(0.4);
+  const double s60 = 60.0 * std::sin(phi);
+  for (int i = 0; i < 2; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      stroke(drawing_units(x + 40 + 100 * i - std::sin(phi) * 10 * k),
+             drawing_units(y + std::cos(phi) * 10 * k),
+             drawing_units(x + 100 + 100 * i - std::sin(phi) * (10 * k + s60)),
+             drawing_units(y + std::cos(phi) * (10 * k + s60)));
+    }
+  }
+  return strokes;
+}
+
+// Whether the segment has a point in the box left ... right, top ... bottom.
+bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom) {
+  double from = 0.0, to = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const std::array<double, 4> p{-dx, dx, -dy, dy};
+  const std::array<double, 4> q{static_cast<double>(x1 - left), static_cast<double>(right - x1),
+                                static_cast<double>(y1 - top), static_cast<double>(bottom - y1)};
+  for (size_t k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0.0) {
+      from = std::max(from, r);
+    } else {
+      to = std::min(to, r);
+    }
+    if (from > to) return false;
+  }
+  return true;
+}
+
+// The box of a label on the sheet.
+struct LabelBox {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The distance of the hatching along the backfill surface from its far end E, from
+// 300: where a stroke would run through the R.W.L. text (through its box less a
+// twentieth of its length at the ends and 15 per cent of its height at the sides, the
+// glyphs' margins), the hatching moves on toward the wall by the least that takes every
+// stroke off the whole label, the text and its water-level mark, as long as it stays on
+// the surface, `along` long.
+int hatch_distance(int ex, int o4, double beta, const LabelBox& text, const LabelBox& label,
+                   double along) {
+  auto meets = [&](int d, const LabelBox& box) {
+    for (const HatchStroke& k : hatch_strokes(ex + drawing_units(std::sin(beta) * d),
+                                              o4 + drawing_units(std::cos(beta) * d), beta)) {
+      if (segment_meets_box(k[0], k[1], k[2], k[3], box.left, box.right, box.top, box.bottom)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!meets(kHatchDistance, text)) return kHatchDistance;
+  for (int d = kHatchDistance + 1; d + kHatchReachTowardWall <= along; ++d) {
+    if (!meets(d, label)) return d;
+  }
+  return kHatchDistance;
 }
 
 }  // namespace
@@ -192,16 +288,27 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   l.ground_line_end_x = datalib::round_to_thousandth((o2 - o4) / l.scale + l.extent[kExtentXMin]);
   l.ground_line_end_y =
       datalib::round_to_thousandth((kElevationAnchor - ex) / l.scale + l.extent[kExtentYMin]);
-  draw_hatch_lines(drawing, ex + drawing_units(std::sin(beta) * 300),
-                   o4 + drawing_units(std::cos(beta) * 300), beta);
-
-  // The residual water level with its text and mark.
+  // The residual water level's label, which the hatching keeps off: its text, b high
+  // toward smaller x and running toward smaller y, and the water-level mark beyond it,
+  // which reaches 50 units above the level, 30 below and 75 either way along it.
   const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
   const int xr = sheet_x(rwl);
+  const std::string rwl_text = diagrams::format_text("R.W.L %+8.3f", rwl);
+  const int rwl_x = xr - drawing_units(0.2 * b), rwl_y = o4 + (b / 2) * 16;
+  const int mark_y = o4 + (b / 2) * 17 + 75;
+  const int length = static_cast<int>(rwl_text.size()) * b / 2;
+  const int side_margin = drawing_units(0.15 * b);
+  const LabelBox text{rwl_x - b + side_margin, rwl_x - side_margin, rwl_y - length + length / 20,
+                      rwl_y - length / 20};
+  const LabelBox label{rwl_x - b, xr + 30, rwl_y - length, mark_y + 75};
+  const int hatch = hatch_distance(ex, o4, beta, text, label, std::hypot(px - ex, py - o4));
+  draw_hatch_lines(drawing, ex + drawing_units(std::sin(beta) * hatch),
+                   o4 + drawing_units(std::cos(beta) * hatch), beta);
+
+  // The residual water level with its text and mark.
   draw_level_line(drawing, rwl, 0);
-  drawing.text(xr - drawing_units(0.2 * b), o4 + (b / 2) * 16, b, b, 90,
-               diagrams::format_text("R.W.L %+8.3f", rwl));
-  draw_water_level_symbol(drawing, xr, o4 + (b / 2) * 17 + 75, kPi / 2.0);
+  drawing.text(rwl_x, rwl_y, b, b, 90, rwl_text);
+  draw_water_level_symbol(drawing, xr, mark_y, kPi / 2.0);
 
   const auto& y = p.wall_point_y;
   if (design.conditions.backfill_soil_type == 1) {
@@ -264,36 +371,8 @@ int find_wall_back_x(double y, double& x) {
 }
 
 int draw_hatch_lines(diagrams::DrawingFile& drawing, int x, int y, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  auto turned = [&](double px, double py, int& u, int& v) {
-    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
-    diagrams::transform_point(px, py, x, y, c, s, 1.0, x, y, u1, v1);
-    diagrams::transform_point(u1, v1, x, y, 0.0, 1.0, 1.0, x, y, u2, v2);
-    u = drawing_units(u2);
-    v = drawing_units(v2);
-  };
-  auto stroke = [&](double x1, double y1, double x2, double y2) {
-    int u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-    turned(x1, y1, u1, v1);
-    turned(x2, y2, u2, v2);
-    drawing.line(u1, v1, u2, v2, 0, 2);
-  };
-  for (int i = 0; i < 3; ++i) {
-    for (int k = 0; k < 3; ++k) {
-      const double sx = x + 100 * i + 20 * k;
-      stroke(sx, y, sx - 20, y + 50);
-    }
-  }
-  const double phi = std::atan(0.4);
-  const double s60 = 60.0 * std::sin(phi);
-  for (int i = 0; i < 2; ++i) {
-    for (int k = 0; k < 3; ++k) {
-      stroke(drawing_units(x + 40 + 100 * i - std::sin(phi) * 10 * k),
-             drawing_units(y + std::cos(phi) * 10 * k),
-             drawing_units(x + 100 + 100 * i - std::sin(phi) * (10 * k + s60)),
-             drawing_units(y + std::cos(phi) * (10 * k + s60)));
-    }
-  }
+  for (const HatchStroke& k : hatch_strokes(x, y, angle))
+    drawing.line(k[0], k[1], k[2], k[3], 0, 2);
   return 0;
 }
 

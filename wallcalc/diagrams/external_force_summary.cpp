@@ -45,6 +45,11 @@ int wall_points(const datalib::CheckPoint& p) {
 
 int text_characters(const std::string& text) { return static_cast<int>(text.size()); }
 
+// The box of a text on the sheet.
+struct TextBox {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 std::string drawing_title(int point) {
   const double y = design.check_points[point].y;
   const std::string letter = full_width_small_letter(point);
@@ -178,7 +183,24 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
   }
   const FigureValueRow labels = place_figure_values(tops, bottoms, upper_written);
 
+  // The extension lines of the layer thicknesses: at the top of each layer drawn, the
+  // first one long, and long at the bottom of the last layer.
+  const int extension_from = r + drawing_units(0.1 * s4);
+  const int long_extension = r + drawing_units(3.2 * s4) + 50;
+  const int first_row = r + s4 + 40;
+  const int second_row = first_row + drawing_units(1.2 * s4);
+  struct Extension {
+    int x = 0, end = 0;
+  };
+  std::vector<Extension> extensions;
+  for (int j = j0; j <= last_layer; ++j) {
+    if (!drawn(j)) continue;
+    extensions.push_back({x_of(j), j == j0 ? long_extension : r + 2 * s4 + 15});
+    if (j == last_layer) extensions.push_back({x_of(j + 1), long_extension});
+  }
+
   int triangle = 0;
+  std::vector<TextBox> numbers;
   int q_row = 0;      // position of the last thickness text of the first row
   size_t part = 0;    // the layer's place among those drawn
   for (int j = j0; j <= last_layer; ++j) {
@@ -190,10 +212,29 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     drawing.line(x1, w1, x1, r, 0, 1);
     drawing.line(x1, r, x0, w0, 1, 1);
 
-    // The triangle numbers of the earth pressure pages.
+    // The triangle numbers of the earth pressure pages, at the middles of their
+    // triangles. In a layer too thin for them a number that would stand on one written
+    // before moves toward the pressure line, by the least that clears it; the digits
+    // keep a tenth of their height clear of either side of their box, so numbers side
+    // by side within that stay.
     auto number = [&](int x, int y) {
       const std::string text = diagrams::format_text("%d", ++triangle);
-      drawing.text(x + s2 / 2, y + (text_characters(text) * s2) / 4, s2, s2, 90, text);
+      const int length = text_characters(text) * s2 / 2;
+      const int tx = x + s2 / 2;
+      int ty = y + (text_characters(text) * s2) / 4;
+      const int side = s2 / 10;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const TextBox& other : numbers) {
+          if (tx - s2 + side < other.right - side && other.left + side < tx - side &&
+              ty - length < other.bottom && other.top < ty) {
+            ty = other.top;
+            moved = true;
+          }
+        }
+      }
+      numbers.push_back({tx - s2, tx, ty - length, ty});
+      drawing.text(tx, ty, s2, s2, 90, text);
     };
     if (t.intensity[j][0] != 0.0) number((2 * x0 + x1) / 3, (w0 + 2 * r) / 3);
     if (t.intensity[j][1] != 0.0) number((x0 + 2 * x1) / 3, (w0 + w1 + r) / 3);
@@ -233,17 +274,40 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     }
     const std::string thickness = diagrams::format_text("%1.3lf", t.layer_thickness[j]);
     const int q = text_characters(thickness) * s4 / 2;
-    const int x_text = x1 - ((x1 - x0) - q) / 2;
-    int y_text = r + s4 + 40;
-    const int extension_from = r + drawing_units(0.1 * s4);
-    const int long_extension = r + drawing_units(3.2 * s4) + 50;
-    if (j == j0) {
-      q_row = x_text;
-    } else if (x_text - q - s4 / 2 > q_row) {
-      q_row = x_text;
-    } else {
-      y_text += drawing_units(1.2 * s4);
+    int x_text = x1 - ((x1 - x0) - q) / 2;
+    int y_text = first_row;
+    bool in_first_row = true;
+    if (j != j0 && x_text - q - s4 / 2 <= q_row) {
+      y_text = second_row;
+      in_first_row = false;
     }
+    // A text wider than its layer that an extension line runs through takes the second
+    // row where no line runs through it there; otherwise, at the first or the last
+    // layer, it stands beyond the figure's end, half a character off its extension
+    // line. A line runs through the text when it passes a twentieth of the text's
+    // length in from its ends and 15 per cent of its height in from its sides: nearer
+    // the edges of its box it passes the glyphs' margins.
+    const auto crossed = [&](int xt, int yt) {
+      const int end_margin = q / 20, side_margin = drawing_units(0.15 * s4);
+      for (const Extension& e : extensions) {
+        if (xt - q + end_margin < e.x && e.x < xt - end_margin &&
+            extension_from < yt + s4 - side_margin && yt + side_margin < e.end) {
+          return true;
+        }
+      }
+      return false;
+    };
+    if (crossed(x_text, y_text)) {
+      if (in_first_row && !crossed(x_text, second_row)) {
+        y_text = second_row;
+        in_first_row = false;
+      } else if (j == j0 && x0 - s4 / 2 - q >= kFirstTextX) {
+        x_text = x0 - s4 / 2;
+      } else if (j == last_layer && x1 + s4 / 2 + q <= kLastTextX) {
+        x_text = x1 + s4 / 2 + q;
+      }
+    }
+    if (in_first_row) q_row = x_text;
     drawing.text(x_text, y_text, s4, s4, 180, thickness);
     if (j == j0) {
       drawing.line(x0, extension_from, x0, long_extension, 0, 1);
@@ -334,14 +398,32 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
     const int name_characters = text_characters(f.name);
     const double h = f.horizontal_force, v = f.vertical_force;
     if (std::fabs(h) >= 0.001) {
-      drawing.arrow(px, py, px, py + drawing_units(factor * h), 50, 30, 1);
+      const int length = drawing_units(factor * h);
+      drawing.arrow(px, py, px, py + length, 50, 30, 1);
       const std::string value = diagrams::format_text("%7.3f kN/m", std::fabs(h));
+      // The value and the name run along the arrow from 25 beyond its tail. An arrow
+      // that reaches into the value past its last glyph's margin, a twentieth of its
+      // length, would lie on its baseline with its head across the digits: then both
+      // stand beside it, the value as far from the head as the name stands from the
+      // value, or, where that would take the name into the title strip, on the arrow's
+      // other side.
+      int value_x = px;
+      int name_x = px - 60;
+      if (std::abs(length) > 25 + text_characters(value) * 50 / 2 / 20) {
+        const int beside = 30 / 2 + 10;
+        value_x = px - beside;
+        name_x = value_x - 60;
+        if (name_x - 50 < kFirstTextX) {
+          value_x = px + beside + 50;
+          name_x = value_x + 60;
+        }
+      }
       if (h < 0.0) {
-        drawing.text(px, py - 25, 50, 50, 90, value);
-        drawing.text(px - 60, py - 25, 50, 50, 90, f.name);
+        drawing.text(value_x, py - 25, 50, 50, 90, value);
+        drawing.text(name_x, py - 25, 50, 50, 90, f.name);
       } else {
-        drawing.text(px, py + 300, 50, 50, 90, value);
-        drawing.text(px - 60, py + 25 * (name_characters + 1), 50, 50, 90, f.name);
+        drawing.text(value_x, py + 300, 50, 50, 90, value);
+        drawing.text(name_x, py + 25 * (name_characters + 1), 50, 50, 90, f.name);
       }
     }
     if (std::fabs(v) >= 0.001) {

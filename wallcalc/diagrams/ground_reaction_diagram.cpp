@@ -91,6 +91,130 @@ double smallest_scale(std::initializer_list<std::pair<double, double>> terms) {
 // The room of 80 per cent of a length in drawing units.
 double room(double units) { return drawing_units(0.8 * units); }
 
+// A value's length on the sheet: half its size for each byte, the mark "\U" taking no
+// room.
+int value_length(const std::string& text) {
+  return (characters(text) - 2) * diagram_layout.reaction_text_size / 2;
+}
+
+ValueBox value_box(int x, int y, int length) {
+  return {x - diagram_layout.reaction_text_size, x, y - length, y};
+}
+
+// The box less the glyphs' margins: `across` at its sides, `along` at its ends.
+ValueBox inner_box(const ValueBox& b, int across, int along) {
+  return {b.left + across, b.right - across, b.top + along, b.bottom - along};
+}
+
+// Whether two values stand on one another: their boxes meet beyond the glyphs' margins,
+// a tenth of the height at the sides and 3 per cent of the length at the ends.
+bool values_meet(const ValueBox& a, const ValueBox& b) {
+  const int t = diagram_layout.reaction_text_size;
+  const ValueBox p = inner_box(a, t / 10, (a.bottom - a.top) * 3 / 100);
+  const ValueBox q = inner_box(b, t / 10, (b.bottom - b.top) * 3 / 100);
+  return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+}
+
+// The x range of the line from (x1, y1) to (x2, y2) over the part of it between the
+// levels top and bottom; none where it has no such part.
+std::optional<std::pair<double, double>> line_x_range(int x1, int y1, int x2, int y2, int top,
+                                                      int bottom) {
+  const double from = std::max<double>(top, std::min(y1, y2));
+  const double to = std::min<double>(bottom, std::max(y1, y2));
+  if (from > to) return std::nullopt;
+  if (y1 == y2) return std::pair<double, double>(std::min(x1, x2), std::max(x1, x2));
+  auto x_at = [&](double y) { return x1 + (y - y1) * (x2 - x1) / static_cast<double>(y2 - y1); };
+  return std::pair<double, double>(std::min(x_at(from), x_at(to)), std::max(x_at(from), x_at(to)));
+}
+
+// Whether the spread line from the end (end_x, end_y) down to the figure below runs
+// through the value: through its box less 15 per cent of its height at the sides and a
+// twentieth of its length at the ends, the glyphs' margins. Gives the line's x range
+// beside the whole box.
+std::optional<std::pair<double, double>> line_beside(const FigureValueRoom& room, bool left,
+                                                     int end_x, int end_y, const ValueBox& box) {
+  if (!room.figure_below) return std::nullopt;
+  const int bx = left ? room.below_left_x : room.below_right_x;
+  const int by = left ? room.below_left_y : room.below_right_y;
+  const ValueBox inner = inner_box(box, drawing_units(0.15 * diagram_layout.reaction_text_size),
+                                   (box.bottom - box.top) / 20);
+  const auto through = line_x_range(end_x, end_y, bx, by, inner.top, inner.bottom);
+  if (!through || through->first > inner.right || through->second < inner.left) {
+    return std::nullopt;
+  }
+  return line_x_range(end_x, end_y, bx, by, box.top, box.bottom);
+}
+
+// The x of a value half its height outward of the line's x range beside it.
+int outward_of(bool left, const std::pair<double, double>& range) {
+  const int t = diagram_layout.reaction_text_size;
+  return left ? drawing_units(std::floor(range.first)) - t / 2
+              : drawing_units(std::ceil(range.second)) + t / 2 + t;
+}
+
+// A few rounds settle the values written before: each move takes the value clear of
+// one of them, outward or down, never back.
+constexpr int kPlacingRounds = 8;
+
+// Where a value of a figure stands, from the foot (x, y) that the figure gives it beside
+// its ordinate at the end (end_x, end_y), left or right of the figure. A value that the
+// spread line from that end down to the figure below crosses moves outward until it
+// stands half its height clear of the line, or up along its ordinate until the line
+// passes that far below it, whichever is the shorter move. One that meets a value
+// written before moves outward beyond it on the left, where the sheet leaves room, and
+// otherwise down along its side, half its height below it: on the right the level
+// marks leave no room outward. A value that meets nothing stays where it is.
+void place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, int length, int& x,
+                 int& y) {
+  const int t = diagram_layout.reaction_text_size;
+  if (const auto range = line_beside(room, left, end_x, end_y, value_box(x, y, length))) {
+    const int out_x = outward_of(left, *range);
+    const int bx = left ? room.below_left_x : room.below_right_x;
+    const int by = left ? room.below_left_y : room.below_right_y;
+    // The line keeps half the height clear of the box's inner side above the level at
+    // which it reaches that side.
+    const double side = left ? x + t / 2 : x - t - t / 2;
+    if (bx != end_x) {
+      const int up_y = drawing_units(
+          std::floor(end_y + (side - end_x) * (by - end_y) / static_cast<double>(bx - end_x)));
+      if (y - up_y < std::abs(x - out_x)) {
+        y = up_y;
+      } else {
+        x = out_x;
+      }
+    } else {
+      x = out_x;
+    }
+  }
+  for (int round = 0; round < kPlacingRounds; ++round) {
+    bool moved = false;
+    for (const ValueBox& written : room.written) {
+      if (!values_meet(value_box(x, y, length), written)) continue;
+      if (left && written.left - t / 2 - t >= kFirstPortraitTextX) {
+        x = written.left - t / 2;
+      } else {
+        y = written.bottom + t / 2 + length;
+      }
+      moved = true;
+    }
+    if (const auto range = line_beside(room, left, end_x, end_y, value_box(x, y, length))) {
+      x = outward_of(left, *range);
+      moved = true;
+    }
+    if (!moved) break;
+  }
+}
+
+// A value at angle 90 from its foot (x, y), placed clear of what the room holds.
+void write_value(diagrams::DrawingFile& drawing, FigureValueRoom* room, bool left, int end_x,
+                 int end_y, int x, int y, const std::string& text) {
+  const int t = diagram_layout.reaction_text_size;
+  const int length = value_length(text);
+  if (room != nullptr) place_value(*room, left, end_x, end_y, length, x, y);
+  drawing.text(x, y, t, t, 90, text);
+  if (room != nullptr) room->written.push_back(value_box(x, y, length));
+}
+
 // The figure of a section across, in metres from the left end of its lowest spread:
 // where the base reaction and the spread to a bearing layer over a lower layer begin,
 // and the span of all its figures. The base stands off by tan(30 degrees + theta) of
@@ -165,30 +289,47 @@ void draw_section(diagrams::DrawingFile& drawing, int s) {
   const auto [spread_left, spread_right] = left_right(r.q1_spread[s], r.q2_spread[s]);
   const auto [lower_left, lower_right] = left_right(r.lower_q1[s], r.lower_q2[s]);
   int xr = 0, yr = 0, xr2 = 0, yr2 = 0, xr3 = 0, yr3 = 0;
+  FigureValueRoom room;
+  // The figure drawn next has its ends at x and x + the width's units on level y.
+  auto figure_below = [&room, scale](int x, int y, double width) {
+    room.figure_below = true;
+    room.below_left_x = x;
+    room.below_right_x = x + drawing_units(width * scale);
+    room.below_left_y = room.below_right_y = y;
+  };
   switch (section.ground_type) {
     case kSandyGround:
     case kImprovedGround: {
-      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
-      draw_load_spread(x_low, kBaseY + depth_units(ds1), spread_left, spread_right,
-                       r.spread_width[s], ds1, x0, kBaseY, xr, yr, xr2, yr2, -1.0, drawing);
+      const int y1 = kBaseY + depth_units(ds1);
+      figure_below(x_low, y1, r.spread_width[s]);
+      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
+      room.figure_below = false;
+      draw_load_spread(x_low, y1, spread_left, spread_right, r.spread_width[s], ds1, x0, kBaseY, xr,
+                       yr, xr2, yr2, -1.0, drawing, &room);
       break;
     }
     case kSandyOverClay:
     case kSandyOverImproved: {
-      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
       const int x1 = x_low + drawing_units(figure.middle_offset * scale);
       const int y1 = kBaseY + depth_units(ds1);
+      const int y2 = kBaseY + depth_units(ds1 + dn1);
+      figure_below(x1, y1, r.spread_width[s]);
+      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
+      figure_below(x_low, y2, r.lower_spread_width[s]);
       draw_load_spread(x1, y1, spread_left, spread_right, r.spread_width[s], ds1, x0, kBaseY, xr,
-                       yr, xr2, yr2, dn1, drawing);
-      draw_load_spread(x_low, kBaseY + depth_units(ds1 + dn1), lower_left, lower_right,
-                       r.lower_spread_width[s], ds1 + dn1, x1, y1, xr2, yr2, xr3, yr3, -1.0,
-                       drawing);
+                       yr, xr2, yr2, dn1, drawing, &room);
+      room.figure_below = false;
+      draw_load_spread(x_low, y2, lower_left, lower_right, r.lower_spread_width[s], ds1 + dn1, x1,
+                       y1, xr2, yr2, xr3, yr3, -1.0, drawing, &room);
       break;
     }
     case kClayGround: {
-      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr);
-      draw_load_spread(x_low, kBaseY + depth_units(dn1), lower_left, lower_right,
-                       r.lower_spread_width[s], dn1, x0, kBaseY, xr, yr, xr2, yr2, -1.0, drawing);
+      const int y1 = kBaseY + depth_units(dn1);
+      figure_below(x_low, y1, r.lower_spread_width[s]);
+      draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
+      room.figure_below = false;
+      draw_load_spread(x_low, y1, lower_left, lower_right, r.lower_spread_width[s], dn1, x0, kBaseY,
+                       xr, yr, xr2, yr2, -1.0, drawing, &room);
       break;
     }
     default:
@@ -283,8 +424,8 @@ int layout_ground_reaction_diagram(int section) {
   return 0;
 }
 
-int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right,
-                            int& y_out) {
+int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right, int& y_out,
+                            FigureValueRoom* room) {
   const int t = diagram_layout.reaction_text_size;
   auto [left, right] = left_right(base_reaction.q1, base_reaction.q2);
   left = std::max(left, 0.0);
@@ -295,11 +436,13 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
   const int d = a + drawing_units(b * diagram_layout.scale);
   const int e = y + ordinate(right);
   draw_reaction_outline(drawing, a, d, y, c, e);
-  if (left > 0.0001)
-    drawing.text(a - t / 2, c - t / 10, t, t, 90, diagrams::format_text("%1.3f kN/m\\U2", left));
+  if (left > 0.0001) {
+    write_value(drawing, room, true, a, y, a - t / 2, c - t / 10,
+                diagrams::format_text("%1.3f kN/m\\U2", left));
+  }
   if (right > 0.0001) {
-    drawing.text(d + 3 * t / 2, e - t / 10, t, t, 90,
-                 diagrams::format_text("%1.3f kN/m\\U2", right));
+    write_value(drawing, room, false, d, y, d + 3 * t / 2, e - t / 10,
+                diagrams::format_text("%1.3f kN/m\\U2", right));
   }
   drawing.arrow(a, y - t, d, y - t, t / 2, t / 4, 2);
   const std::string width = diagrams::format_text("%6.3lf m", b);
@@ -315,7 +458,7 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
 
 int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
                      int xr, int yr, int& x_right, int& y_out, double next_depth,
-                     diagrams::DrawingFile& drawing) {
+                     diagrams::DrawingFile& drawing, FigureValueRoom* room) {
   const int t = diagram_layout.reaction_text_size;
   const int a = x;
   // A negative value (a spread turned inside out by a load inclined past 60 degrees)
@@ -327,10 +470,10 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   drawing.line(a, y, xl, yl, 0, 2);
   drawing.line(u, y, xr, yr, 0, 2);
   const int margin = drawing_units(1.5 * t);
-  drawing.text(std::min(a, xl - margin) - t / 2, s - t / 10, t, t, 90,
-               diagrams::format_text("%1.3f kN/m\\U2", qa));
-  drawing.text(std::max(u, xr + margin) + t / 2 + t, p - t / 10, t, t, 90,
-               diagrams::format_text("%1.3f kN/m\\U2", qb));
+  write_value(drawing, room, true, a, y, std::min(a, xl - margin) - t / 2, s - t / 10,
+              diagrams::format_text("%1.3f kN/m\\U2", qa));
+  write_value(drawing, room, false, u, y, std::max(u, xr + margin) + t / 2 + t, p - t / 10,
+              diagrams::format_text("%1.3f kN/m\\U2", qb));
 
   // The width, below the larger end of the figure; squeezed in above the next level
   // when that one is close.

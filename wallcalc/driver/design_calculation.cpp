@@ -199,6 +199,7 @@ int run_design_calculation() {
   datalib::check_design_conditions_for_calculation();
   datalib::check_member_cells();
   datalib::check_points_for_calculation();
+  datalib::check_blocks_taking_part();
   snapshot_inputs(0);
   read_switch_files();
   datalib::stamp_run_date_time();

@@ -20,6 +20,7 @@
 #include "datalib/output_file.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
+#include "datalib/text_lines.h"
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/design_calculation.h"
@@ -49,6 +50,7 @@ constexpr double kOnEdge = 0.0001;
 constexpr double kNoBackEdge = -999.999;
 constexpr double kNoHeelTop = -9999.999;
 
+constexpr const char* kDataPathFile = "データパスファイル (DT_PATH)";
 constexpr const char* kDataPathMessage = "データパスファイル (DT_PATH) がオープンできません。";
 // The longest base name that leaves room in a path (PATH_MAX bytes with the string
 // end) for the extension of every hand-off file, and the longest last part of it (a
@@ -285,6 +287,7 @@ size_t longest_entry_name(std::string_view path) {
 
 std::string read_handoff_base_name() {
   platform::TextReader in = platform::open_text_for_reading("DT_PATH");
+  if (in.open_refused()) datalib::fail_on_unreadable_input(kDataPathFile);
   if (!in.is_open()) datalib::fail_with_error(kDataPathMessage);
   // The line comes in pieces of the line buffer; the name is all of them up to the
   // line feed (the reader has already turned the host's CR LF into it), and ends at a
@@ -300,6 +303,7 @@ std::string read_handoff_base_name() {
     // file or a NUL byte.
     if (piece.size() + 1 < buffer.size() || piece.back() == '\n') break;
   }
+  if (in.read_failed()) datalib::fail_on_unreadable_input(kDataPathFile);
   line = line.substr(0, line.find('\n'));
   if (line.empty()) datalib::fail_with_error(kDataPathMessage);
   if (line.size() > kLongestBaseName || longest_entry_name(line) > kLongestEntryName) {

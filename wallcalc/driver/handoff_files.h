@@ -54,8 +54,8 @@ void reset_lblock_handoff();
 int lblock_levels();
 
 // The first line of DT_PATH, whole and without its line end, up to a NUL byte if it
-// holds one; a missing file or an empty first line ends the run through the error
-// path.
+// holds one; a missing file, one that cannot be read or an empty first line ends the
+// run through the error path.
 std::string read_handoff_base_name();
 
 // The writers, each run once by the driver: the deep mixing file after the normal and

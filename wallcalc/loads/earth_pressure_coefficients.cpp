@@ -143,6 +143,18 @@ void apply_wedge_surcharge_option() {
 // each check point, as does KSC.
 enum class Dump { kNormal, kIteration, kFinal };
 
+// The wedge end of a failure plane at 0 degrees (a negative radicand that the user
+// chose to go on with) lies at infinity behind the wall: the wedge never meets the top
+// level. That is a true value of the dump, written as its conversion writes it; any
+// other value that is not a number ends the run as in every output.
+void write_wedge_end(platform::TextWriter& out, double end_x) {
+  if (std::isinf(end_x) && end_x > 0.0) {
+    datalib::print_output(out, ",%9s", "inf");
+  } else {
+    datalib::print_output(out, ",%9.5f", end_x);
+  }
+}
+
 void write_dump(const char* name, Dump dump) {
   platform::TextWriter out = datalib::create_output_file(name);
   const bool wedge_end = dump != Dump::kFinal;
@@ -157,7 +169,7 @@ void write_dump(const char* name, Dump dump) {
           p.wall_point_y[j], t.layer_thickness[j], t.layer_weight[j], t.seismic_coefficient[j][0],
           t.seismic_angle[j][0], t.wedge_surcharge[j][0], t.failure_angle[j][0],
           t.active_coefficient[j][0], t.saturated_weight[j], t.buoyant_weight[j]);
-      if (wedge_end) datalib::print_output(out, ",%9.5f", t.wedge_end_x[j]);
+      if (wedge_end) write_wedge_end(out, t.wedge_end_x[j]);
       datalib::print_output(out, "\n,1,,,,%9.5f,%9.5f,%9.5f,%9.5f,%9.5f,,%s\n",
                             t.seismic_coefficient[j][1], t.seismic_angle[j][1],
                             t.wedge_surcharge[j][1], t.failure_angle[j][1],

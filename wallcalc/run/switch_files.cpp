@@ -2,10 +2,13 @@
 //
 // DOATSU, YOUATSU, JIBAN and KESON are required: a missing one ends the run through
 // the error path. A required line missing from its file counts as 0, like a line
-// that does not begin with a number. HENSHIN may be missing.
+// that does not begin with a number. HENSHIN may be missing. A switch file that is
+// there but cannot be read, HENSHIN included, ends the run ("... が読み込めません。"):
+// read as an empty file it would set its switches to 0.
 #include "wallcalc/run/switch_files.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "datalib/exit_flag.h"
@@ -26,9 +29,10 @@ int switch_value(std::string_view line) {
   return datalib::leading_integer(line.substr(0, kSwitchValueBytes));
 }
 
-datalib::LineReader open_required(std::string_view name, std::string_view missing_message) {
-  datalib::LineReader in = datalib::open_condition_file(name);
-  if (!in.is_open()) datalib::fail_with_error(missing_message);
+// A switch file, named in the messages as "土圧ＳＷファイル[DOATSU]".
+datalib::LineReader open_required(std::string_view name, std::string_view file_in_message) {
+  datalib::LineReader in = datalib::open_input_file(name, file_in_message);
+  if (!in.is_open()) datalib::fail_with_error(std::string(file_in_message) + "が見つかりません");
   return in;
 }
 
@@ -37,7 +41,7 @@ void read_lines(datalib::LineReader& in, std::initializer_list<int*> fields) {
 }
 
 void read_doatsu() {
-  datalib::LineReader in = open_required("DOATSU", "土圧ＳＷファイル[DOATSU]が見つかりません");
+  datalib::LineReader in = open_required("DOATSU", "土圧ＳＷファイル[DOATSU]");
   SwitchSettings& s = switches;
   read_lines(in, {&s.negative_vertical_option, &s.horizontal_pressure_option,
                   &s.water_level_coefficient_option, &s.trough_water_level_rule,
@@ -55,19 +59,19 @@ int read_switch_files() {
   read_doatsu();
   SwitchSettings& s = switches;
   {
-    auto in = open_required("YOUATSU", "揚圧力ＳＷファイル[YOUATSU]が見つかりません");
+    auto in = open_required("YOUATSU", "揚圧力ＳＷファイル[YOUATSU]");
     read_lines(in, {&s.uplift_intensity_option});
   }
   {
-    auto in = open_required("JIBAN", "地盤反力ＳＷファイル[JIBAN]が見つかりません");
+    auto in = open_required("JIBAN", "地盤反力ＳＷファイル[JIBAN]");
     read_lines(in, {&s.uniform_spread_without_inclination, &s.back_spread_without_inclination,
                     &s.reverse_eccentricity_option, &s.lower_layer_spread_variant});
   }
   {
-    auto in = open_required("KESON", "ケーソンＳＷファイル[KESON]が見つかりません");
+    auto in = open_required("KESON", "ケーソンＳＷファイル[KESON]");
     read_lines(in, {&s.keson_switch});
   }
-  datalib::LineReader henshin = datalib::open_condition_file("HENSHIN");
+  datalib::LineReader henshin = datalib::open_input_file("HENSHIN", "偏心ＳＷファイル[HENSHIN]");
   s.henshin_option = henshin.is_open() ? switch_value(henshin.next_line()) : 0;
   return 0;
 }

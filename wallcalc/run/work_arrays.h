@@ -38,7 +38,8 @@ struct EarthPressureTable {
   std::array<double, kEarthPressureLayers> saturated_weight{};
   // (gamma_sat - 10.0) h below the residual water level, gamma_t h above (0.001).
   std::array<double, kEarthPressureLayers> buoyant_weight{};
-  // Where the failure wedge of the layer's lower end meets the top level (m).
+  // Where the failure wedge of the layer's lower end meets the top level (m);
+  // +infinity for a horizontal failure plane, whose wedge never meets it.
   std::array<double, kEarthPressureLayers> wedge_end_x{};
   // [j][m]: failure angle (radians) of layer m <= j in the last round of the
   // seismic iteration of layer j.

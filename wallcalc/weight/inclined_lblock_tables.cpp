@@ -7,9 +7,11 @@
 //
 // The volumes come from B, L and H each rounded to 0.001, as these follow from the
 // section points. In buoyancy mode the section is cut at R.W.L. by the zone the water
-// stands in (inside the slab, below the inclined face, in it, at the counterfort top,
-// above the wall); the haunches along the slab, and their deduction from the lowest
-// layer part, count up to the water when it stands within C of the slab top.
+// stands in (inside the slab, below the inclined face, in it up to the counterfort top,
+// above that, above the wall); the haunches along the slab, and their deduction from
+// the lowest layer part, count up to the water when it stands within C of the slab
+// top. There the weight table deducts their parts above the water from the layer part
+// just above it, so that they displace moist fill and the rest saturated fill.
 #include "wallcalc/weight/inclined_lblock_tables.h"
 
 #include <array>
@@ -118,12 +120,15 @@ InclinedSection inclined_section(const datalib::WallBlock& b, double water) {
 // whole section.
 enum class WaterZone { kWhole, kSlab, kBelowIncline, kIncline, kCounterfortTop };
 
+// The water at the counterfort top P4.y is still in the inclined face: everything
+// above P4.y (the wall above the water, the tops of the counterforts and of their
+// haunches) stands above it.
 WaterZone water_zone(const datalib::WallBlock& b, const InclinedSection& s, double water,
                      PieceTableMode mode) {
   if (mode == PieceTableMode::kWeight) return WaterZone::kWhole;
   if (level_at_or_below(water, b.wh[1])) return WaterZone::kSlab;
   if (level_below(water, b.wh[2])) return WaterZone::kBelowIncline;
-  if (level_below(water, s.p[4].y)) return WaterZone::kIncline;
+  if (level_at_or_below(water, s.p[4].y)) return WaterZone::kIncline;
   if (level_at_or_below(water, s.p[3].y)) return WaterZone::kCounterfortTop;
   return WaterZone::kWhole;
 }
@@ -198,6 +203,32 @@ InclinedLengths inclined_lengths(const datalib::WallBlock& b, const InclinedSect
   return k;
 }
 
+// The parts above the water of the haunches on the slab (member rows 13 to 16), each
+// counted against its row, when the water stands within C of the slab top; none
+// otherwise.
+std::vector<CaissonMemberRow> slab_haunch_parts_above(const InclinedSection& s, double ts, double c,
+                                                      const std::vector<CaissonMemberRow>& rows) {
+  const auto& p = s.p;
+  const double share = haunch_share_above_water(s.water - ts, c);
+  std::vector<CaissonMemberRow> parts;
+  if (share <= 0.0 || share >= 1.0) return parts;
+  const double top = ts + c;
+  const struct {
+    const char* name;
+    double apex_x;
+    HaunchLegs legs;
+  } parts_above[] = {{"水上部扶壁/底版1", 0.0, HaunchLegs::kLengthAndHeight},
+                     {"水上部扶壁/底版2", p[12].x, HaunchLegs::kAll},
+                     {"水上部前壁/底版 ", p[9].x, HaunchLegs::kWidthAndHeight},
+                     {"水上部隅角部    ", p[9].x, HaunchLegs::kAll}};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto& part = parts_above[i];
+    parts.push_back(
+        haunch_part_above_water(rows[12 + i], part.name, share, part.apex_x, top, part.legs));
+  }
+  return parts;
+}
+
 // Member rows 1 to 16, the last marked, and their subtotal.
 std::vector<CaissonMemberRow> inclined_member_rows(const datalib::WallBlock& b,
                                                    const InclinedSection& s,
@@ -259,24 +290,12 @@ std::vector<CaissonMemberRow> inclined_member_rows(const datalib::WallBlock& b,
     case WaterZone::kWhole:
       break;
   }
-  // The water within C of the slab top leaves the haunches on the slab (rows 13 to 16)
-  // partly dry: each less its part above the water, in the rows after row 16.
-  const double share = slab_haunch_share_above(s.water - ts, c, mode);
-  if (share > 0.0 && share < 1.0) {
-    const double top = ts + c;
-    const struct {
-      const char* name;
-      double apex_x;
-      HaunchLegs legs;
-    } parts_above[] = {{"水上部扶壁/底版1", 0.0, HaunchLegs::kLengthAndHeight},
-                       {"水上部扶壁/底版2", p[12].x, HaunchLegs::kAll},
-                       {"水上部前壁/底版 ", p[9].x, HaunchLegs::kWidthAndHeight},
-                       {"水上部隅角部    ", p[9].x, HaunchLegs::kAll}};
-    for (size_t i = 0; i < 4; ++i) {
-      const auto& part = parts_above[i];
-      rows.push_back(
-          haunch_part_above_water(rows[12 + i], part.name, share, part.apex_x, top, part.legs));
-    }
+  // In buoyancy mode the water within C of the slab top leaves the haunches on the
+  // slab (rows 13 to 16) partly dry: each less its part above the water, in the rows
+  // after row 16.
+  if (mode == PieceTableMode::kBuoyancy) {
+    const std::vector<CaissonMemberRow> parts = slab_haunch_parts_above(s, ts, c, rows);
+    rows.insert(rows.end(), parts.begin(), parts.end());
   }
   rows.back().mark = kGroupEndRow;
   rows.push_back(subtotal_row());
@@ -291,19 +310,28 @@ struct LayerBoundary {
 };
 
 // The layer groups of the counted parts, walking down from P4.y; the last part ends at
-// the slab top and also takes off the slab haunches (member rows 13 to 16, and their
-// parts above the water when the member rows have them). A part's bottom within
-// kLevelNoise of a level of the section is that level.
+// the slab top and also takes off the slab haunches (member rows 13 to 16), less their
+// parts above the water when it stands within C of the slab top: in buoyancy mode as
+// the member rows count them, in the weight table with those parts taken off the
+// part whose bottom is the water instead. A part's bottom within kLevelNoise of a
+// level of the section is that level.
 void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSection& s,
                                const InclinedLengths& k, const std::vector<LBlockLayerPart>& parts,
-                               std::vector<CaissonMemberRow>& rows) {
+                               PieceTableMode mode, std::vector<CaissonMemberRow>& rows) {
   const auto& p = s.p;
   const double tn = std::tan(s.theta);
   const double ts = b.wh[1];
   const double width = b.wb[0];
   const double length = b.wl[0], tc = b.wl[1], c = b.ws[0];
   const int n = b.count_x;
-  const std::vector<CaissonMemberRow> slab_haunches(rows.begin() + 12, rows.end() - 1);
+  std::vector<CaissonMemberRow> slab_haunches(rows.begin() + 12, rows.begin() + 16);
+  const std::vector<CaissonMemberRow> above_water = slab_haunch_parts_above(s, ts, c, rows);
+  const bool buoyancy = mode == PieceTableMode::kBuoyancy;
+  // The last part lies below the water whenever it is counted in buoyancy mode.
+  const double last_top = parts.empty() ? ts : ts + parts.back().thickness;
+  if (buoyancy || level_at_or_below(last_top, s.water)) {
+    slab_haunches.insert(slab_haunches.end(), above_water.begin(), above_water.end());
+  }
   LayerBoundary top{p[14], p[15]};
   double level = p[4].y;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -343,13 +371,19 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
           spanning ? eb.y + hk2 / 2 : 0.0);
       add("    ﾊﾝﾁ前壁/扶壁", k.bh3, c, t, 2 * n, -2, bb.x + k.bh3 / 3 + t / 2 * tn,
           (bt.y + bb.y) / 2);
+      const char* names[] = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2", "    ﾊﾝﾁ前壁/底版",
+                             "       ﾊﾝﾁ隅角部", "水上部扶壁/底版1", "水上部扶壁/底版2",
+                             " 水上部前壁/底版", "    水上部隅角部"};
       if (last) {
-        const char* names[] = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2", "    ﾊﾝﾁ前壁/底版",
-                               "       ﾊﾝﾁ隅角部", "水上部扶壁/底版1", "水上部扶壁/底版2",
-                               " 水上部前壁/底版", "    水上部隅角部"};
         for (size_t j = 0; j < slab_haunches.size(); ++j) {
           const CaissonMemberRow& h = slab_haunches[j];
           add(names[j], h.b, h.l, h.h, h.count, -h.divisor, h.x, h.y);
+        }
+      } else if (!buoyancy && without_noise(t2 - s.water) == 0.0) {
+        // The haunches' parts above the water, in the moist fill just above it.
+        for (size_t j = 0; j < above_water.size(); ++j) {
+          const CaissonMemberRow& h = above_water[j];
+          add(names[j], h.b, h.l, h.h, h.count, h.divisor, h.x, h.y);
         }
       }
       rows.back().mark = kGroupEndRow;
@@ -403,7 +437,7 @@ int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTable
   write_section_dump(b, s, k, rows);
   const std::vector<LBlockLayerPart> parts =
       lblock_layer_parts(b, s.p[4].y, s.water, mode, &k.slab);
-  add_inclined_layer_groups(b, s, k, parts, rows);
+  add_inclined_layer_groups(b, s, k, parts, mode, rows);
   write_lblock_pages(block, document, mode, rows, MemberVolume::kFromRoundedDimensions);
   return 0;
 }

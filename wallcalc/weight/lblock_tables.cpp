@@ -5,12 +5,12 @@
 //
 // Each layer part adds the gross box of fill between the front wall and the back edge
 // less the concrete inside it (counterforts, vertical haunches), so the members and
-// the fill together make up the section. The horizontal and corner haunches stand in
-// the lowest layer part only and are deducted there once. In buoyancy mode only what
-// lies below R.W.L. counts: the front wall, the counterforts and the vertical haunches
-// are cut there, and so are the horizontal and corner haunches (each less its part
-// above the water) when the water stands within C of the slab top; the base slab and
-// the footing count whole. Every test of a level against a level of the block takes
+// the fill together make up the section. The horizontal and corner haunches are
+// deducted from the lowest layer part, once; when R.W.L. stands within C of the slab
+// top their part above the water is deducted from the part just above the water
+// instead, so that it displaces moist fill and the rest saturated fill. In buoyancy
+// mode only what lies below R.W.L. counts: every member is cut there (a haunch less
+// its part above the water). Every test of a level against a level of the block takes
 // levels within kLevelNoise as one.
 #include "wallcalc/weight/lblock_tables.h"
 
@@ -158,9 +158,27 @@ void add_slab_haunch_rows(const LBlockDimensions& d, double unit_weight, int sig
   add_part_above(names[5], HaunchLegs::kAll);
 }
 
-// Rows 1 to 11 (9 without a footing), the last marked, and their subtotal. With the
-// water inside the base slab only the slab, the footing and a footing haunch wholly
-// below the water count, each to the water.
+// The parts above the water of the horizontal and corner haunches (0 < share < 1) as
+// deductions of the layer part whose bottom is the water: the fill that they displace
+// there is moist fill.
+void add_slab_haunch_parts_above(const LBlockDimensions& d, double unit_weight, double share,
+                                 std::vector<CaissonMemberRow>& rows) {
+  std::vector<CaissonMemberRow> whole;
+  add_slab_haunch_rows(d, unit_weight, 1, 0.0,
+                       {"    水平ハンチ横", "", "    水平ハンチ縦", "", "    隅角部ハンチ", ""},
+                       whole);
+  const HaunchLegs legs[] = {HaunchLegs::kLengthAndHeight, HaunchLegs::kWidthAndHeight,
+                             HaunchLegs::kAll};
+  for (size_t i = 0; i < whole.size(); ++i) {
+    rows.push_back(
+        haunch_part_above_water(whole[i], whole[i].name, share, d.x0(), d.ts + d.c, legs[i]));
+  }
+}
+
+// Rows 1 to 11 (9 without a footing), the last marked, and their subtotal. In
+// buoyancy mode the footing counts up to the water and its haunch, standing on the
+// footing against the front wall, less its part above the water; with the water
+// inside the base slab only the slab, the footing and its haunch count.
 void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, PieceTableMode mode,
                      bool in_slab, double haunch_share, std::vector<CaissonMemberRow>& rows) {
   const double g = lblock_concrete_weight(blk, mode);
@@ -193,7 +211,8 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
     for (size_t i = haunches; i < rows.size(); ++i) rows[i].count = 0;
   }
   if (blk.sub_type != 4) {
-    const double footing = in_slab && level_below(depth, d.tf) ? depth : d.tf;
+    const bool buoyancy = mode == PieceTableMode::kBuoyancy;
+    const double footing = buoyancy && level_below(depth, d.tf) ? depth : d.tf;
     rows.push_back(
         member_row("フーチング      ", d.bf, d.length, footing, 1, 1, g, d.bf / 2, footing / 2));
     double haunch_width = 0.0;
@@ -205,9 +224,14 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
       haunch_width = d.bf;
       haunch_x = 2 * d.bf / 3;
     }
-    const int haunch_count = in_slab && level_below(depth, d.tf + d.cf) ? 0 : 1;
-    rows.push_back(member_row("フーチングハンチ", haunch_width, d.length, d.cf, haunch_count, 2, g,
-                              haunch_x, d.tf + d.cf / 3));
+    // Its apex lies on the front face of the front wall at the haunch top.
+    const double share = buoyancy ? haunch_share_above_water(depth - d.tf, d.cf) : 0.0;
+    rows.push_back(member_row("フーチングハンチ", haunch_width, d.length, d.cf,
+                              share == 1.0 ? 0 : 1, 2, g, haunch_x, d.tf + d.cf / 3));
+    if (share > 0.0 && share < 1.0 && haunch_width > 0.0) {
+      rows.push_back(haunch_part_above_water(rows.back(), "水上部ﾌｰﾁﾝｸﾞﾊﾝﾁ", share, d.bf,
+                                             d.tf + d.cf, HaunchLegs::kWidthAndHeight));
+    }
   }
   rows.back().mark = kGroupEndRow;
   rows.push_back(subtotal_row());
@@ -215,10 +239,12 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
 
 // The rows of one counted layer part between the local levels t1 and t2: the gross
 // fill less the counterforts and the vertical haunches inside it, and in the lowest
-// part the horizontal and corner haunches, which stand on the slab within C of it (in
-// buoyancy mode their part below the water, as the member rows count it).
+// part the horizontal and corner haunches, which stand on the slab within C of it,
+// each less the share of its legs above the water (haunch_share). The part whose
+// bottom is the water takes off those parts above the water (above_water_share).
 void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, double t1, bool lowest,
-                     double haunch_share, std::vector<CaissonMemberRow>& rows) {
+                     double haunch_share, double above_water_share,
+                     std::vector<CaissonMemberRow>& rows) {
   const double t = part.thickness;
   const double t2 = t1 - t;
   const double heel_top = d.ts + d.hr;
@@ -258,16 +284,19 @@ void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, dou
                           "    水上部（縦）", "    隅角部ハンチ", "  水上部（隅角）"},
                          rows);
   }
+  if (above_water_share > 0.0 && above_water_share < 1.0) {
+    add_slab_haunch_parts_above(d, g, above_water_share, rows);
+  }
   rows.back().mark = kGroupEndRow;
   rows.push_back(subtotal_row());
 }
 
 }  // namespace
 
-double slab_haunch_share_above(double water_above_slab, double c, PieceTableMode mode) {
-  if (mode == PieceTableMode::kWeight || level_at_or_below(c, water_above_slab)) return 0.0;
-  if (level_at_or_below(water_above_slab, 0.0)) return 1.0;
-  return (c - water_above_slab) / c;
+double haunch_share_above_water(double water_above_base, double height) {
+  if (level_at_or_below(height, water_above_base)) return 0.0;
+  if (level_at_or_below(water_above_base, 0.0)) return 1.0;
+  return (height - water_above_base) / height;
 }
 
 CaissonMemberRow haunch_part_above_water(const CaissonMemberRow& haunch, std::string_view name,
@@ -346,18 +375,29 @@ int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode
   const LBlockDimensions d = dimensions_of(b);
   // R.W.L. above the block bottom; inside the base slab no fill lies below it.
   const double depth = water - b.origin_y;
-  const bool in_slab = mode == PieceTableMode::kBuoyancy && level_below(depth, d.ts);
-  const double haunch_share = in_slab ? 0.0 : slab_haunch_share_above(depth - d.ts, d.c, mode);
+  const bool buoyancy = mode == PieceTableMode::kBuoyancy;
+  const bool in_slab = buoyancy && level_below(depth, d.ts);
+  // The share of the legs of the haunches on the slab above the water. The weight
+  // table splits them only where the water stands within C of the slab top.
+  const double share = in_slab ? 0.0 : haunch_share_above_water(depth - d.ts, d.c);
+  const bool split = buoyancy || (share > 0.0 && share < 1.0);
   std::vector<CaissonMemberRow> rows;
-  add_member_rows(b, d, mode, in_slab, haunch_share, rows);
+  add_member_rows(b, d, mode, in_slab, buoyancy ? share : 0.0, rows);
   if (!in_slab) {
     const std::vector<LBlockLayerPart> parts = lblock_layer_parts(b, b.origin_y + d.h, water, mode);
     double level = d.h;
     for (size_t k = 0; k < parts.size(); ++k) {
+      const bool lowest = k + 1 == parts.size();
+      const double bottom = level - parts[k].thickness;
+      // The lowest part, below the water, deducts the haunches below the water; in the
+      // weight table the part whose bottom is the water deducts their parts above it.
+      const bool below_water = split && level_at_or_below(level, depth);
+      const bool at_water = split && !buoyancy && !lowest && without_noise(bottom - depth) == 0.0;
       if (parts[k].counted) {
-        add_layer_group(d, parts[k], level, k + 1 == parts.size(), haunch_share, rows);
+        add_layer_group(d, parts[k], level, lowest, below_water ? share : 0.0,
+                        at_water ? share : 0.0, rows);
       }
-      level -= parts[k].thickness;
+      level = bottom;
     }
   }
   write_lblock_pages(block, document, mode, rows, MemberVolume::kAsGiven);

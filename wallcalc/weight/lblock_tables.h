@@ -44,11 +44,12 @@ std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& block,
                                                 double water, PieceTableMode mode,
                                                 const double* last_bottom = nullptr);
 
-// The share of their legs that the haunches on the base slab (the horizontal and the
-// corner haunches, C high) have above R.W.L. in buoyancy mode, from the height of the
-// water above the slab top: 0 with the water at or above their top Ts + C (and always
-// in weight mode), 1 with the water at the slab top, (Ts + C − WL) / C between.
-double slab_haunch_share_above(double water_above_slab, double c, PieceTableMode mode);
+// The share of its legs that a haunch of the given height, standing on a base (the
+// horizontal and corner haunches on the slab, the footing haunch on the footing), has
+// above R.W.L., from the height of the water above that base: 0 with the water at or
+// above the haunch top, 1 with the water at or below the base, (height − water) /
+// height between.
+double haunch_share_above_water(double water_above_base, double height);
 
 // The legs of a haunch row that lie across the haunch and shrink with its part above
 // the water: its length L and height H (a haunch along the x axis), its width B and

@@ -1,0 +1,264 @@
+// Measuring the layout of a drawing as a person reads it: the box of every text from
+// its size and angle, texts whose boxes overlap, lines and arrows that run through a
+// text, and anything that leaves the sheet frame.
+//
+// A text's box starts at its reference point (the start of the baseline) and runs
+// along its angle, counter-clockwise on the sheet whose y grows downward; it is h high
+// and, for each byte of the text, w / 2 long (a two-byte character is w long). The
+// sub- and superscript mark "\U" takes no room. Two boxes count as overlapping only
+// when they do so by more than the slack of the glyphs (3 % of the length at either
+// end, 10 % of the height at top and bottom); a line runs through a text when it
+// crosses the middle of its box (5 % in from the ends, 15 % to 85 % of the height).
+// An arrow, its head drawn as the triangle of its length and width at its tip, lies
+// on a text when any of it comes into that middle or down to 10 % of the height
+// below the baseline, on which the glyphs stand.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/test_support.h"
+
+namespace drawing_layout {
+
+struct Text {
+  int line = 0;  // line number of its command in the file
+  int x = 0, y = 0, h = 0, w = 0, angle = 0;
+  std::string text;  // as written (CP932)
+};
+
+struct Segment {
+  int line = 0;
+  char command = 'L';  // 'L' a line, 'Y' an arrow
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int head_length = 0, head_width = 0;  // an arrow's head at (x2, y2)
+};
+
+struct Layout {
+  std::vector<Text> texts;  // the title (the first text) among them
+  std::vector<Segment> segments;
+  std::vector<std::array<int, 3>> circles;  // x, y, r
+};
+
+// Reads the drawing under this name in the working directory.
+inline Layout read_layout(const std::string& name) {
+  Layout layout;
+  const std::vector<std::string> lines = testing_support::read_lines(name);
+  for (size_t k = 2; k < lines.size(); ++k) {
+    std::istringstream in(lines[k]);
+    std::string head;
+    in >> head;
+    std::vector<int> v;
+    for (int value = 0; in >> value;) v.push_back(value);
+    const int number = static_cast<int>(k) + 1;
+    if (head == "K" && v.size() >= 5 && k + 1 < lines.size()) {
+      layout.texts.push_back({number, v[0], v[1], v[2], v[3], v[4], lines[k + 1]});
+      ++k;
+    } else if (head == "Y" && v.size() >= 6) {
+      layout.segments.push_back({number, 'Y', v[0], v[1], v[2], v[3], v[4], v[5]});
+    } else if ((head == "L" || head == "Y") && v.size() >= 4) {
+      layout.segments.push_back({number, head[0], v[0], v[1], v[2], v[3]});
+    } else if (head == "A" && v.size() >= 3) {
+      layout.circles.push_back({v[0], v[1], v[2]});
+    }
+  }
+  return layout;
+}
+
+struct Point {
+  double x = 0, y = 0;
+};
+using Quad = std::array<Point, 4>;
+
+// The bytes of the text that take room: the "\U" marks left out.
+inline size_t text_bytes(const std::string& text) {
+  size_t bytes = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text.compare(k, 2, "\\U") == 0) {
+      ++k;
+      continue;
+    }
+    ++bytes;
+  }
+  return bytes;
+}
+
+inline bool is_blank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The part of a text's box from f0 to f1 of its length and g0 to g1 of its height.
+inline Quad text_quad(const Text& t, double f0, double f1, double g0, double g1) {
+  const double length = static_cast<double>(text_bytes(t.text)) * t.w / 2.0;
+  const double a = t.angle * std::numbers::pi / 180.0;
+  const Point along{std::cos(a), -std::sin(a)};
+  const Point up{-std::sin(a), -std::cos(a)};
+  Quad q;
+  const std::array<std::array<double, 2>, 4> at{{{f0, g0}, {f1, g0}, {f1, g1}, {f0, g1}}};
+  for (size_t k = 0; k < 4; ++k) {
+    q[k] = {t.x + along.x * length * at[k][0] + up.x * t.h * at[k][1],
+            t.y + along.y * length * at[k][0] + up.y * t.h * at[k][1]};
+  }
+  return q;
+}
+
+// Separating axes of two convex quadrilaterals: true when their insides meet.
+inline bool quads_overlap(const Quad& a, const Quad& b) {
+  for (const Quad* q : {&a, &b}) {
+    for (size_t k = 0; k < 4; ++k) {
+      const Point p = (*q)[k], r = (*q)[(k + 1) % 4];
+      const double nx = r.y - p.y, ny = p.x - r.x;
+      double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
+      for (const Point& c : a) {
+        a_min = std::min(a_min, nx * c.x + ny * c.y);
+        a_max = std::max(a_max, nx * c.x + ny * c.y);
+      }
+      for (const Point& c : b) {
+        b_min = std::min(b_min, nx * c.x + ny * c.y);
+        b_max = std::max(b_max, nx * c.x + ny * c.y);
+      }
+      if (a_max <= b_min || b_max <= a_min) return false;
+    }
+  }
+  return true;
+}
+
+inline double orientation(Point p, Point q, Point r) {
+  return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+}
+
+// Whether the segment has a point inside the quadrilateral or crosses one of its sides.
+inline bool segment_meets_quad(Point p, Point q, const Quad& quad) {
+  const auto inside = [&quad](Point c) {
+    int sign = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const double o = orientation(quad[k], quad[(k + 1) % 4], c);
+      if (o == 0) continue;
+      const int s = o > 0 ? 1 : -1;
+      if (sign == 0) sign = s;
+      if (s != sign) return false;
+    }
+    return true;
+  };
+  if (inside(p) || inside(q)) return true;
+  for (size_t k = 0; k < 4; ++k) {
+    const Point c = quad[k], d = quad[(k + 1) % 4];
+    const double d1 = orientation(c, d, p), d2 = orientation(c, d, q);
+    const double d3 = orientation(p, q, c), d4 = orientation(p, q, d);
+    if (d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0 && (d1 > 0) != (d2 > 0) && (d3 > 0) != (d4 > 0))
+      return true;
+  }
+  return false;
+}
+
+inline std::string describe(const Text& t) {
+  return "line " + std::to_string(t.line) + " \"" + t.text + "\" at " + std::to_string(t.x) + "," +
+         std::to_string(t.y);
+}
+
+// "text / text" for every pair of texts (blank ones left out) whose boxes overlap.
+inline std::vector<std::string> overlapping_texts(const Layout& layout) {
+  std::vector<std::string> found;
+  for (size_t i = 0; i < layout.texts.size(); ++i) {
+    for (size_t j = i + 1; j < layout.texts.size(); ++j) {
+      const Text& a = layout.texts[i];
+      const Text& b = layout.texts[j];
+      if (is_blank(a.text) || is_blank(b.text)) continue;
+      if (quads_overlap(text_quad(a, 0.03, 0.97, 0.1, 0.9), text_quad(b, 0.03, 0.97, 0.1, 0.9)))
+        found.push_back(describe(a) + " / " + describe(b));
+    }
+  }
+  return found;
+}
+
+// "text / line" for every line or arrow that runs through a text (blank ones left out).
+inline std::vector<std::string> lines_through_texts(const Layout& layout) {
+  std::vector<std::string> found;
+  for (const Text& t : layout.texts) {
+    if (is_blank(t.text)) continue;
+    const Quad inner = text_quad(t, 0.05, 0.95, 0.15, 0.85);
+    for (const Segment& s : layout.segments) {
+      if (segment_meets_quad({double(s.x1), double(s.y1)}, {double(s.x2), double(s.y2)}, inner))
+        found.push_back(describe(t) + " / " + s.command + " line " + std::to_string(s.line));
+    }
+  }
+  return found;
+}
+
+// Whether the text holds a value: a number with decimals, as every value, level and
+// water-level label of the drawings has; block letters, piece and triangle numbers
+// and notes without one do not.
+inline bool holds_value(const std::string& text) {
+  for (size_t k = 1; k + 1 < text.size(); ++k) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text[k] == '.' && digit(text[k - 1]) && digit(text[k + 1])) return true;
+  }
+  return false;
+}
+
+// "text / line" for every line or arrow that runs through a value or a water-level
+// label (lines_through_texts over the texts that hold_value).
+inline std::vector<std::string> lines_through_values(const Layout& layout) {
+  Layout values = layout;
+  std::erase_if(values.texts, [](const Text& t) { return !holds_value(t.text); });
+  return lines_through_texts(values);
+}
+
+// "text / Y line" for every arrow that lies on a text (blank ones left out): its shaft
+// or its head within the middle of the text's box or on its baseline.
+inline std::vector<std::string> arrows_along_texts(const Layout& layout) {
+  std::vector<std::string> found;
+  for (const Text& t : layout.texts) {
+    if (is_blank(t.text)) continue;
+    const Quad band = text_quad(t, 0.05, 0.95, -0.1, 0.85);
+    for (const Segment& s : layout.segments) {
+      if (s.command != 'Y') continue;
+      const Point tail{double(s.x1), double(s.y1)}, tip{double(s.x2), double(s.y2)};
+      bool meets = segment_meets_quad(tail, tip, band);
+      const double length = std::hypot(tip.x - tail.x, tip.y - tail.y);
+      if (!meets && length > 0) {
+        const Point along{(tip.x - tail.x) / length, (tip.y - tail.y) / length};
+        const Point base{tip.x - along.x * s.head_length, tip.y - along.y * s.head_length};
+        const Point side{-along.y * s.head_width / 2.0, along.x * s.head_width / 2.0};
+        const Point left{base.x + side.x, base.y + side.y};
+        const Point right{base.x - side.x, base.y - side.y};
+        meets = segment_meets_quad(tip, left, band) || segment_meets_quad(left, right, band) ||
+                segment_meets_quad(right, tip, band);
+      }
+      if (meets) found.push_back(describe(t) + " / Y line " + std::to_string(s.line));
+    }
+  }
+  return found;
+}
+
+// Every command or text box that leaves the sheet frame, x 100 ... 4000, y 300 ... 6200
+// (a text's corners by one unit of slack).
+inline std::vector<std::string> outside_frame(const Layout& layout) {
+  std::vector<std::string> found;
+  const auto out = [](double x, double y, double slack) {
+    return x < 100 - slack || x > 4000 + slack || y < 300 - slack || y > 6200 + slack;
+  };
+  for (const Segment& s : layout.segments) {
+    if (out(s.x1, s.y1, 0) || out(s.x2, s.y2, 0))
+      found.push_back(std::string(1, s.command) + " line " + std::to_string(s.line));
+  }
+  for (const auto& [x, y, r] : layout.circles) {
+    if (out(x - r, y - r, 0) || out(x + r, y + r, 0))
+      found.push_back("circle at " + std::to_string(x) + "," + std::to_string(y));
+  }
+  for (const Text& t : layout.texts) {
+    for (const Point& c : text_quad(t, 0, 1, 0, 1)) {
+      if (out(c.x, c.y, 1)) {
+        found.push_back(describe(t));
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace drawing_layout
