@@ -86,30 +86,30 @@ FootingPairs footing_pairs(const CaissonDimensions& d) {
 
 // Tick chains below, above, right of a view, at the offsets of this drawing kind.
 void chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
-                 const std::vector<double>& spans, int side_factor) {
+                 const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   // First row: marks 90 ... 110, line 100; second row: 200 ... 220, line 210.
   const int base = v.oy + (row == 0 ? 0 : 110);
-  draw_chain_x(out, ChainMarks::kTicks, v.ox, base + 90, base + 110, base + 100, spans,
-               side_factor);
+  draw_chain_x(out, ChainMarks::kTicks, v.ox, base + 90, base + 110, base + 100, spans, side_factor,
+               rows);
 }
 
 void chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row, int start,
                  const std::vector<double>& spans, int side_factor) {
   const int base = view_top(v) - (row == 0 ? 0 : 110);
   draw_chain_x(out, ChainMarks::kTicks, start, base - 90, base - 110, base - 100, spans,
-               side_factor);
+               side_factor, rows_above(v));
 }
 
 void chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
-                 const std::vector<double>& spans, int side_factor) {
+                 const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   const int right = view_right(v);
   if (row == 0) {
     draw_chain_y(out, ChainMarks::kTicks, v.oy, right + 110, right + 130, right + 120, spans,
-                 side_factor);
+                 side_factor, rows);
   } else {
     // 4.6T truncates to 229 for the line, between marks at 220 and 240.
     draw_chain_y(out, ChainMarks::kTicks, v.oy, right + 220, right + 240, right + 229, spans,
-                 side_factor);
+                 side_factor, rows);
   }
 }
 
@@ -135,7 +135,7 @@ void draw_section_chains(int slot, const CaissonDimensions& d, diagrams::Drawing
   spans[k++] = d.Tw;
   spans[k++] = pairs.end[0];
   spans[k++] = pairs.end[1];
-  chain_below(out, v, 0, spans, -1);
+  chain_below(out, v, 0, spans, -1, rows_below(v, false, kTitleDrop));
 
   spans = allocate_span_array(2 * d.nx + 1);
   k = 0;
@@ -150,7 +150,8 @@ void draw_section_chains(int slot, const CaissonDimensions& d, diagrams::Drawing
 
   const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
   chain_above(out, v, 1, v.ox, span_array({d.Bf, d.B, footing_both_sides ? d.Bf : 0.0}), 1);
-  chain_right(out, v, 0, span_array({d.Tf, d.Cf, d.H - d.Tf - d.Cf}), -1);
+  chain_right(out, v, 0, span_array({d.Tf, d.Cf, d.H - d.Tf - d.Cf}), -1,
+              rows_right(v, false, side_view_left_limit()));
 }
 
 void draw_side_chains(int slot, const CaissonDimensions& d, diagrams::DrawingFile& out) {
@@ -170,7 +171,7 @@ void draw_side_chains(int slot, const CaissonDimensions& d, diagrams::DrawingFil
   }
   spans[k++] = d.C;
   spans[k++] = d.Te;
-  chain_below(out, v, 0, spans, -1);
+  chain_below(out, v, 0, spans, -1, rows_below(v, false, kTitleDrop));
 
   spans = allocate_span_array(2 * d.ny + 1);
   k = 0;
@@ -184,22 +185,27 @@ void draw_side_chains(int slot, const CaissonDimensions& d, diagrams::DrawingFil
   chain_above(out, v, 0, v.ox, spans, -1);
 
   chain_above(out, v, 1, v.ox, span_array({d.L}), 1);
-  chain_right(out, v, 0, span_array({d.Tb, d.Ch, d.H - d.Tb - d.Ch}), -1);
-  if (!d.cellular) chain_right(out, v, 1, span_array({d.H}), -1);
+  // A cellular block has no second row on the right.
+  const LabelRows right_rows = rows_right(v, !d.cellular, frame_right_limit());
+  chain_right(out, v, 0, span_array({d.Tb, d.Ch, d.H - d.Tb - d.Ch}), -1, right_rows);
+  if (!d.cellular) chain_right(out, v, 1, span_array({d.H}), -1, right_rows);
 }
 
 void draw_plan_chains(const CaissonDimensions& d, diagrams::DrawingFile& out) {
   const ViewExtent& v = drawing.plan_view;
   const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
-  chain_below(out, v, 0, span_array({d.Bf, d.B, footing_both_sides ? d.Bf : 0.0}), 1);
-  if (d.sub_type != 5) {
+  const bool overall_width = d.sub_type != 5;
+  const LabelRows below_rows = rows_below(v, overall_width, kPlanTitleDrop);
+  chain_below(out, v, 0, span_array({d.Bf, d.B, footing_both_sides ? d.Bf : 0.0}), 1, below_rows);
+  if (overall_width) {
     double overall = d.B;
     if (footing_both_sides) overall = d.B + 2 * d.Bf;
     if (d.sub_type == 3 || d.sub_type == 4) overall = d.B + d.Bf;
-    chain_below(out, v, 1, span_array({overall}), -1);
+    chain_below(out, v, 1, span_array({overall}), -1, below_rows);
   }
   draw_chain_y(out, ChainMarks::kTicks, v.oy, view_right(v) + 110, view_right(v) + 130,
-               view_right(v) + 120, span_array({d.L}), 1);
+               view_right(v) + 120, span_array({d.L}), 1,
+               rows_right(v, false, frame_right_limit()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sectdraw/dimension_chains.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "datalib/exit_flag.h"
@@ -31,46 +32,121 @@ constexpr int kLabelNear = 20;     // 0.4T: label on the side of smaller sheet y
 constexpr int kLabelFar = 70;      // 1.4T: label on the other side
 constexpr int kLabelMargin = 25;   // T / 2
 
+// The dimension lines of the first and second rows from their view's edge (the same
+// in both kinds of drawing): below and above 2T and 4.2T, right 2.4T and 4.6T, left
+// 2T.
+constexpr int kFirstRowLine = 100;
+constexpr int kSecondRowLine = 210;
+constexpr int kFirstRightLine = 120;
+constexpr int kSecondRightLine = 229;
+constexpr int kLeftLine = 100;
+// Further label rows lie T + 0.2T apart, a label's height and a gap.
+constexpr int kFurtherRowSpacing = 60;
+// The clearance a label keeps from the frame and the title strip, and the one kept
+// from the view next to a chain.
+constexpr int kFrameClearance = 5;
+constexpr int kViewClearance = 20;
+
+// A label as the placement rules put it: along the chain and across it (the side of
+// the line), and whether it fits inside its own span.
+struct LabelPlace {
+  std::string text;
+  int along = 0;
+  int across = 0;
+  int other_side = 0;  // across, on the other side of the line
+  bool fits = false;
+};
+
+TextBox label_box(const ChainStyle& style, const LabelPlace& p, int across) {
+  const int bytes = static_cast<int>(p.text.size());
+  return style.vertical ? text_box(across, p.along, kTextUnit, 90, bytes)
+                        : text_box(p.along, across, kTextUnit, 0, bytes);
+}
+
+bool inside_frame(const TextBox& box) {
+  return box.x0 >= kFrameLeft + kFrameClearance && box.x1 <= kFrameRight - kFrameClearance &&
+         box.y0 >= kTitleStripBottom + kFrameClearance && box.y1 <= kFrameBottom - kFrameClearance;
+}
+
+bool free_place(const TextBox& box) { return inside_frame(box) && !collides_with_placed(box); }
+
+// A label whose place collides with a text placed before it takes the other side of
+// the line, else the first further row free at its place along the chain; when none
+// is, it is pushed along its own row, the other side or a further row, by the least
+// that clears it (just past a text placed before); failing all that it keeps its
+// place. The labels that fit inside their spans are settled first, so that a label
+// reaching into a neighbouring span is the one that gives way.
+void settle_labels(const ChainStyle& style, std::vector<LabelPlace>& places,
+                   const LabelRows& rows) {
+  const auto settle = [&](LabelPlace& p) {
+    if (!collides_with_placed(label_box(style, p, p.across))) {
+      drawing.placed_texts.push_back(label_box(style, p, p.across));
+      return;
+    }
+    std::vector<int> across{p.across, p.other_side};
+    const auto within = [&rows](int r) {
+      return rows.step > 0 ? r <= rows.limit : r - kTextUnit >= rows.limit;
+    };
+    for (int r = rows.first; rows.step != 0 && within(r); r += rows.step) across.push_back(r);
+    const auto settled = [&](int r) {
+      p.across = r;
+      drawing.placed_texts.push_back(label_box(style, p, r));
+    };
+    for (size_t k = 1; k < across.size(); ++k) {
+      if (free_place(label_box(style, p, across[k]))) return settled(across[k]);
+    }
+    // The shifts along the chain that bring the label just past a placed text.
+    const int lw = static_cast<int>(p.text.size()) * kTextUnit / 2;
+    const int from = style.vertical ? p.along - lw : p.along;
+    std::vector<int> shifts;
+    for (const TextBox& q : drawing.placed_texts) {
+      const int q_from = style.vertical ? q.y0 : q.x0, q_to = style.vertical ? q.y1 : q.x1;
+      shifts.push_back(q_to + kLabelClearance - from);
+      shifts.push_back(q_from - kLabelClearance - (from + lw));
+    }
+    std::stable_sort(shifts.begin(), shifts.end(),
+                     [](int a, int b) { return std::abs(a) < std::abs(b); });
+    const int along = p.along;
+    for (int shift : shifts) {
+      p.along = along + shift;
+      for (int r : across) {
+        if (free_place(label_box(style, p, r))) return settled(r);
+      }
+    }
+    p.along = along;
+    drawing.placed_texts.push_back(label_box(style, p, p.across));
+  };
+  for (LabelPlace& p : places) {
+    if (p.fits) settle(p);
+  }
+  for (LabelPlace& p : places) {
+    if (!p.fits) settle(p);
+  }
+}
+
 // The writer. Along the chain a horizontal chain counts up (x), a vertical one down
-// (sheet y), so "forward" below is +1 or -1.
+// (sheet y), so "forward" below is +1 or -1. The labels are placed first (and, with
+// further rows, settled against the texts placed before), then each span's marks and
+// label are written in order.
 int draw_chain(const ChainStyle& style, int x, int y, std::span<const double> spans,
-               int side_factor, diagrams::DrawingFile& out) {
+               int side_factor, diagrams::DrawingFile& out, const LabelRows* rows) {
   const int n = static_cast<int>(spans.size());
   const int origin = style.vertical ? y : x;
   const int forward = style.vertical ? -1 : 1;
-  int start = origin;
-  int side = 1;
-  double sum = 0.0;
+  const int line = style.vertical ? x : y;
   auto room = [&](int w, int k) {
     return k >= 0 && k < n ? w + sheet_length(spans[k]) : w + kNoNeighbour;
   };
+  std::vector<LabelPlace> places;
+  std::vector<int> ends;
+  int start = origin;
+  int side = 1;
+  double sum = 0.0;
   for (int i = 0; i < n; ++i) {
     sum += spans[i];
     if (spans[i] <= 0.0) continue;
     const int w = sheet_length(spans[i]);
     const int end = origin + forward * sheet_length(sum);
-    if (i < n - 1) {
-      if (style.vertical) {
-        out.line(x - style.mark_half, end, x + style.mark_half, end, 0, 2);
-      } else {
-        out.line(end, y - style.mark_half, end, y + style.mark_half, 0, 2);
-      }
-    }
-    if (style.arrows && w >= kArrowMinimum) {
-      if (style.vertical) {
-        const int a = end + w, b = end;
-        out.line(x, a, x - kArrowHalfWidth, a - kArrowLength, 0, 2);
-        out.line(x, a, x + kArrowHalfWidth, a - kArrowLength, 0, 2);
-        out.line(x, b, x - kArrowHalfWidth, b + kArrowLength, 0, 2);
-        out.line(x, b, x + kArrowHalfWidth, b + kArrowLength, 0, 2);
-      } else {
-        const int a = end - w, b = end;
-        out.line(a, y, a + kArrowLength, y - kArrowHalfWidth, 0, 2);
-        out.line(a, y, a + kArrowLength, y + kArrowHalfWidth, 0, 2);
-        out.line(b, y, b - kArrowLength, y - kArrowHalfWidth, 0, 2);
-        out.line(b, y, b - kArrowLength, y + kArrowHalfWidth, 0, 2);
-      }
-    }
     const std::string label = format_span_label(style.format, spans[i]);
     const int lw = static_cast<int>(label.size()) * kTextUnit / 2;
     const int after = room(w, i + 1);
@@ -98,15 +174,48 @@ int draw_chain(const ChainStyle& style, int x, int y, std::span<const double> sp
         along = start;
       }
     }
-    if (style.vertical) {
-      const int across = side > 0 ? x - kLabelNear : x + kLabelFar;
-      out.text(across, along, kTextUnit, kTextUnit, 90, label);
-    } else {
-      const int across = side > 0 ? y - kLabelNear : y + kLabelFar;
-      out.text(along, across, kTextUnit, kTextUnit, 0, label);
-    }
+    // Across: on the side of smaller sheet y (or x), or on the other side.
+    const int near = line - kLabelNear, far = line + kLabelFar;
+    places.push_back({label, along, side > 0 ? near : far, side > 0 ? far : near, w > lw});
+    ends.push_back(end);
     side *= side_factor;
     start = end;
+  }
+  if (rows != nullptr) settle_labels(style, places, *rows);
+
+  size_t drawn = 0;
+  for (int i = 0; i < n; ++i) {
+    if (spans[i] <= 0.0) continue;
+    const int w = sheet_length(spans[i]);
+    const int end = ends[drawn];
+    const LabelPlace& place = places[drawn++];
+    if (i < n - 1) {
+      if (style.vertical) {
+        out.line(x - style.mark_half, end, x + style.mark_half, end, 0, 2);
+      } else {
+        out.line(end, y - style.mark_half, end, y + style.mark_half, 0, 2);
+      }
+    }
+    if (style.arrows && w >= kArrowMinimum) {
+      if (style.vertical) {
+        const int a = end + w, b = end;
+        out.line(x, a, x - kArrowHalfWidth, a - kArrowLength, 0, 2);
+        out.line(x, a, x + kArrowHalfWidth, a - kArrowLength, 0, 2);
+        out.line(x, b, x - kArrowHalfWidth, b + kArrowLength, 0, 2);
+        out.line(x, b, x + kArrowHalfWidth, b + kArrowLength, 0, 2);
+      } else {
+        const int a = end - w, b = end;
+        out.line(a, y, a + kArrowLength, y - kArrowHalfWidth, 0, 2);
+        out.line(a, y, a + kArrowLength, y + kArrowHalfWidth, 0, 2);
+        out.line(b, y, b - kArrowLength, y - kArrowHalfWidth, 0, 2);
+        out.line(b, y, b - kArrowLength, y + kArrowHalfWidth, 0, 2);
+      }
+    }
+    if (style.vertical) {
+      out.text(place.across, place.along, kTextUnit, kTextUnit, 90, place.text);
+    } else {
+      out.text(place.along, place.across, kTextUnit, kTextUnit, 0, place.text);
+    }
   }
   return 0;
 }
@@ -140,48 +249,73 @@ std::vector<double> span_array(std::initializer_list<double> spans) {
 
 int draw_tick_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,
                                 diagrams::DrawingFile& out) {
-  return draw_chain(kTickX, x, y, spans, side_factor, out);
+  return draw_chain(kTickX, x, y, spans, side_factor, out, nullptr);
 }
 
 int draw_tick_dimension_chain_y(int x, int y, std::span<const double> spans, int side_factor,
                                 diagrams::DrawingFile& out) {
-  return draw_chain(kTickY, x, y, spans, side_factor, out);
+  return draw_chain(kTickY, x, y, spans, side_factor, out, nullptr);
 }
 
 int draw_arrow_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,
                                  diagrams::DrawingFile& out) {
-  return draw_chain(kArrowX, x, y, spans, side_factor, out);
+  return draw_chain(kArrowX, x, y, spans, side_factor, out, nullptr);
 }
 
 int draw_arrow_dimension_chain_y(int x, int y, std::span<const double> spans, int side_factor,
                                  diagrams::DrawingFile& out) {
-  return draw_chain(kArrowY, x, y, spans, side_factor, out);
+  return draw_chain(kArrowY, x, y, spans, side_factor, out, nullptr);
 }
 
 void draw_chain_x(diagrams::DrawingFile& out, ChainMarks marks, int start, int mark_from,
-                  int mark_to, int line_at, std::span<const double> spans, int side_factor) {
+                  int mark_to, int line_at, std::span<const double> spans, int side_factor,
+                  const LabelRows& rows) {
   const int end = start + chain_length(spans);
   out.line(start, mark_from, start, mark_to, 0, 2);
   out.line(end, mark_from, end, mark_to, 0, 2);
   out.line(start, line_at, end, line_at, 0, 2);
-  if (marks == ChainMarks::kTicks) {
-    draw_tick_dimension_chain_x(start, line_at, spans, side_factor, out);
-  } else {
-    draw_arrow_dimension_chain_x(start, line_at, spans, side_factor, out);
-  }
+  draw_chain(marks == ChainMarks::kTicks ? kTickX : kArrowX, start, line_at, spans, side_factor,
+             out, &rows);
 }
 
 void draw_chain_y(diagrams::DrawingFile& out, ChainMarks marks, int start, int mark_from,
-                  int mark_to, int line_at, std::span<const double> spans, int side_factor) {
+                  int mark_to, int line_at, std::span<const double> spans, int side_factor,
+                  const LabelRows& rows) {
   const int end = start - chain_length(spans);
   out.line(mark_from, start, mark_to, start, 0, 2);
   out.line(mark_from, end, mark_to, end, 0, 2);
   out.line(line_at, start, line_at, end, 0, 2);
-  if (marks == ChainMarks::kTicks) {
-    draw_tick_dimension_chain_y(line_at, start, spans, side_factor, out);
-  } else {
-    draw_arrow_dimension_chain_y(line_at, start, spans, side_factor, out);
-  }
+  draw_chain(marks == ChainMarks::kTicks ? kTickY : kArrowY, line_at, start, spans, side_factor,
+             out, &rows);
 }
+
+LabelRows rows_below(const ViewExtent& v, bool second_row, int title_drop) {
+  // The second row's labels stand on its inner side, so its outer side is free.
+  const int first = second_row ? v.oy + kSecondRowLine + kLabelFar
+                               : v.oy + kFirstRowLine + kLabelFar + kFurtherRowSpacing;
+  return {first, kFurtherRowSpacing, v.oy + title_drop - kTitleSize - kFrameClearance};
+}
+
+LabelRows rows_above(const ViewExtent& v) {
+  // Both rows are drawn above every view; the second row's labels stand on its outer
+  // side.
+  return {view_top(v) - kSecondRowLine - kLabelNear - kFurtherRowSpacing, -kFurtherRowSpacing,
+          kTitleStripBottom + kFrameClearance};
+}
+
+LabelRows rows_right(const ViewExtent& v, bool second_row, int limit) {
+  const int right = view_right(v);
+  const int first = second_row ? right + kSecondRightLine + kLabelFar
+                               : right + kFirstRightLine + kLabelFar + kFurtherRowSpacing;
+  return {first, kFurtherRowSpacing, limit};
+}
+
+LabelRows rows_left(const ViewExtent& v) {
+  return {v.ox - kLeftLine - kLabelNear - kFurtherRowSpacing, -kFurtherRowSpacing,
+          kFrameLeft + kFrameClearance};
+}
+
+int frame_right_limit() { return kFrameRight - kFrameClearance; }
+int side_view_left_limit() { return drawing.side_view.ox - kViewClearance; }
 
 }  // namespace sectdraw

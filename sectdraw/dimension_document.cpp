@@ -98,6 +98,7 @@ int write_dimension_document() {
     document.diagram_page(name);
     diagrams::DrawingFile out = diagrams::create_drawing_file(name);
     out.sheet_frame(diagrams::SheetFrame::kPortraitDimension, drawing_title(b));
+    drawing.placed_texts.clear();
     draw_block_views(slot, out);
     out.close();
     release_point_lists();

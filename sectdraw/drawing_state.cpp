@@ -14,6 +14,44 @@ DrawingState drawing;
 
 void reset_drawing_state() { drawing = DrawingState{}; }
 
+TextBox text_box(int x, int y, int size, int angle, int bytes) {
+  const int length = bytes * size / 2;
+  if (angle == 90) return {x - size, y - length, x, y, true};
+  return {x, y - size, x + length, y, false};
+}
+
+bool texts_collide(const TextBox& a, const TextBox& b) {
+  struct Extent {
+    double from, to;
+  };
+  const auto meet = [](Extent p, Extent q) { return p.from < q.to && q.from < p.to; };
+  // Along and across a text's own line, whole or less the glyphs' margins.
+  const auto extent = [](int from, int to, double margin) {
+    const double m = (to - from) * margin;
+    return Extent{from + m, to - m};
+  };
+  const auto along = [&extent](const TextBox& t, double margin) {
+    return t.vertical ? extent(t.y0, t.y1, margin) : extent(t.x0, t.x1, margin);
+  };
+  const auto across = [&extent](const TextBox& t) {
+    return t.vertical ? extent(t.x0, t.x1, 0.1) : extent(t.y0, t.y1, 0.1);
+  };
+  if (a.vertical == b.vertical) {
+    if (!meet(across(a), across(b))) return false;
+    const Extent p = along(a, 0.0), q = along(b, 0.0);
+    return p.from < q.to + kLabelClearance && q.from < p.to + kLabelClearance;
+  }
+  // Crosswise, one text's line runs across the other's.
+  return meet(along(a, 0.03), across(b)) && meet(across(a), along(b, 0.03));
+}
+
+bool collides_with_placed(const TextBox& box) {
+  for (const TextBox& placed : drawing.placed_texts) {
+    if (texts_collide(box, placed)) return true;
+  }
+  return false;
+}
+
 void allocate_point_list(PointList& list, int count, std::string_view x_name,
                          std::string_view y_name) {
   auto allocate = [count](std::vector<double>& values, std::string_view name) {
@@ -81,14 +119,14 @@ void place_views(int left, int side_gap) {
 
 void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
                      std::string_view title) {
-  constexpr int kTitleSize = 80;
-  // A view so narrow that its title would start past the frame's left edge (100) has
-  // the title start 0.4T inside that edge instead.
-  constexpr int kFrameLeft = 100;
+  // A view so narrow that its title would start past the frame's left edge has the
+  // title start 0.4T inside that edge instead.
   constexpr int kTitleClearance = 20;
-  const int x = view.ox + sheet_length(view.width) / 2 - 200;
-  out.text(x < kFrameLeft ? kFrameLeft + kTitleClearance : x, view.oy + dy, kTitleSize, kTitleSize,
-           0, title);
+  int x = view.ox + sheet_length(view.width) / 2 - 200;
+  if (x < kFrameLeft) x = kFrameLeft + kTitleClearance;
+  out.text(x, view.oy + dy, kTitleSize, kTitleSize, 0, title);
+  drawing.placed_texts.push_back(
+      text_box(x, view.oy + dy, kTitleSize, 0, static_cast<int>(title.size())));
 }
 
 void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b) {

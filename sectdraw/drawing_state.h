@@ -39,6 +39,34 @@ struct ViewExtent {
   int oy = 0;
 };
 
+// The box a text claims on the sheet: from its reference point along its direction
+// (0 or 90 degrees) by its length and up by its height; x0 <= x1, y0 <= y1.
+struct TextBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool vertical = false;
+};
+
+// A text of `bytes` one-byte characters of the given size (each half as wide as it is
+// high) at (x, y) and 0 or 90 degrees.
+TextBox text_box(int x, int y, int size, int angle, int bytes);
+
+// Two texts collide when their boxes overlap past the empty margins of the glyphs (3 %
+// of the length at either end, 10 % of the height at top and bottom), or when, written
+// along one line, less than 0.2 T parts them: closer than that two labels read as one
+// number.
+bool texts_collide(const TextBox& a, const TextBox& b);
+// Whether the box collides with a text placed before it in this drawing.
+bool collides_with_placed(const TextBox& box);
+
+// The least space between two texts along one line: 0.2 T.
+inline constexpr int kLabelClearance = kTextUnit / 5;
+
+// The sheet frame of the dimension drawings and the bottom of its title strip.
+inline constexpr int kFrameLeft = 100;
+inline constexpr int kFrameRight = 4000;
+inline constexpr int kFrameBottom = 6200;
+inline constexpr int kTitleStripBottom = 500;
+
 struct DrawingState {
   int text_unit = kTextUnit;
   double drawing_scale = 0.0;
@@ -48,6 +76,9 @@ struct DrawingState {
   ViewExtent section_view;
   ViewExtent side_view;
   ViewExtent plan_view;
+  // The view titles and chain labels written so far in this drawing, which a label
+  // placed later must keep clear of.
+  std::vector<TextBox> placed_texts;
 };
 
 extern DrawingState drawing;
@@ -94,11 +125,12 @@ void place_views(int left, int side_gap);
 
 // A view's title, 80 by 80 at 0 degrees, at the view's middle less 200 units (20
 // units inside the frame's left edge when that would pass it), dy below the view's
-// origin.
+// origin; it joins the placed texts.
 void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
                      std::string_view title);
 inline constexpr int kTitleDrop = 350;      // section and side view: 5T + 100
 inline constexpr int kPlanTitleDrop = 400;  // plan: 6T + 100
+inline constexpr int kTitleSize = 80;
 
 // An outline line of kind 0 and pen 2 between two sheet points.
 void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b);

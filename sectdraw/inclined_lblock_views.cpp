@@ -167,10 +167,11 @@ int draw_inclined_lblock_dimensions(int slot, diagrams::DrawingFile& out) {
 
   const ViewExtent& section = drawing.section_view;
   draw_view_title(out, section, kTitleDrop, "断  面  図");
-  lblock_chain_below(out, section, 0, span_array({d.B}), -1);
+  lblock_chain_below(out, section, 0, span_array({d.B}), -1, lblock_section_rows_below());
   lblock_chain_above(out, section, 0, section.ox,
                      span_array({d.Bc, px(3) - px(2), px(4) - px(3), px(5) - px(4)}), -1);
-  lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, py(5) - py(6)}), -1);
+  lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, py(5) - py(6)}), -1,
+                     lblock_section_rows_right());
   lblock_chain_left(out, section, span_array({d.Hr, d.H - d.Hr}), -1);
   draw_wall_thickness(d, out);
 
@@ -179,14 +180,15 @@ int draw_inclined_lblock_dimensions(int slot, diagrams::DrawingFile& out) {
   draw_counterfort_length_chains(d, out);
   lblock_chain_above(out, side, 1, side.ox, span_array({d.L}), 1);
   lblock_chain_right(out, side, 0,
-                     span_array({d.Ts, d.C, py(5) - py(6), py(3) - py(5), py(2) - py(3)}), -1);
-  lblock_chain_right(out, side, 1, span_array({d.H}), -1);
+                     span_array({d.Ts, d.C, py(5) - py(6), py(3) - py(5), py(2) - py(3)}), -1,
+                     lblock_side_rows_right());
+  lblock_chain_right(out, side, 1, span_array({d.H}), -1, lblock_side_rows_right());
 
   const ViewExtent& plan = drawing.plan_view;
   draw_view_title(out, plan, kPlanTitleDrop, "平  面  図");
-  lblock_chain_below(out, plan, 0, span_array({d.Bc, d.B - d.Bc}), 1);
-  lblock_chain_below(out, plan, 1, span_array({d.B}), -1);
-  lblock_chain_right(out, plan, 0, span_array({d.L}), 1);
+  lblock_chain_below(out, plan, 0, span_array({d.Bc, d.B - d.Bc}), 1, lblock_plan_rows_below(true));
+  lblock_chain_below(out, plan, 1, span_array({d.B}), -1, lblock_plan_rows_below(true));
+  lblock_chain_right(out, plan, 0, span_array({d.L}), 1, lblock_plan_rows_right());
   return 0;
 }
 

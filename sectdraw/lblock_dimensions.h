@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datalib/drawing_file.h"
+#include "sectdraw/dimension_chains.h"
 #include "sectdraw/drawing_state.h"
 
 namespace sectdraw {
@@ -41,15 +42,26 @@ ListMapping side_view_mapping();
 ListMapping plan_view_mapping();
 
 // Arrow chains of a view: below (row 0 or 1), above (row 0 or 1, from start), right
-// (row 0 or 1) and left, at the offsets of the L-shaped block drawings.
+// (row 0 or 1) and left, at the offsets of the L-shaped block drawings; below and right
+// with the further rows of their labels, above and left with those of every view.
 void lblock_chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
-                        const std::vector<double>& spans, int side_factor);
+                        const std::vector<double>& spans, int side_factor, const LabelRows& rows);
 void lblock_chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row, int start,
                         const std::vector<double>& spans, int side_factor);
 void lblock_chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
-                        const std::vector<double>& spans, int side_factor);
+                        const std::vector<double>& spans, int side_factor, const LabelRows& rows);
 void lblock_chain_left(diagrams::DrawingFile& out, const ViewExtent& v,
                        const std::vector<double>& spans, int side_factor);
+
+// The further rows of the L-shaped block drawings: below the section up to its title,
+// right of it up to the side view; right of the side view (past its second row) and
+// of the plan up to the frame; below the plan (past its second row when it has one)
+// up to its title.
+LabelRows lblock_section_rows_below();
+LabelRows lblock_section_rows_right();
+LabelRows lblock_side_rows_right();
+LabelRows lblock_plan_rows_below(bool second_row);
+LabelRows lblock_plan_rows_right();
 
 // Side view chains below and first row above: the counterforts and their haunches
 // along the length; for a block without counterforts one span L below and none above.

@@ -81,14 +81,14 @@ ListMapping plan_view_mapping() {
 }
 
 void lblock_chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
-                        const std::vector<double>& spans, int side_factor) {
+                        const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   if (row == 0) {
     // 2.3T truncates to 114.
     draw_chain_x(out, ChainMarks::kArrows, v.ox, v.oy + 85, v.oy + 114, v.oy + 100, spans,
-                 side_factor);
+                 side_factor, rows);
   } else {
     draw_chain_x(out, ChainMarks::kArrows, v.ox, v.oy + 195, v.oy + 225, v.oy + 210, spans,
-                 side_factor);
+                 side_factor, rows);
   }
 }
 
@@ -97,37 +97,57 @@ void lblock_chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row
   const int top = view_top(v);
   if (row == 0) {
     draw_chain_x(out, ChainMarks::kArrows, start, top - 85, top - 115, top - 100, spans,
-                 side_factor);
+                 side_factor, rows_above(v));
   } else {
     draw_chain_x(out, ChainMarks::kArrows, start, top - 195, top - 225, top - 210, spans,
-                 side_factor);
+                 side_factor, rows_above(v));
   }
 }
 
 void lblock_chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
-                        const std::vector<double>& spans, int side_factor) {
+                        const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   const int right = view_right(v);
   if (row == 0) {
     draw_chain_y(out, ChainMarks::kArrows, v.oy, right + 105, right + 135, right + 120, spans,
-                 side_factor);
+                 side_factor, rows);
   } else {
     // 4.6T truncates to 229.
     draw_chain_y(out, ChainMarks::kArrows, v.oy, right + 215, right + 245, right + 229, spans,
-                 side_factor);
+                 side_factor, rows);
   }
 }
 
 void lblock_chain_left(diagrams::DrawingFile& out, const ViewExtent& v,
                        const std::vector<double>& spans, int side_factor) {
   draw_chain_y(out, ChainMarks::kArrows, v.oy, v.ox - 114, v.ox - 84, v.ox - 100, spans,
-               side_factor);
+               side_factor, rows_left(v));
+}
+
+LabelRows lblock_section_rows_below() {
+  return rows_below(drawing.section_view, false, kTitleDrop);
+}
+
+LabelRows lblock_section_rows_right() {
+  return rows_right(drawing.section_view, false, side_view_left_limit());
+}
+
+LabelRows lblock_side_rows_right() {
+  return rows_right(drawing.side_view, true, frame_right_limit());
+}
+
+LabelRows lblock_plan_rows_below(bool second_row) {
+  return rows_below(drawing.plan_view, second_row, kPlanTitleDrop);
+}
+
+LabelRows lblock_plan_rows_right() {
+  return rows_right(drawing.plan_view, false, frame_right_limit());
 }
 
 void draw_counterfort_length_chains(const LBlockDimensions& d, diagrams::DrawingFile& out) {
   const ViewExtent& v = drawing.side_view;
   if (d.n == 0) {
     // Without counterforts the counterfort spans would not close; the slab is one span.
-    lblock_chain_below(out, v, 0, span_array({d.L}), -1);
+    lblock_chain_below(out, v, 0, span_array({d.L}), -1, rows_below(v, false, kTitleDrop));
     return;
   }
   std::vector<double> spans = allocate_span_array(4 * d.n + 1);
@@ -145,7 +165,7 @@ void draw_counterfort_length_chains(const LBlockDimensions& d, diagrams::Drawing
   // The group is centred, so the far end mirrors the near one: L - (x_(n-1) + 2C + Tc)
   // is x_0, and L - (x_(n-1) + C + Tc) is x_0 + C = (L - W) / 2.
   spans[k++] = d.x[0];
-  lblock_chain_below(out, v, 0, spans, -1);
+  lblock_chain_below(out, v, 0, spans, -1, rows_below(v, false, kTitleDrop));
 
   spans = allocate_span_array(2 * d.n + 1);
   k = 0;
@@ -284,29 +304,31 @@ int draw_lblock_dimensions(int slot, diagrams::DrawingFile& out) {
     pair[0] = d.Bf;
   }
   lblock_chain_below(out, section, 0, span_array({pair[0], pair[1], d.Tw, d.C, d.B - d.Tw - d.C}),
-                     -1);
+                     -1, lblock_section_rows_below());
   lblock_chain_above(out, section, 0, section.ox + sheet_length(d.Bf),
                      span_array({d.Tw, d.C, d.Bc - d.C, d.B - d.Tw - d.Bc}), -1);
   lblock_chain_above(out, section, 1, section.ox, span_array({d.Bf, d.Tw, d.B - d.Tw}), 1);
-  lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, d.Hr - d.C, d.H - d.Ts - d.Hr}), -1);
+  lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, d.Hr - d.C, d.H - d.Ts - d.Hr}), -1,
+                     lblock_section_rows_right());
   if (d.sub_type != kNoFooting) lblock_chain_left(out, section, span_array({d.Tf, d.Cf}), -1);
 
   const ViewExtent& side = drawing.side_view;
   draw_view_title(out, side, kTitleDrop, "側  面  図");
   draw_counterfort_length_chains(d, out);
   lblock_chain_above(out, side, 1, side.ox, span_array({d.L}), 1);
-  lblock_chain_right(out, side, 0, span_array({d.Ts, d.C, d.H - d.Ts - d.C}), -1);
-  lblock_chain_right(out, side, 1, span_array({d.H}), -1);
+  lblock_chain_right(out, side, 0, span_array({d.Ts, d.C, d.H - d.Ts - d.C}), -1,
+                     lblock_side_rows_right());
+  lblock_chain_right(out, side, 1, span_array({d.H}), -1, lblock_side_rows_right());
 
   const ViewExtent& plan = drawing.plan_view;
   draw_view_title(out, plan, kPlanTitleDrop, "平  面  図");
   if (d.sub_type == kNoFooting) {
-    lblock_chain_below(out, plan, 0, span_array({d.B + d.Bf}), 1);
+    lblock_chain_below(out, plan, 0, span_array({d.B + d.Bf}), 1, lblock_plan_rows_below(false));
   } else {
-    lblock_chain_below(out, plan, 0, span_array({d.Bf, d.B}), 1);
-    lblock_chain_below(out, plan, 1, span_array({d.B + d.Bf}), -1);
+    lblock_chain_below(out, plan, 0, span_array({d.Bf, d.B}), 1, lblock_plan_rows_below(true));
+    lblock_chain_below(out, plan, 1, span_array({d.B + d.Bf}), -1, lblock_plan_rows_below(true));
   }
-  lblock_chain_right(out, plan, 0, span_array({d.L}), 1);
+  lblock_chain_right(out, plan, 0, span_array({d.L}), 1, lblock_plan_rows_right());
   return 0;
 }
 

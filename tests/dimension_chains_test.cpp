@@ -145,9 +145,9 @@ TEST(DimensionChainFrame, MarksBothEndsAndDrawsTheLineBeforeTheWriter) {
   {
     diagrams::DrawingFile out = diagrams::create_drawing_file("C.PZK");
     sectdraw::draw_chain_x(out, sectdraw::ChainMarks::kTicks, 1000, 2090, 2110, 2100,
-                           sectdraw::span_array({0.0, 2.0}), -1);
+                           sectdraw::span_array({0.0, 2.0}), -1, sectdraw::LabelRows{});
     sectdraw::draw_chain_y(out, sectdraw::ChainMarks::kArrows, 2000, 3105, 3135, 3120,
-                           sectdraw::span_array({0.5}), 1);
+                           sectdraw::span_array({0.5}), 1, sectdraw::LabelRows{});
   }
   const Lines lines = testing_support::read_lines("C.PZK");
   EXPECT_EQ(Lines(lines.begin() + 2, lines.end()),
@@ -156,5 +156,128 @@ TEST(DimensionChainFrame, MarksBothEndsAndDrawsTheLineBeforeTheWriter) {
                    "L 3105 2000 3135 2000 0 2", "L 3105 1950 3135 1950 0 2",
                    "L 3120 2000 3120 1950 0 2", "K 3100 2000   50   50   90 2", "0.500"}));
 }
+
+// ---- Labels settled against the texts placed before them ----------------------------
+
+struct SettleCase {
+  const char* name;
+  std::vector<double> spans;
+  int side_factor;
+  sectdraw::LabelRows rows;
+  std::vector<sectdraw::TextBox> placed;  // the texts placed before the chain
+  Lines expected;                         // the chain's text commands and labels
+  friend void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettledLabel : public ::testing::TestWithParam<SettleCase> {};
+
+// A tick chain from (1000, 2000) at 100 units per metre; its further rows from y 2130
+// (a label 50 high 10 past the far side's 2070) 60 apart.
+TEST_P(SettledLabel, MovesOnlyWhatCollidesByTheLeast) {
+  testing_support::ScratchDirectory dir;
+  const SettleCase& c = GetParam();
+  sectdraw_testing::reset_state();
+  sectdraw::drawing.drawing_scale = 100.0;
+  sectdraw::drawing.placed_texts = c.placed;
+  {
+    diagrams::DrawingFile out = diagrams::create_drawing_file("C.PZK");
+    sectdraw::draw_chain_x(out, sectdraw::ChainMarks::kTicks, 1000, 1990, 2010, 2000, c.spans,
+                           c.side_factor, c.rows);
+  }
+  const Lines lines = testing_support::read_lines("C.PZK");
+  Lines texts;
+  for (size_t k = 2; k + 1 < lines.size(); ++k) {
+    if (lines[k].rfind("K ", 0) == 0) {
+      texts.push_back(lines[k]);
+      texts.push_back(lines[++k]);
+    }
+  }
+  EXPECT_EQ(texts, c.expected);
+}
+
+constexpr sectdraw::LabelRows kRows{2130, 60, 2300};
+// The box of 3.00 centred on the span of 3 m, on either side of the line: x 1100 ...
+// 1200, y 1930 ... 1980 above, 2020 ... 2070 below.
+constexpr sectdraw::TextBox kAbove{1100, 1930, 1200, 1980, false};
+constexpr sectdraw::TextBox kBelow{1100, 2020, 1200, 2070, false};
+
+const SettleCase kSettleCases[] = {
+    {"FreePlaceIsKept",
+     {3.0},
+     -1,
+     kRows,
+     {{1300, 1930, 1400, 1980, false}},
+     {"K 1100 1980   50   50    0 2", "3.00"}},
+    {"TakenPlaceTakesTheOtherSide",
+     {3.0},
+     -1,
+     kRows,
+     {kAbove},
+     {"K 1100 2070   50   50    0 2", "3.00"}},
+    // Both sides and the first further row taken: the second further row, 2130 + 60.
+    {"BothSidesTakenTakeAFurtherRow",
+     {3.0},
+     -1,
+     kRows,
+     {kAbove, kBelow, {1100, 2080, 1200, 2130, false}},
+     {"K 1100 2190   50   50    0 2", "3.00"}},
+    // No further row within the limit: pushed along its own row just past the text
+    // there (1250 + 0.2T), the least of the shifts, 160 either way, the first found.
+    {"NoRowFreeIsPushedAlongByTheLeast",
+     {3.0},
+     -1,
+     {2130, 60, 2100},
+     {{1050, 1930, 1250, 1980, false}, {1050, 2020, 1250, 2070, false}},
+     {"K 1260 1980   50   50    0 2", "3.00"}},
+    // With side factor +1 both labels stand above the line: 0.50 runs from its span's
+    // start 1000 to 1100, where 2.00 starts, centred on 1050 ... 1250: they would read
+    // as one. The label that fits its span keeps its place; the one reaching into it
+    // takes the other side.
+    {"LabelReachingIntoItsNeighbourGivesWay",
+     {0.5, 2.0},
+     1,
+     kRows,
+     {},
+     {"K 1000 2070   50   50    0 2", "0.50", "K 1100 1980   50   50    0 2", "2.00"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettledLabel, ::testing::ValuesIn(kSettleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CollisionCase {
+  const char* name;
+  sectdraw::TextBox a, b;
+  bool collide;
+  friend void PrintTo(const CollisionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextCollision : public ::testing::TestWithParam<CollisionCase> {};
+
+TEST_P(TextCollision, CountsOverlapsAndLabelsThatRunTogether) {
+  EXPECT_EQ(sectdraw::texts_collide(GetParam().a, GetParam().b), GetParam().collide);
+  EXPECT_EQ(sectdraw::texts_collide(GetParam().b, GetParam().a), GetParam().collide);
+}
+
+// Labels 100 long and 50 high: the glyphs leave 3 at either end and 5 at top and
+// bottom of their boxes.
+const CollisionCase kCollisionCases[] = {
+    {"Overlapping", {1000, 1950, 1100, 2000, false}, {1050, 1950, 1150, 2000, false}, true},
+    // Along one line, less than 0.2T apart: they read as one number.
+    {"RunTogether", {1000, 1950, 1100, 2000, false}, {1109, 1950, 1209, 2000, false}, true},
+    {"ApartByAFifthOfT", {1000, 1950, 1100, 2000, false}, {1110, 1950, 1210, 2000, false}, false},
+    {"RunTogetherUpward", {950, 1900, 1000, 2000, true}, {950, 1795, 1000, 1895, true}, true},
+    // Rows 50 apart across: they share no line.
+    {"AdjacentRows", {1000, 1950, 1100, 2000, false}, {1000, 1996, 1100, 2046, false}, false},
+    // A label across another whose corners meet within the glyphs' margins: the corner
+    // of a chain's last label and a vertical label beside it.
+    {"CornersWithinTheMargins",
+     {3555, 2663, 3655, 2713, false},
+     {3649, 2567, 3699, 2667, true},
+     false},
+    {"Crossing", {1000, 1950, 1100, 2000, false}, {1030, 1900, 1080, 2000, true}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TextCollision, ::testing::ValuesIn(kCollisionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

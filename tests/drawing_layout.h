@@ -12,6 +12,8 @@
 // An arrow, its head drawn as the triangle of its length and width at its tip, lies
 // on a text when any of it comes into that middle or down to 10 % of the height
 // below the baseline, on which the glyphs stand.
+// Texts of one angle along one line also run together, read as one, when less than a
+// fifth of a one-byte character parts them.
 #pragma once
 
 #include <array>
@@ -160,19 +162,50 @@ inline std::string describe(const Text& t) {
          std::to_string(t.y);
 }
 
-// "text / text" for every pair of texts (blank ones left out) whose boxes overlap.
-inline std::vector<std::string> overlapping_texts(const Layout& layout) {
+// "text / text" for every pair of texts (blank ones left out) that the test finds.
+template <typename PairTest>
+std::vector<std::string> text_pairs(const Layout& layout, PairTest test) {
   std::vector<std::string> found;
   for (size_t i = 0; i < layout.texts.size(); ++i) {
     for (size_t j = i + 1; j < layout.texts.size(); ++j) {
       const Text& a = layout.texts[i];
       const Text& b = layout.texts[j];
       if (is_blank(a.text) || is_blank(b.text)) continue;
-      if (quads_overlap(text_quad(a, 0.03, 0.97, 0.1, 0.9), text_quad(b, 0.03, 0.97, 0.1, 0.9)))
-        found.push_back(describe(a) + " / " + describe(b));
+      if (test(a, b)) found.push_back(describe(a) + " / " + describe(b));
     }
   }
   return found;
+}
+
+// "text / text" for every pair of texts (blank ones left out) whose boxes overlap.
+inline std::vector<std::string> overlapping_texts(const Layout& layout) {
+  return text_pairs(layout, [](const Text& a, const Text& b) {
+    return quads_overlap(text_quad(a, 0.03, 0.97, 0.1, 0.9), text_quad(b, 0.03, 0.97, 0.1, 0.9));
+  });
+}
+
+// "text / text" for every pair of texts of one angle written along one line (the
+// middle of their heights, 10 % to 90 %, side by side) with less than a fifth of a
+// one-byte character between them: labels that read as one number ("0.300.30"), also
+// where their boxes overlap by no more than the slack of the glyphs.
+inline std::vector<std::string> texts_run_together(const Layout& layout) {
+  return text_pairs(layout, [](const Text& a, const Text& b) {
+    if (a.angle != b.angle) return false;
+    // Along and up the texts' common direction, from a's reference point.
+    const double r = a.angle * std::numbers::pi / 180.0;
+    const Point along{std::cos(r), -std::sin(r)};
+    const Point up{-std::sin(r), -std::cos(r)};
+    const auto project = [&a](const Text& t, Point axis) {
+      return (t.x - a.x) * axis.x + (t.y - a.y) * axis.y;
+    };
+    const double a_up = project(a, up), b_up = project(b, up);
+    if (a_up + 0.9 * a.h <= b_up + 0.1 * b.h || b_up + 0.9 * b.h <= a_up + 0.1 * a.h) return false;
+    const double a_from = project(a, along), b_from = project(b, along);
+    const double a_to = a_from + static_cast<double>(text_bytes(a.text)) * a.w / 2.0;
+    const double b_to = b_from + static_cast<double>(text_bytes(b.text)) * b.w / 2.0;
+    const double least = std::min(a.w, b.w) / 10.0;
+    return a_from < b_to + least && b_from < a_to + least;
+  });
 }
 
 // "text / line" for every line or arrow that runs through a text (blank ones left out).

@@ -18,6 +18,7 @@ struct LayoutCase {
   size_t outside;
   size_t values_crossed;   // lines through the texts that hold a value
   size_t arrows_on_texts;  // arrows along a text or with their head in it
+  size_t run_together = 0;  // labels of one line that read as one
 };
 
 class DrawingLayout : public testing::TestWithParam<LayoutCase> {};
@@ -33,6 +34,7 @@ TEST_P(DrawingLayout, FindsWhatAPersonSees) {
   EXPECT_EQ(drawing_layout::outside_frame(layout).size(), GetParam().outside);
   EXPECT_EQ(drawing_layout::lines_through_values(layout).size(), GetParam().values_crossed);
   EXPECT_EQ(drawing_layout::arrows_along_texts(layout).size(), GetParam().arrows_on_texts);
+  EXPECT_EQ(drawing_layout::texts_run_together(layout).size(), GetParam().run_together);
 }
 
 // Texts 100 high and 100 wide: a one-byte character is 50 long, so "1.234" is 250.
@@ -42,15 +44,25 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"side by side", {"K 1000 1000  100  100    0 2", "1.234",
                                     "K 1260 1000  100  100    0 2", "5.678"}, 0, 0, 0, 0, 0},
         LayoutCase{"one over the other", {"K 1000 1000  100  100    0 2", "1.234",
-                                          "K 1100 1000  100  100    0 2", "5.678"}, 1, 0, 0, 0, 0},
+                                          "K 1100 1000  100  100    0 2", "5.678"}, 1, 0, 0, 0, 0, 1},
+        // Within the glyphs' slack the boxes do not overlap, but the labels read as one;
+        // a fifth of a character (10) apart they do not.
+        LayoutCase{"run together", {"K 1000 1000  100  100    0 2", "1.234",
+                                    "K 1245 1005  100  100    0 2", "5.678"}, 0, 0, 0, 0, 0, 1},
+        LayoutCase{"just apart", {"K 1000 1000  100  100    0 2", "1.234",
+                                  "K 1260 1000  100  100    0 2", "5.678"}, 0, 0, 0, 0, 0, 0},
+        LayoutCase{"run together upward", {"K 1000 1000  100  100   90 2", "1.234",
+                                           "K 1000  752  100  100   90 2", "5.678"}, 0, 0, 0, 0, 0, 1},
+        LayoutCase{"on other lines", {"K 1000 1000  100  100    0 2", "1.234",
+                                      "K 1250 1095  100  100    0 2", "5.678"}, 0, 0, 0, 0, 0, 0},
         // A two-byte character is as long as two one-byte ones.
         LayoutCase{"two-byte text", {"K 1000 1000  100  100    0 2", "ＡＢ",
-                                     "K 1180 1000  100  100    0 2", "1"}, 1, 0, 0, 0, 0},
+                                     "K 1180 1000  100  100    0 2", "1"}, 1, 0, 0, 0, 0, 1},
         LayoutCase{"the mark takes no room", {"K 1000 1000  100  100    0 2", "m\\U2",
                                               "K 1110 1000  100  100    0 2", "1"}, 0, 0, 0, 0, 0},
         // Turned by 90 degrees a text runs upward from its reference point.
         LayoutCase{"turned texts", {"K 1000 1000  100  100   90 2", "1.234",
-                                    "K 1000  800  100  100   90 2", "5.678"}, 1, 0, 0, 0, 0},
+                                    "K 1000  800  100  100   90 2", "5.678"}, 1, 0, 0, 0, 0, 1},
         LayoutCase{"blank texts", {"K 1000 1000  100  100    0 2", "   ",
                                    "K 1000 1000  100  100    0 2", "1"}, 0, 0, 0, 0, 0},
         LayoutCase{"line through", {"K 1000 1000  100  100    0 2", "1.234",

@@ -92,7 +92,9 @@ TEST(DimensionDocument, HeaderCarriesTheTimeOfTheRun) {
 // layout: chain 1's first label starts at its span (the spans two away, 3.00 after
 // and none before, decide), chain 5's first label ends at its span's end (room
 // before it is 50 + 200), chain 8's first label ends at the span's end (2200 + 100),
-// and spans followed by placeholders still get their inner mark.
+// and spans followed by placeholders still get their inner mark. Without a haunch
+// (Ch 0) chain 8's 9.00 stands on the outer side of its line, where chain 9's 10.00
+// would stand beside its line at 3829 - 20: the 10.00 takes the other side, 3829 + 70.
 TEST(DimensionDocument, SmallCaissonDrawingByteForByte) {
   ScratchDirectory dir;
   sectdraw_testing::reset_state();
@@ -233,7 +235,7 @@ TEST(DimensionDocument, SmallCaissonDrawingByteForByte) {
                                         "L 3820 2300 3840 2300 0 2",
                                         "L 3820 1300 3840 1300 0 2",
                                         "L 3829 2300 3829 1300 0 2",
-                                        "K 3809 1862   50   50   90 2",
+                                        "K 3899 1862   50   50   90 2",
                                         "10.00",
                                         "K  200 5900   80   80    0 2",
                                         "平  面  図",

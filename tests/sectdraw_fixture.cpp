@@ -14,6 +14,10 @@ void reset_state() {
 }
 
 datalib::WallBlock member_block(int type, int sub_type, int nx, int ny) {
+  return member_block(type, sub_type, nx, ny, 3.0, 3.5);
+}
+
+datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double sx, double sy) {
   datalib::WallBlock b;
   b.block_type = static_cast<std::int16_t>(type);
   b.sub_type = static_cast<std::int16_t>(sub_type);
@@ -21,21 +25,21 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny) {
   b.count_x = static_cast<std::int16_t>(nx);
   b.count_y = static_cast<std::int16_t>(ny);
   // The body closes over its cells: B = 2 Tw + nx Sx + (nx - 1) Tp, likewise L.
-  const double B = 1.0 + 3.0 * nx + 0.4 * (nx - 1), L = 1.0 + 3.5 * ny + 0.4 * (ny - 1);
+  const double B = 1.0 + sx * nx + 0.4 * (nx - 1), L = 1.0 + sy * ny + 0.4 * (ny - 1);
   const double H = 10.0, Tb = 1.0, Tf = 0.5, Bf = 1.0;
   b.wh = {H, Tb, Tf, 0.0};
   b.wb = {B, Bf, 0.5, 0.4};
   b.wl = {L, 0.5, 0.4, 0.0};
   b.ws = {0.3, 0.2, 0.3, 0.0};
-  for (int i = 0; i < nx; ++i) b.spans_x[i] = 3.0;
-  for (int j = 0; j < ny; ++j) b.spans_y[j] = 3.5;
+  for (int i = 0; i < nx; ++i) b.spans_x[i] = sx;
+  for (int j = 0; j < ny; ++j) b.spans_y[j] = sy;
   // The section: the body on its footing (8 points), then per column the cell lines
   // (6 or 4 points) down one cell wall, across the slab and up the other.
   std::vector<std::pair<double, double>> points = {{0, 0},       {B + 2 * Bf, 0}, {B + 2 * Bf, Tf},
                                                    {B + Bf, Tf}, {B + Bf, H},     {Bf, H},
                                                    {Bf, Tf},     {0, Tf}};
   for (int c = 0; c < nx; ++c) {
-    const double x0 = Bf + 0.5 + c * 3.4, x1 = x0 + 3.0;
+    const double x0 = Bf + 0.5 + c * (sx + 0.4), x1 = x0 + sx;
     if (type == datalib::kCaissonBlock) {
       points.insert(
           points.end(),

@@ -17,6 +17,9 @@ void reset_state();
 // Cf 0.3, B = 1 + 3 nx + 0.4 (nx - 1), L = 1 + 3.5 ny + 0.4 (ny - 1); its stored
 // section the body on its footing (8 points) and the cell lines of every column.
 datalib::WallBlock member_block(int type, int sub_type, int nx, int ny);
+// The same block with cells sx by sy: B = 1 + sx nx + 0.4 (nx - 1), L = 1 + sy ny +
+// 0.4 (ny - 1).
+datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double sx, double sy);
 
 // An L-shaped block (type 5) with n counterforts: H 6, Ts 1, Hr 2, Tf 0.5, B 5,
 // Tw 0.5, Bc 1.5, Bf 1, L 10, Tc 0.5, C 0.3, Cf 0.2, Sc[i] 2.0. Sub-type 3 (inclined
