@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,21 +175,30 @@ std::optional<std::string> read_whole_file(const std::string& name) {
   return bytes;
 }
 
-// ZUMEN.TMP could not be created or written whole: nothing of it is left, and the
-// run ends.
-[[noreturn]] void fail_on_temporary_file(bool created) {
+// ZUMEN.TMP was created but could not be written whole: nothing of it is left, and
+// the run ends.
+[[noreturn]] void fail_on_temporary_file_write() {
   std::remove(kTemporaryFile);
-  if (!created) datalib::fail_on_output_file(kTemporaryFile);
   datalib::fail_on_output_write(kTemporaryFile);
 }
 
+// Only the program's own work file is replaced: a ZUMEN.TMP that is no regular file
+// (a directory, a FIFO, a link) is not the program's to remove, so it is left as it
+// stands and the run ends as where ZUMEN.TMP cannot be created. The new one is created
+// only where nothing stands, so nothing put there in between is written through.
 void write_temporary_file(const std::string& bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(kTemporaryFile, ec).type();
+  if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+    datalib::fail_on_output_file(kTemporaryFile);
+  }
   std::remove(kTemporaryFile);
-  std::FILE* file = std::fopen(kTemporaryFile, "wb");
-  if (file == nullptr) fail_on_temporary_file(false);
+  std::FILE* file = std::fopen(kTemporaryFile, "wbx");
+  if (file == nullptr) datalib::fail_on_output_file(kTemporaryFile);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;  // the buffer's rest is written here
-  if (!written || !closed) fail_on_temporary_file(true);
+  if (!written || !closed) fail_on_temporary_file_write();
 }
 
 }  // namespace

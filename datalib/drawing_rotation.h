@@ -27,7 +27,9 @@ int transform_point(double x, double y, double cx, double cy, double c, double s
 // ("出力ファイル (<name>) が読み込めません。").
 // The drawing is never lost: the turned one is written whole to ZUMEN.TMP and then
 // renamed over it; when ZUMEN.TMP cannot be written the drawing stays as it was and
-// the run ends through the error path. Returns 0.
+// the run ends through the error path. Only a regular file of that name is replaced:
+// anything else under it (a directory, a FIFO, a link) stays, and the run ends as
+// where ZUMEN.TMP cannot be created. Returns 0.
 int rotate_drawing_file(std::string_view name, int x, int width, int y, int height);
 
 }  // namespace diagrams

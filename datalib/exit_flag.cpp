@@ -1,10 +1,14 @@
 // Exit flag file and the error path.
 #include "datalib/exit_flag.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/encoding.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -15,6 +19,40 @@ namespace {
 constexpr std::string_view kFlagFile = "mode.flg";
 constexpr std::string_view kCannotCreate = "が作成できません。";
 constexpr std::string_view kCannotWrite = "に書き込めません。";
+// The flag file's own failures, whole: they are said on the error path of a run that
+// may have run out of memory.
+constexpr std::string_view kFlagCannotCreate = "出力ファイル (mode.flg) が作成できません。";
+constexpr std::string_view kFlagCannotWrite = "出力ファイル (mode.flg) に書き込めません。";
+constexpr std::string_view kNoMemory = "メモリーが確保できません";
+
+// Enough for what the error path allocates: the message converter's state and the
+// flag file's stdio stream and buffer. Small enough to come from the heap, where
+// what is given back is what the next allocations take.
+constexpr std::size_t kErrorPathReserveBytes = 64 * 1024;
+
+std::string_view allocation_failure_message = kNoMemory;
+std::unique_ptr<char[]> error_path_reserve;
+
+// The new handler of the run: operator new calls it when it finds no memory.
+[[noreturn]] void fail_on_allocation() {
+  // The error path allocates nothing of its own; should anything under it still
+  // fail, it throws rather than come back here.
+  std::set_new_handler(nullptr);
+  error_path_reserve.reset();
+  fail_with_error(allocation_failure_message);
+}
+
+// An empty or cut flag could read as "0", and so could an earlier run's flag that
+// this run could not open: none is better. A file (or a link, through which the host
+// would read one) is removed; a directory or another kind of entry under the name
+// holds no flag and is left as it stands.
+void remove_flag() {
+  namespace fs = std::filesystem;
+  const fs::path flag(kFlagFile);
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(flag, ec).type();
+  if (type == fs::file_type::regular || type == fs::file_type::symlink) fs::remove(flag, ec);
+}
 
 std::string output_file_message(std::string_view name, std::string_view failure) {
   std::string text = "出力ファイル (";
@@ -26,20 +64,39 @@ std::string output_file_message(std::string_view name, std::string_view failure)
 
 }  // namespace
 
+void prepare_run_ends() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::set_new_handler(fail_on_allocation);
+  platform::load_cp932_converter();
+  error_path_reserve = std::make_unique_for_overwrite<char[]>(kErrorPathReserveBytes);
+}
+
+std::string_view set_allocation_failure_message(std::string_view text) {
+  const std::string_view before = allocation_failure_message;
+  allocation_failure_message = text;
+  return before;
+}
+
+// This is also the end of a run that has run out of memory: nothing here needs the
+// heap (the conversion of a message falls back to the text as it stands, stdio to an
+// unbuffered file).
 void exit_with_flag(int code) {
   if (code == 0 && !platform::unreported_write_failure().empty()) {
     fail_on_output_write(platform::unreported_write_failure());
   }
   platform::TextWriter flag = platform::create_text_file(kFlagFile);
   if (!flag.is_open()) {
-    platform::message_box_ok("error", output_file_message(kFlagFile, kCannotCreate));
+    remove_flag();
+    platform::message_box_ok("error", kFlagCannotCreate);
     std::exit(1);
   }
-  flag.print("%d\n", code);
+  char line[16];
+  std::snprintf(line, sizeof line, "%d\n", code);
+  flag.write(line);
   if (!flag.close()) {
-    // An empty or cut flag could read as "0": none is better.
-    std::remove(std::string(kFlagFile).c_str());
-    platform::message_box_ok("error", output_file_message(kFlagFile, kCannotWrite));
+    remove_flag();
+    platform::message_box_ok("error", kFlagCannotWrite);
     std::exit(1);
   }
   std::exit(code == 0 ? 0 : 1);

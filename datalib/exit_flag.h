@@ -1,15 +1,42 @@
 // The ends of a calculation program: the exit flag file mode.flg and the error path.
 #pragma once
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 
 namespace datalib {
+
+// Readies the ends of the run: every batch program does this before anything else of
+// its own, its initializers included (some of its tables allocate).
+// - A write past the file size limit fails (EFBIG) and takes the error path of its
+//   file, where SIGXFSZ would end the process with nothing said and no flag.
+// - Standard output or error whose reader has gone takes no more text (EPIPE): the
+//   message or progress line is dropped and the run ends as it would have, where
+//   SIGPIPE would end it before its flag.
+// - An allocation that fails anywhere ends the run through the error path,
+//   "メモリーが確保できません" (or the message of the allocate_or_fail around it);
+//   some memory is held back from the start and given back then, so that the error
+//   path finds what it needs.
+// The signals with which the host ends a run (SIGTERM, SIGKILL) keep their default,
+// so the exit status shows them.
+void prepare_run_ends();
+
+// The message of a failed allocation from now on; returns the one before.
+std::string_view set_allocation_failure_message(std::string_view text);
+
+// Runs allocate(); an allocation that fails in it (no memory, or more elements than a
+// container can count) ends the run with the message given, which must stay alive
+// until allocate_or_fail returns.
+template <typename Allocate>
+void allocate_or_fail(std::string_view failure_message, Allocate allocate);
 
 // Writes the code ("%d\n", text mode) to mode.flg and ends the process: exit code 0
 // for code 0, 1 for any other code. Open output files are flushed on the way out.
 // A flag file that cannot be created or written is reported on standard error and
 // ends the process with exit code 1, whatever the code: the host must never read a
-// flag left by an earlier run as this run's; a flag not written whole is removed.
+// flag left by an earlier run as this run's, so a flag file that cannot be opened (an
+// earlier run's, read-only) or not written whole is removed where it can be.
 // Code 0 with an output file whose write failed unseen
 // (platform::unreported_write_failure) takes the error path of that file instead.
 [[noreturn]] void exit_with_flag(int code);
@@ -29,5 +56,18 @@ namespace datalib {
 // The end of a run whose warning was answered No: the user chose to stop, which is
 // not an error, so mode.flg is left as it is. Exit code 1; open files are flushed.
 [[noreturn]] void exit_without_flag();
+
+template <typename Allocate>
+void allocate_or_fail(std::string_view failure_message, Allocate allocate) {
+  const std::string_view outer = set_allocation_failure_message(failure_message);
+  try {
+    allocate();
+  } catch (const std::bad_alloc&) {
+    fail_with_error(failure_message);
+  } catch (const std::length_error&) {
+    fail_with_error(failure_message);
+  }
+  set_allocation_failure_message(outer);
+}
 
 }  // namespace datalib

@@ -18,4 +18,10 @@ namespace inputlist {
 
 }  // namespace inputlist
 
+// The ends of the run are readied before the program's own initializers run, some of
+// which allocate already.
+namespace {
+[[gnu::constructor(101)]] void prepare_run_ends_first() { datalib::prepare_run_ends(); }
+}  // namespace
+
 int main() { inputlist::start_program(); }

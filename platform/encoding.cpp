@@ -5,43 +5,74 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 
 namespace platform {
 namespace {
 
-std::string convert(std::string_view text, const char* to, const char* from,
-                    std::string_view replacement) {
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+struct ConverterCloser {
+  void operator()(iconv_t cd) const { iconv_close(cd); }
+};
+
+// Converts the text piece by piece through a buffer on the stack and hands every
+// piece to emit. Nothing here allocates but iconv_open, whose failure hands the text
+// over as it stands.
+template <typename Emit>
+void convert_into(std::string_view text, const char* to, const char* from,
+                  std::string_view replacement, Emit emit) {
   iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
-  std::string out;
-  std::string in(text);
-  char* src = in.data();
-  size_t src_left = in.size();
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    emit(text);
+    return;
+  }
+  // Closed also when emit throws (a string that finds no memory).
+  const std::unique_ptr<void, ConverterCloser> converter(cd);
+  // iconv only reads through its input pointer.
+  char* src = const_cast<char*>(text.data());
+  size_t src_left = text.size();
   char buffer[1024];
   while (src_left > 0) {
     char* dst = buffer;
     size_t dst_left = sizeof buffer;
     size_t rc = iconv(cd, &src, &src_left, &dst, &dst_left);
-    out.append(buffer, static_cast<size_t>(dst - buffer));
+    emit(std::string_view(buffer, static_cast<size_t>(dst - buffer)));
     if (rc == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
       // An invalid or cut-off sequence: replace one byte and go on.
-      out.append(replacement);
+      emit(replacement);
       ++src;
       --src_left;
     }
   }
-  iconv_close(cd);
+}
+
+std::string convert(std::string_view text, const char* to, const char* from,
+                    std::string_view replacement) {
+  std::string out;
+  convert_into(text, to, from, replacement, [&out](std::string_view piece) { out += piece; });
   return out;
 }
 
 }  // namespace
 
 std::string cp932_to_utf8(std::string_view text) {
-  return convert(text, "UTF-8", "CP932", "\xEF\xBF\xBD");
+  return convert(text, "UTF-8", "CP932", kReplacementCharacter);
 }
 
 std::string utf8_to_cp932(std::string_view text) { return convert(text, "CP932", "UTF-8", "?"); }
+
+void load_cp932_converter() {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+}
+
+void write_cp932_as_utf8(std::FILE* out, std::string_view text) {
+  convert_into(text, "UTF-8", "CP932", kReplacementCharacter,
+               [out](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), out); });
+}
 
 bool is_cp932_lead_byte(char byte) {
   const auto c = static_cast<unsigned char>(byte);

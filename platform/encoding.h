@@ -4,6 +4,7 @@
 // condition files are written that way); only the console speaks UTF-8.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,15 @@ namespace platform {
 // Bytes that are no valid CP932 come out as U+FFFD so that a message is never lost.
 std::string cp932_to_utf8(std::string_view text);
 std::string utf8_to_cp932(std::string_view text);
+// Writes the text to the stream as cp932_to_utf8 gives it, piece by piece through a
+// buffer of its own: the messages of a run out of memory are written this way (as
+// they stand where not even the converter can be had). A failed write is not
+// reported.
+void write_cp932_as_utf8(std::FILE* out, std::string_view text);
+// Loads the tables of the CP932 converter, which stay loaded once the process has
+// had them: a program does this at its start, so that its messages are still
+// converted when it runs out of memory later.
+void load_cp932_converter();
 
 // True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC); the
 // byte after it may be any of 0x40-0xFC, ASCII letters included.

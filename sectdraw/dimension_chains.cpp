@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "datalib/exit_flag.h"
@@ -235,12 +234,10 @@ std::string format_span_label(const char* format, double value) {
 
 std::vector<double> allocate_span_array(int count) {
   std::vector<double> spans;
-  try {
+  datalib::allocate_or_fail("メモリー(kan)が確保できません", [&] {
     spans.reserve(static_cast<size_t>(count) + 1);
     spans.assign(static_cast<size_t>(count), 0.0);
-  } catch (const std::bad_alloc&) {
-    datalib::fail_with_error("メモリー(kan)が確保できません");
-  }
+  });
   return spans;
 }
 

@@ -3,7 +3,6 @@
 #include "sectdraw/drawing_state.h"
 
 #include <cmath>
-#include <new>
 #include <string>
 
 #include "datalib/exit_flag.h"
@@ -56,14 +55,10 @@ bool collides_with_placed(const TextBox& box) {
 void allocate_point_list(PointList& list, int count, std::string_view x_name,
                          std::string_view y_name) {
   auto allocate = [count](std::vector<double>& values, std::string_view name) {
-    try {
-      values.assign(static_cast<size_t>(count) + 1, 0.0);
-    } catch (const std::bad_alloc&) {
-      std::string text = "メモリー(";
-      text += name;
-      text += ")が確保できません";
-      datalib::fail_with_error(text);
-    }
+    std::string text = "メモリー(";
+    text += name;
+    text += ")が確保できません";
+    datalib::allocate_or_fail(text, [&] { values.assign(static_cast<size_t>(count) + 1, 0.0); });
   };
   allocate(list.x, x_name);
   allocate(list.y, y_name);

@@ -1,10 +1,14 @@
 // The diagram files of wallcalc as a process on the bundled example: the rotation
-// option of ZUMEN.DAT, and the run's end when ZUMEN.TMP or a drawing cannot be made.
+// option of ZUMEN.DAT, and the run's end when ZUMEN.TMP or a drawing cannot be made
+// (also by wallcalc's fellow turning program blockdraw, where ZUMEN.TMP is no file).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "datalib/drawing_rotation.h"
 #include "platform/encoding.h"
@@ -91,6 +95,71 @@ TEST(DiagramFilesProcess, AnUncreatableTemporaryFileEndsTheRunAndKeepsTheDrawing
   ASSERT_GE(drawing.size(), 3u);
   EXPECT_EQ(drawing[2], "L  100  300 4000  300 0 3");
 }
+
+enum class TemporaryEntry { kEmptyDirectory, kFifo, kLink };
+
+struct TemporaryEntryCase {
+  const char* label;
+  const char* executable;
+  TemporaryEntry entry;
+  const char* first_turned_drawing;
+  friend void PrintTo(const TemporaryEntryCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class TemporaryFileName : public ::testing::TestWithParam<TemporaryEntryCase> {};
+
+// ZUMEN.TMP is replaced only where it is a regular file, the program's own work file:
+// anything else of the name stays as it stands (a link and the file it leads to
+// both), and the run ends as where ZUMEN.TMP cannot be created, the drawing unturned.
+TEST_P(TemporaryFileName, OfAnotherKindStaysAndEndsTheRun) {
+  namespace fs = std::filesystem;
+  const TemporaryEntryCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  write_bytes("ZUMEN.DAT", "1\r\n");
+  switch (c.entry) {
+    case TemporaryEntry::kEmptyDirectory:
+      fs::create_directory("ZUMEN.TMP");
+      break;
+    case TemporaryEntry::kFifo:
+      ASSERT_EQ(mkfifo("ZUMEN.TMP", 0644), 0);
+      break;
+    case TemporaryEntry::kLink:
+      write_bytes("elsewhere", "kept");
+      fs::create_symlink("elsewhere", "ZUMEN.TMP");
+      break;
+  }
+  const fs::file_type type = fs::symlink_status("ZUMEN.TMP").type();
+  testing_support::RunLimits limits;
+  limits.seconds = 20;
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(c.executable, limits);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "error: 出力ファイル (ZUMEN.TMP) が作成できません。\n")
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_EQ(fs::symlink_status("ZUMEN.TMP").type(), type);
+  if (c.entry == TemporaryEntry::kLink) {
+    EXPECT_EQ(read_bytes("elsewhere"), "kept");
+  }
+  const std::vector<std::string> drawing = testing_support::read_lines(c.first_turned_drawing);
+  ASSERT_GE(drawing.size(), 3u);
+  EXPECT_EQ(drawing[2], "L  100  300 4000  300 0 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TemporaryFileName,
+    ::testing::Values(
+        TemporaryEntryCase{"WallcalcEmptyDirectory", WALLCALC_EXE, TemporaryEntry::kEmptyDirectory,
+                           "M_GZM0A.PZK"},
+        TemporaryEntryCase{"WallcalcFifo", WALLCALC_EXE, TemporaryEntry::kFifo, "M_GZM0A.PZK"},
+        TemporaryEntryCase{"WallcalcLink", WALLCALC_EXE, TemporaryEntry::kLink, "M_GZM0A.PZK"},
+        TemporaryEntryCase{"BlockdrawEmptyDirectory", BLOCKDRAW_EXE,
+                           TemporaryEntry::kEmptyDirectory, "M_BLKDV.PZK"},
+        TemporaryEntryCase{"BlockdrawFifo", BLOCKDRAW_EXE, TemporaryEntry::kFifo, "M_BLKDV.PZK"},
+        TemporaryEntryCase{"BlockdrawLink", BLOCKDRAW_EXE, TemporaryEntry::kLink, "M_BLKDV.PZK"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DiagramFilesProcess, AnUncreatableDrawingEndsTheRunNamingIt) {
   testing_support::ScratchDirectory dir;

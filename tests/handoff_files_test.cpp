@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,51 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ケーソン細部設計用ファイル (JOB%s.KSN) がオープンできません。",
                                 {"VXQCHK.DAT", "VXQHSK.DAT", "JOB%s.SIN"}}),
     [](const auto& info) { return info.param.label; });
+
+struct NulBytesCase {
+  const char* label;
+  std::string head;  // the bytes before the NUL bytes
+  // The message of the run's end; empty for a normal end with the hand-off file.
+  std::string message;
+  const char* handoff_file;
+  friend void PrintTo(const NulBytesCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class DataPathOfNulBytes : public ::testing::TestWithParam<NulBytesCase> {};
+
+// A DT_PATH of 64 GiB (a sparse file: NUL bytes where nothing was written) is read only
+// as far as its first line can be a path: no path holds a NUL byte, so the name ends at
+// the first one and the run goes on at once.
+TEST_P(DataPathOfNulBytes, IsReadOnlyAsFarAsAPath) {
+  const NulBytesCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  write_bytes("DT_PATH", c.head);
+  fs::resize_file("DT_PATH", std::uintmax_t{64} << 30);
+  testing_support::RunLimits limits;
+  limits.seconds = 20;
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(WALLCALC_EXE, limits);
+  ASSERT_FALSE(result.timed_out);
+  if (c.message.empty()) {
+    EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+    EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+  } else {
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, "error: " + c.message + "\n") << platform::cp932_to_utf8(result.err);
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  }
+  if (c.handoff_file != nullptr) {
+    EXPECT_TRUE(file_exists(c.handoff_file));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DataPathOfNulBytes,
+    ::testing::Values(NulBytesCase{"OnlyNulBytes", "",
+                                   "データパスファイル (DT_PATH) がオープンできません。", nullptr},
+                      NulBytesCase{"NameBeforeNulBytes", "JOB", "", "JOB.SIN"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 

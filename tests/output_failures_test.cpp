@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -157,10 +158,13 @@ TEST_P(FullFileSystem, EndsOnTheErrorPathNamingTheFile) {
   } else {
     free_pages = filling == Filling::kOnePageLeft ? 1 : std::max(1L, normal.output_pages / 3);
   }
-  TmpfsMount mount(full, normal.input_pages + free_pages);
+  // The file size limit rows write to the test's own file system, where only the
+  // limit stops them.
+  std::optional<TmpfsMount> mount;
   if (filling != Filling::kFileSizeLimit) {
-    if (!mount.mounted()) {
-      GTEST_SKIP() << "a tmpfs cannot be mounted here (" << mount.error()
+    mount.emplace(full, normal.input_pages + free_pages);
+    if (!mount->mounted()) {
+      GTEST_SKIP() << "a tmpfs cannot be mounted here (" << mount->error()
                    << "); the file size limit rows check the same path";
     }
   }
@@ -183,6 +187,10 @@ TEST_P(FullFileSystem, EndsOnTheErrorPathNamingTheFile) {
   EXPECT_EQ(result.err.find("error: "), head) << messages;
 
   const std::string flag = read_bytes((full / "mode.flg").string());
+  // "-1" and its line end are well under the file size limit.
+  if (filling == Filling::kFileSizeLimit) {
+    EXPECT_EQ(flag, "-1\r\n");
+  }
   if (flag != "-1\r\n") {
     EXPECT_TRUE(result.err.ends_with(kFlagWriteFailure)) << messages;
     EXPECT_FALSE(fs::exists(full / "mode.flg"));
@@ -213,6 +221,24 @@ TEST_P(ExitFlagFile, ThatCannotBeCreatedEndsWithOne) {
   EXPECT_TRUE(result.err.ends_with("error: 出力ファイル (mode.flg) が作成できません。\n"))
       << platform::cp932_to_utf8(result.err);
   EXPECT_TRUE(fs::is_directory("mode.flg"));
+}
+
+// An earlier run's flag, read-only, in a directory the run may write: the run cannot
+// open it, and the flag must not stay to be read as this run's.
+TEST_P(ExitFlagFile, ThatCannotBeOpenedIsRemoved) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  testing_support::write_bytes("mode.flg", "0\r\n");
+  fs::permissions("mode.flg",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  testing_support::RunLimits limits;
+  limits.unprivileged = true;
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(GetParam().executable, limits);
+  EXPECT_EQ(result.exit_code, 1) << platform::cp932_to_utf8(result.err);
+  EXPECT_TRUE(result.err.ends_with("error: 出力ファイル (mode.flg) が作成できません。\n"))
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_FALSE(fs::exists("mode.flg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExitFlagFile, ::testing::ValuesIn(kBatchPrograms),

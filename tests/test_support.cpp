@@ -183,6 +183,13 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
   if (mkdtemp(streams.data()) == nullptr) throw std::runtime_error("mkdtemp");
   const std::string out_path = streams + "/stdout";
   const std::string err_path = streams + "/stderr";
+  const std::string in_path = limits.input_file.empty() ? "/dev/null" : limits.input_file;
+  // A pipe of which the child gets only the write end: once the parent has closed
+  // its ends, nobody reads it.
+  int unread[2] = {-1, -1};
+  if ((limits.output_reader_gone || limits.error_reader_gone) && pipe2(unread, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe2");
+  }
   const bool unprivileged = limits.unprivileged && geteuid() == 0;
   if (unprivileged) give_to_unprivileged_user(limits.directory);
   std::vector<std::string> settings = program_environment(limits);
@@ -193,20 +200,27 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
     // Only async-signal-safe calls from here to the exec.
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int in = open(in_path.c_str(), O_RDONLY);
+    const int out = limits.output_reader_gone
+                        ? unread[1]
+                        : open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = limits.error_reader_gone
+                        ? unread[1]
+                        : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) _exit(127);
     if (!limits.directory.empty() && chdir(limits.directory.c_str()) != 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (limits.file_size_bytes >= 0) {
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit size = {static_cast<rlim_t>(limits.file_size_bytes),
-                           static_cast<rlim_t>(limits.file_size_bytes)};
-      if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(127);
-    }
+    signal(SIGXFSZ, SIG_DFL);
+    signal(SIGPIPE, SIG_DFL);
+    auto limit = [](int resource, long long value) {
+      if (value < 0) return;
+      const rlimit bound = {static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+      if (setrlimit(resource, &bound) != 0) _exit(127);
+    };
+    limit(RLIMIT_FSIZE, limits.file_size_bytes);
+    limit(RLIMIT_AS, limits.address_space_bytes);
     if (unprivileged && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedGroup) != 0 ||
                          setuid(kUnprivilegedUser) != 0)) {
       _exit(127);
@@ -214,6 +228,9 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
     execve(program.c_str(), arguments, environment.data());
     _exit(127);
+  }
+  for (int end : unread) {
+    if (end >= 0) close(end);
   }
   BoundedResult result;
   int status = 0;
@@ -229,6 +246,7 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     nanosleep(&pause, nullptr);
   }
   result.exit_code = !result.timed_out && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = !result.timed_out && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   result.out = platform::utf8_to_cp932(read_bytes(out_path));
   result.err = platform::utf8_to_cp932(read_bytes(err_path));
   std::error_code ec;

@@ -67,9 +67,17 @@ struct RunLimits {
   // The program is killed after this time: a run that would hang fails its test
   // (exit code -1, timed_out) instead of holding the suite.
   int seconds = 30;
-  // The largest file the program may write (RLIMIT_FSIZE), -1 for no limit; a write
-  // past it fails as a write on a full disk does (the signal is ignored).
+  // The largest file the program may write (RLIMIT_FSIZE), -1 for no limit. The
+  // program starts with SIGXFSZ (and SIGPIPE) at their defaults, as the host starts it.
   long long file_size_bytes = -1;
+  // The program's address space (RLIMIT_AS), -1 for no limit.
+  long long address_space_bytes = -1;
+  // Standard output or error a pipe whose reader has gone: whatever the program
+  // writes there fails (EPIPE, or SIGPIPE where it does not ignore the signal).
+  bool output_reader_gone = false;
+  bool error_reader_gone = false;
+  // The file standard input is read from; empty for /dev/null.
+  std::string input_file;
   // The program's working directory; empty for the test's own.
   std::string directory;
   // Where the tests run as root (who reads every file), the program runs as the user
@@ -86,6 +94,8 @@ struct RunLimits {
 
 struct BoundedResult : ProcessResult {
   bool timed_out = false;
+  // The signal that ended the program, 0 when it exited (or was killed for its time).
+  int signal = 0;
 };
 
 // Runs a program (in the working directory unless the limits name another) with empty

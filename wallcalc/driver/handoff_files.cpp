@@ -290,15 +290,18 @@ std::string read_handoff_base_name() {
   if (in.open_refused()) datalib::fail_on_unreadable_input(kDataPathFile);
   if (!in.is_open()) datalib::fail_with_error(kDataPathMessage);
   // The line comes in pieces of the line buffer; the name is all of them up to the
-  // line feed (the reader has already turned the host's CR LF into it).
-  // A line longer than a path can be is not read to its end.
+  // line feed (the reader has already turned the host's CR LF into it), and ends at a
+  // NUL byte, which no path holds. Nothing is read past what could still be a path: a
+  // line longer than a path can be, or one with a NUL, is not read to its end (a file
+  // of NUL bytes may be as large as the disk).
   std::string line;
   platform::LineBuffer buffer{};
   while (line.size() <= kLongestBaseName && in.read_line(buffer)) {
     const std::string_view piece(buffer.data());
     line += piece;
-    if (!piece.empty() && piece.back() == '\n') break;
-    if (in.at_end()) break;
+    // A piece shorter than the buffer holds ended at the line feed, the end of the
+    // file or a NUL byte.
+    if (piece.size() + 1 < buffer.size() || piece.back() == '\n') break;
   }
   if (in.read_failed()) datalib::fail_on_unreadable_input(kDataPathFile);
   line = line.substr(0, line.find('\n'));

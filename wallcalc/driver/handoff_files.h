@@ -53,8 +53,9 @@ void reset_lblock_handoff();
 // back edge of the related L-shaped blocks. Returns 0.
 int lblock_levels();
 
-// The first line of DT_PATH, whole and without its line end; a missing file, one that
-// cannot be read or an empty first line ends the run through the error path.
+// The first line of DT_PATH, whole and without its line end, up to a NUL byte if it
+// holds one; a missing file, one that cannot be read or an empty first line ends the
+// run through the error path.
 std::string read_handoff_base_name();
 
 // The writers, each run once by the driver: the deep mixing file after the normal and

@@ -18,4 +18,10 @@ namespace wallcalc {
 
 }  // namespace wallcalc
 
+// The ends of the run are readied before the program's own initializers run, some of
+// which allocate already.
+namespace {
+[[gnu::constructor(101)]] void prepare_run_ends_first() { datalib::prepare_run_ends(); }
+}  // namespace
+
 int main() { wallcalc::start_program(); }

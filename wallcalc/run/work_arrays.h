@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <new>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -165,13 +163,7 @@ extern double wall_bottom_level;
 template <typename Record>
 void allocate_records(std::vector<Record>& array, std::size_t count,
                       std::string_view failure_message) {
-  try {
-    array.assign(count, Record{});
-  } catch (const std::bad_alloc&) {
-    datalib::fail_with_error(failure_message);
-  } catch (const std::length_error&) {
-    datalib::fail_with_error(failure_message);
-  }
+  datalib::allocate_or_fail(failure_message, [&] { array.assign(count, Record{}); });
 }
 
 // Gives every work array its N + 1 zeroed records. Returns 0.
