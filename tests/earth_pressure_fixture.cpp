@@ -18,7 +18,6 @@ void reset_earth_pressure_state(int check_points) {
   datalib::reset_design_data();
   wallcalc::reset_run_state();
   wallcalc::reset_switch_settings();
-  wallcalc::several_strips = 0;
   design.conditions.check_point_count = check_points;
   design.conditions.water_unit_weight = 10.1;
   design.conditions.backfill_soil_type = 2;

@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-// Zero design data, run state, switch settings and several_strips; check_points in
+// Zero design data, run state (several_strips in it) and switch settings; check_points in
 // use with their work arrays allocated; water unit weight 10.1.
 void reset_earth_pressure_state(int check_points);
 

@@ -98,7 +98,7 @@ void load_example() {
   datalib::read_check_points();
   wallcalc::allocate_work_arrays();
   wallcalc::compute_section_extents();
-  wallcalc::several_strips = 0;
+  wallcalc::run.several_strips = 0;
   wallcalc::prepare_case();
 }
 
@@ -163,7 +163,7 @@ TEST(InputConditionsReport, SeveralStripsWithoutTheSeismicCheck) {
   design.strips[0].x_to = 20.0;
   design.strips[1] = datalib::SurchargeStrip{20.0, 999.0, {10.0, 5.0}, 1};
   design.strips[2] = datalib::SurchargeStrip{};
-  wallcalc::several_strips = 1;
+  wallcalc::run.several_strips = 1;
   wallcalc::write_input_conditions_report();
   const std::string levels = kExamplePageHead.substr(0, kExamplePageHead.find(" 1-4."));
   EXPECT_EQ(read_bytes("VXQ_SKJ.PFM"),

@@ -49,11 +49,11 @@ int prepare_case() {
     design.strips[s].present = strip_present(design.strips[s]) ? 1 : 0;
     present_count += design.strips[s].present;
   }
-  several_strips = present_count >= 2 ? 1 : 0;
+  run.several_strips = present_count >= 2 ? 1 : 0;
 
   const double beta = datalib::round_to_unit(design.backfill.beta, 0.001, datalib::kRoundNearest);
   if (beta != 0.0) {
-    several_strips = 0;
+    run.several_strips = 0;
     design.strips[0].x_to = kFarStripEnd;
     for (int s = 1; s < kStripsInUse; ++s) {
       design.strips[s].x_from = 0.0;

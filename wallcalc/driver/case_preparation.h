@@ -1,11 +1,11 @@
-// Case preparation: which surcharge strips take part (several_strips, run_state.h),
+// Case preparation: which surcharge strips take part (run.several_strips, run_state.h),
 // the residual water level of a wave-trough case, and the snapshot of the inputs that
 // the earth pressure stage rewrites.
 #pragma once
 
 namespace wallcalc {
 
-// Marks the surcharge strips present and sets several_strips; a sloping backfill
+// Marks the surcharge strips present and sets run.several_strips; a sloping backfill
 // keeps strip 1 alone, reaching to the far end. Returns 0.
 int prepare_case();
 // The residual water level of the running wave-trough tide. Returns 0.

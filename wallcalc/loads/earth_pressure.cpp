@@ -214,7 +214,7 @@ int prepare_backfill_soil() {
     datalib::CheckPoint& p = design.check_points[i];
     for (int j = 0; j < p.wall_point_count - 1; ++j) {
       if (std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) < kThinLayer) continue;
-      p.soil.beta = several_strips != 0 ? 0.0 : backfill.beta;
+      p.soil.beta = run.several_strips != 0 ? 0.0 : backfill.beta;
       if (design.conditions.backfill_soil_type == 1) {
         p.soil.phi[j] = backfill.phi[0];
         p.soil.delta[j] = backfill.delta[0];

@@ -6,7 +6,6 @@
 namespace wallcalc {
 
 RunState run;
-int several_strips = 0;
 
 int case_digit() { return run.trough_phase == 0 ? run.load_case : run.trough_case + 2; }
 

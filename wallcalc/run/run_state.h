@@ -15,13 +15,12 @@ struct RunState {
   int chapter_number = 0;
   int section_number = 0;
   std::array<std::string, 2> case_titles{};
+  // 1 when at least two of the surcharge strips 1 to 3 are present and the backfill
+  // slope is 0, else 0; set by the driver's prepare_case.
+  int several_strips = 0;
 };
 
 extern RunState run;
-
-// 1 when at least two of the surcharge strips 1 to 3 are present and the backfill
-// slope is 0, else 0; set by the driver's prepare_case.
-extern int several_strips;
 
 // The digit of the case in file names: 0 normal, 1 seismic, 2 to 4 the tides.
 int case_digit();
