@@ -51,8 +51,6 @@ void set_wall(int check_points, const std::vector<double>& wall_back_levels) {
     last.wall_point_y[j] = wall_back_levels[j];
   }
   wallcalc::allocate_work_arrays();
-  wallcalc::reset_diagram_layout();
-  wallcalc::surcharge_segments = wallcalc::SurchargeSegments{};
 }
 
 void lay_out() {

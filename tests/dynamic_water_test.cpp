@@ -401,7 +401,6 @@ using testing_support::count_lines_starting;
 TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(3.0, -1.0);
-  wallcalc::reset_diagram_layout();
   wallcalc::run_dynamic_water_stage();
   const wallcalc::DynamicWaterLayout& d = wallcalc::dynamic_water_layout;
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.scale, 3150.0 / 13.0);

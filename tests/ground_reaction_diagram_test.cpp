@@ -25,7 +25,6 @@ using Lines = std::vector<std::string>;
 // One check point with its base at -10; the base reaction q1 ... q2 over b.
 void set_reaction(double q1, double q2, double b, int distribution = wallcalc::kToeTrapezoid) {
   wall_fixture::reset_wall();
-  wallcalc::reset_bearing_results();
   design.conditions.check_point_count = 1;
   design.check_points[0].y = -10.0;
   wallcalc::base_reaction.q1 = q1;

@@ -16,6 +16,7 @@
 #include "tests/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/handoff_files.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/floating_stability.h"
 
@@ -129,9 +130,7 @@ TEST(CaissonDetailHandoff, ThreeCellsAcrossGoOnOneLine) {
 class CaissonHandoffInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    datalib::reset_design_data();
-    wallcalc::driver = wallcalc::DriverState{};
-    wallcalc::reset_floating_stability_result();
+    wallcalc::reset_run_records();
     for (datalib::WallBlock& b : datalib::design.blocks) b.block_type = -1;
     datalib::design.conditions.check_point_count = 1;
     write_bytes("DT_PATH", "KS\r\n");

@@ -17,6 +17,7 @@
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/driver/input_conditions_report.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 
@@ -91,8 +92,7 @@ std::string example_page(int bearing_lines, const std::string& bearing_rows) {
 // Loads the example as the driver does up to the report.
 void load_example() {
   testing_support::copy_example_directory();
-  datalib::reset_design_data();
-  wallcalc::reset_run_state();
+  wallcalc::reset_run_records();
   datalib::read_design_conditions();
   datalib::read_wall_blocks();
   datalib::read_check_points();

@@ -845,7 +845,6 @@ void run_standing_wave() {
 // 12.222 at 5007.
 TEST(TroughWaveDiagram, StandingProfileWithUplift) {
   testing_support::ScratchDirectory dir;
-  wallcalc::reset_diagram_layout();
   run_standing_wave();
   const wallcalc::TroughWaveLayout& l = wallcalc::trough_wave_layout;
   EXPECT_DOUBLE_EQ(l.pressure_max, 17.21);

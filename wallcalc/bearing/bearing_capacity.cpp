@@ -22,11 +22,6 @@ namespace wallcalc {
 
 BearingCheckResult bearing_check_result;
 
-void reset_bearing_results() {
-  base_reaction = BaseReaction{};
-  bearing_check_result = BearingCheckResult{};
-}
-
 void clear_foundation_bearing_results() {
   bearing_check_result = BearingCheckResult{};
   base_reaction.load_inclination = 0.0;

@@ -34,9 +34,6 @@ struct BearingCheckResult {
 
 extern BearingCheckResult bearing_check_result;
 
-// Back to the start state: the base reaction and the bearing results (for tests).
-void reset_bearing_results();
-
 // Clears what the foundation bearing check leaves, the results of every section and
 // the load inclination: the base reaction stage does so before it works on a case.
 void clear_foundation_bearing_results();

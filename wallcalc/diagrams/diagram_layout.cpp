@@ -20,8 +20,6 @@ namespace wallcalc {
 
 DiagramLayout diagram_layout;
 
-void reset_diagram_layout() { diagram_layout = DiagramLayout{}; }
-
 namespace {
 
 using datalib::design;

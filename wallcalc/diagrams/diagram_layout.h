@@ -43,8 +43,6 @@ struct DiagramLayout {
 
 extern DiagramLayout diagram_layout;
 
-void reset_diagram_layout();
-
 // A length in metres or a real coordinate as whole drawing units, truncated toward
 // zero; a value without one ends the run through the error path.
 int drawing_units(double value);

@@ -3,7 +3,19 @@
 // the earth pressure stage rewrites.
 #pragma once
 
+#include <array>
+
+#include "datalib/design_data.h"
+
 namespace wallcalc {
+
+// The inputs that the earth pressure stage rewrites, as read from the files.
+struct InputSnapshot {
+  datalib::BackfillSoilTable backfill;
+  std::array<datalib::CheckPoint, datalib::kMaxCheckPoints> check_points{};
+};
+
+extern InputSnapshot saved_inputs;
 
 // Marks the surcharge strips present and sets run.several_strips; a sloping backfill
 // keeps strip 1 alone, reaching to the far end. Returns 0.

@@ -36,8 +36,6 @@ namespace wallcalc {
 
 LBlockHandoff lblock_handoff;
 
-void reset_lblock_handoff() { lblock_handoff = LBlockHandoff{}; }
-
 namespace {
 
 using datalib::design;

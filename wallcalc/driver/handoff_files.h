@@ -47,8 +47,6 @@ struct LBlockHandoff {
 
 extern LBlockHandoff lblock_handoff;
 
-void reset_lblock_handoff();
-
 // Sets heel_top_level: the highest vertex of the other related blocks that lies on the
 // back edge of the related L-shaped blocks. Returns 0.
 int lblock_levels();

@@ -13,6 +13,4 @@ const std::string& case_title() { return run.case_titles[run.load_case]; }
 
 const std::string& trough_tide_name() { return datalib::design.wave.tide_name[run.trough_case]; }
 
-void reset_run_state() { run = RunState{}; }
-
 }  // namespace wallcalc

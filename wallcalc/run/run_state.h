@@ -1,6 +1,9 @@
 // The run state of wallcalc: which case runs, how its surcharge strips take part, and
 // the chapter-section mark of the report documents. Written only by the main driver;
 // read by every stage.
+//
+// The map of all the run's records, with their writers, readers and one reset, is
+// wallcalc/driver/run_records.h.
 #pragma once
 
 #include <array>
@@ -31,7 +34,5 @@ int case_digit();
 const std::string& case_title();
 // tide_name[trough_case] of the design conditions.
 const std::string& trough_tide_name();
-
-void reset_run_state();
 
 }  // namespace wallcalc

@@ -33,8 +33,6 @@ struct SwitchSettings {
 
 extern SwitchSettings switches;
 
-void reset_switch_settings();
-
 // Reads the five files into switches; a required file that is missing ends the run
 // through the error path. Returns 0.
 int read_switch_files();

@@ -22,8 +22,6 @@ struct FloatingStabilityResult {
 
 extern FloatingStabilityResult floating_stability_result;
 
-void reset_floating_stability_result();
-
 // A floating caisson of weight W: its draught d, the height KB of the centre of
 // buoyancy above the base, the moment of inertia I of the waterplane and the
 // displaced volume V.
