@@ -68,9 +68,7 @@ struct BlockDivision {
   std::vector<datalib::DivisionLine> lines;
 };
 
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 
 void outline_line(diagrams::DrawingFile& drawing, double x1, double y1, double x2, double y2,
                   int kind) {

@@ -274,6 +274,10 @@ struct DesignData {
 
 extern DesignData design;
 
+// The residual water level (R.W.L.) of the design conditions, the level at which the
+// stages split the wall back, the blocks and the ground into a dry and a submerged part.
+inline double residual_water_level() { return design.conditions.water_levels[kResidualWaterLevel]; }
+
 // Back to the start state (all zero): for tests, which load several files in one process.
 void reset_design_data();
 

@@ -35,10 +35,6 @@ double round_nearest(double value) {
 double round_down(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundDown); }
 double round_up(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundUp); }
 
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
-
 double base_elevation(int k) { return design.check_points[k].y; }
 
 WaterSplit split_layer_at_water(double thickness, double top, bool lower_end_dry) {

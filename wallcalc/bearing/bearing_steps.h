@@ -20,7 +20,7 @@ inline constexpr double kNoCohesionIncrease = 0.00001;
 double round_nearest(double value);  // to 0.001
 double round_down(double value);     // to 0.001, toward zero
 double round_up(double value);       // to 0.001, away from zero
-double residual_water_level();
+using datalib::residual_water_level;
 double base_elevation(int k);        // y0, the elevation of the wall base
 
 // a and d of the N-value formula of a code 1 to 5.

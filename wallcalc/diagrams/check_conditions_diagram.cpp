@@ -89,7 +89,7 @@ void draw_soil_label(diagrams::DrawingFile& drawing, const Soil& soil, int lx, d
                      double bottom) {
   const DiagramLayout& l = diagram_layout;
   const int b = l.text_size[1];
-  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double rwl = datalib::residual_water_level();
   const int xr = sheet_x(rwl);
   const int lo = xr - drawing_units(1.6 * b);
   const int hi = xr + drawing_units(1.2 * b) + 30;
@@ -291,7 +291,7 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   // The residual water level's label, which the hatching keeps off: its text, b high
   // toward smaller x and running toward smaller y, and the water-level mark beyond it,
   // which reaches 50 units above the level, 30 below and 75 either way along it.
-  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double rwl = datalib::residual_water_level();
   const int xr = sheet_x(rwl);
   const std::string rwl_text = diagrams::format_text("R.W.L %+8.3f", rwl);
   const int rwl_x = xr - drawing_units(0.2 * b), rwl_y = o4 + (b / 2) * 16;

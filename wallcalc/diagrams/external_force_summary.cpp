@@ -322,7 +322,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
 
 int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
   const datalib::CheckPoint& p = design.check_points[point];
-  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double rwl = datalib::residual_water_level();
   const double front = front_water_level();
   const double bottom = water_bottom(p);
   if (run.trough_phase != 0 && design.wave.residual_water_switch[run.trough_case] != 0) {

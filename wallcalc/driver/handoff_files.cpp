@@ -187,7 +187,7 @@ void collect_pressure_list(int c, const datalib::CheckPoint& p, const EarthPress
 // full at the front water level or at the plane, whichever is higher.
 void collect_residual_water(int c, const datalib::CheckPoint& p) {
   const double gamma_w = design.conditions.water_unit_weight;
-  const double r = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double r = datalib::residual_water_level();
   const double f = front_water_level();
   lblock_handoff.residual_count[c] = 0;
   lblock_handoff.residual_level[c] = {0.0, 0.0};

@@ -34,9 +34,7 @@ using datalib::round_to_unit;
 constexpr double kPi = 3.141592653589793;
 
 int check_point_count() { return design.conditions.check_point_count; }
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 
 // Inserts point a + 1 at the residual water level on the segment from point a to
 // point a + 1; both halves of the split layer keep its soil.

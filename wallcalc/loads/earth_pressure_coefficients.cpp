@@ -51,9 +51,7 @@ constexpr int kMaxSeismicRounds = 1000;
 constexpr double kNoOverburden = 1e-9;
 
 int check_point_count() { return design.conditions.check_point_count; }
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 double seismic_kh() {
   return design.conditions.seismic_coefficients[datalib::kEarthPressureSeismicCoefficient];
 }
