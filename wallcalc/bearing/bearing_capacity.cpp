@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "datalib/exit_flag.h"
 #include "datalib/output_text.h"
@@ -90,8 +91,8 @@ SpreadAngles spread_angles() {
   const double theta = angles.uniform_case ? 0.0 : base_reaction.load_inclination;
   angles.front_degrees = theta;
   angles.back_degrees = switches.back_spread_without_inclination == 1 ? 0.0 : theta;
-  angles.factor = std::tan(kThirtyDegrees + angles.front_degrees * kPi / 180.0) +
-                  std::tan(kThirtyDegrees - angles.back_degrees * kPi / 180.0);
+  angles.factor = std::tan(kThirtyDegrees + angles.front_degrees * std::numbers::pi / 180.0) +
+                  std::tan(kThirtyDegrees - angles.back_degrees * std::numbers::pi / 180.0);
   return angles;
 }
 
@@ -290,7 +291,7 @@ void write_section(ReportDocument& doc, int k, int j) {
 int write_foundation_bearing_sections(ReportDocument& doc, int k) {
   const PlaneForceSummary& forces = plane_force_summaries[k];
   const double theta = std::atan(forces[kSumHorizontalForce] / forces[kSumVerticalForce]) *
-                       180.0 / kPi;
+                       180.0 / std::numbers::pi;
   base_reaction.load_inclination = datalib::round_to_unit(theta, 0.1, datalib::kRoundNearest);
 
   write_summary_forms(doc);

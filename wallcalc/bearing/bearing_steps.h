@@ -13,7 +13,6 @@ namespace wallcalc {
 
 // Tolerances and constants of the check.
 inline constexpr double kThirtyDegrees = 0.5235987755982988;  // rad
-inline constexpr double kPi = 3.141592653589793;
 // A cohesion increase below this counts as none.
 inline constexpr double kNoCohesionIncrease = 0.00001;
 

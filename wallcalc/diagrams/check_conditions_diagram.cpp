@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "datalib/design_data.h"
@@ -31,7 +32,6 @@ namespace {
 using datalib::design;
 
 constexpr int kElevationAnchor = 3800;
-constexpr double kPi = 3.141592653589793;
 constexpr double kSameSoil = 0.0001;
 // A run of the ground surface that goes on to its far end.
 constexpr double kOpenRunEnd = 999.0;
@@ -281,7 +281,7 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   const int o2 = l.band_top[2], o4 = l.band_top[4];
 
   // The backfill surface from the top wall-back point to the far edge of band 3.
-  const double beta = design.backfill.beta * kPi / 180.0;
+  const double beta = design.backfill.beta * std::numbers::pi / 180.0;
   const int px = sheet_x(p.wall_point_y[0]), py = sheet_y(p.wall_point_x[0]);
   const int ex = px - drawing_units(std::tan(beta) * (py - o4));
   drawing.line(px, py, ex, o4, 0, 2);
@@ -308,7 +308,7 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   // The residual water level with its text and mark.
   draw_level_line(drawing, rwl, 0);
   drawing.text(rwl_x, rwl_y, b, b, 90, rwl_text);
-  draw_water_level_symbol(drawing, xr, mark_y, kPi / 2.0);
+  draw_water_level_symbol(drawing, xr, mark_y, std::numbers::pi / 2.0);
 
   const auto& y = p.wall_point_y;
   if (design.conditions.backfill_soil_type == 1) {

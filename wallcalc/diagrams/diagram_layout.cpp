@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ using datalib::design;
 
 // The anchor of the elevation in every diagram of the section.
 constexpr int kElevationAnchor = 3800;
-constexpr double kPi = 3.141592653589793;
 // The outline and the water levels within this count as one level.
 constexpr double kSameLevel = 0.0001;
 
@@ -349,7 +349,7 @@ int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
     drawing.text(m - drawing_units(0.2 * s), h + (s / 2) * 15, s, s, 90,
                  diagrams::format_text("%s %+8.3f", level.label.c_str(), level.level));
     if (level.kind == LevelKind::kWater) {
-      draw_water_level_symbol(drawing, m, end - s / 2 - 75, kPi / 2.0);
+      draw_water_level_symbol(drawing, m, end - s / 2 - 75, std::numbers::pi / 2.0);
     }
   }
   return 0;

@@ -1,6 +1,7 @@
 // The level marks and height dimensions of the pressure figures.
 #include "wallcalc/diagrams/pressure_figure_marks.h"
 
+#include <numbers>
 #include <utility>
 
 #include "wallcalc/diagrams/diagram_layout.h"
@@ -9,7 +10,6 @@ namespace wallcalc {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kTextSize = 70;
 // A mark's text keeps this far from the previous one: trunc(1.6 * 70).
 constexpr int kMarkRoom = 112;
@@ -39,7 +39,7 @@ int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
     drawing.text(pushed - (2 * t) / 10, y_anchor - t - t / 2 - 150, t, t, 90,
                  diagrams::format_text("%s%+8.3f", mark.label.c_str(), mark.level));
     if (mark.kind == LevelKind::kWater) {
-      draw_water_level_symbol(drawing, pushed, y_anchor - t - 75, kPi / 2.0);
+      draw_water_level_symbol(drawing, pushed, y_anchor - t - 75, std::numbers::pi / 2.0);
     }
   }
   return 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string_view>
 
 #include "datalib/design_data.h"
@@ -40,7 +41,7 @@ namespace {
 
 using datalib::design;
 
-constexpr double kToRadians = 3.141592653589793 / 180.0;
+constexpr double kToRadians = std::numbers::pi / 180.0;
 // Pressures that differ by no more than this make one point of the trough diagram.
 constexpr double kSamePressure = 0.0001;
 // Vertices this close to the back edge of the L-shaped blocks stand on it.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "datalib/exit_flag.h"
@@ -30,8 +31,6 @@ namespace {
 using datalib::design;
 using datalib::kRoundNearest;
 using datalib::round_to_unit;
-
-constexpr double kPi = 3.141592653589793;
 
 int check_point_count() { return design.conditions.check_point_count; }
 using datalib::residual_water_level;
@@ -79,8 +78,8 @@ void derive_layers(const datalib::CheckPoint& p, EarthPressureTable& t, double l
       t.layer_weight[j] = 0.0;
       continue;
     }
-    const double angle = std::atan2(y[j + 1] - y[j], x[j + 1] - x[j]) + kPi / 2.0;
-    t.wall_back_angle[j] = round_to_unit(angle * 180.0 / kPi, 0.1, kRoundNearest);
+    const double angle = std::atan2(y[j + 1] - y[j], x[j + 1] - x[j]) + std::numbers::pi / 2.0;
+    t.wall_back_angle[j] = round_to_unit(angle * 180.0 / std::numbers::pi, 0.1, kRoundNearest);
     const double h = round_to_unit(y[j] - y[j + 1], 0.001, kRoundNearest);
     t.layer_thickness[j] = h;
     const auto& g = p.soil.gamma[j];
