@@ -30,12 +30,6 @@ void clear_foundation_bearing_results() {
 
 using datalib::design;
 
-double round_nearest(double value) {
-  return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest);
-}
-double round_down(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundDown); }
-double round_up(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundUp); }
-
 double base_elevation(int k) { return design.check_points[k].y; }
 
 WaterSplit split_layer_at_water(double thickness, double top, bool lower_end_dry) {
