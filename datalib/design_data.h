@@ -294,4 +294,8 @@ bool block_participates(int block);
 // The letter of a block slot in reports, drawings and messages: 'A' + slot.
 inline char block_letter(int slot) { return static_cast<char>('A' + slot); }
 
+// The full-width capital letter that names bearing section j (Ａ for the first), in
+// reports, drawings and messages; j below kMaxBearingSections.
+const char* section_letter(int j);
+
 }  // namespace datalib

@@ -62,12 +62,6 @@ constexpr FrictionAngleFormula kFrictionAngleFormulas[5] = {
 
 }  // namespace
 
-const char* section_letter(int j) {
-  static constexpr const char* kSectionLetters[datalib::kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ",
-                                                                                "Ｄ", "Ｅ"};
-  return kSectionLetters[j];
-}
-
 bool has_friction_angle_formula(int code) { return code >= 1 && code <= 5; }
 
 double friction_angle_from_n_value(int code, double n_value) {

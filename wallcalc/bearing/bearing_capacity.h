@@ -42,8 +42,7 @@ void clear_foundation_bearing_results();
 // last check point (the wall base). Returns 0.
 int write_foundation_bearing_sections(ReportDocument& document, int k);
 
-// The full-width capital letter that names bearing section j (Ａ for the first).
-const char* section_letter(int j);
+using datalib::section_letter;
 
 // The steps of one section j; each returns 0.
 int write_load_spread_fields(ReportDocument& document, int k, int j);

@@ -377,11 +377,6 @@ std::string full_width_small_letter(int i) {
   return {static_cast<char>(0x82), static_cast<char>(0x81 + i)};
 }
 
-std::string full_width_capital_letter(int s) {
-  // Ａ is 0x82 0x60.
-  return {static_cast<char>(0x82), static_cast<char>(0x60 + s)};
-}
-
 void turn_drawing_if_asked(int rotation_option, const diagrams::DrawingFile& drawing) {
   if (rotation_option == 1) diagrams::rotate_drawing_file(drawing.name(), 100, 3900, 300, 5900);
 }

@@ -127,10 +127,8 @@ int draw_level_leaders(int point, diagrams::DrawingFile& drawing);
 // The water-level mark at (x, y), turned by the angle (radians).
 int draw_water_level_symbol(diagrams::DrawingFile& drawing, int x, int y, double angle);
 
-// The full-width small letter of check point i (ａ for 0) and the full-width capital
-// of section s (Ａ for 0), as CP932 bytes.
+// The full-width small letter of check point i (ａ for 0), as CP932 bytes.
 std::string full_width_small_letter(int i);
-std::string full_width_capital_letter(int s);
 
 // Turns the drawing just closed when the rotation option asks for it.
 void turn_drawing_if_asked(int rotation_option, const diagrams::DrawingFile& drawing);

@@ -384,7 +384,7 @@ int write_reaction_sheet(int section, diagrams::DrawingFile& drawing) {
   const std::string title = section < 0
                                 ? std::string("《 地 盤 反 力 図 》")
                                 : diagrams::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
-                                                        full_width_capital_letter(section).c_str());
+                                                        datalib::section_letter(section));
   drawing.sheet_frame(diagrams::SheetFrame::kPortrait, title);
   return 0;
 }
