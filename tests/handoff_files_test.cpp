@@ -168,7 +168,7 @@ TEST_F(CaissonHandoffInProcess, TwoCaissonsTakeTheFirstForTheBlockLines) {
 TEST_F(CaissonHandoffInProcess, ValueThatIsNotANumberEndsTheRunWithoutAFile) {
   set_caisson(0, 10.0);
   wallcalc::set_block_flags();
-  wallcalc::driver.caisson_handoff[1].q1 = std::nan("");
+  wallcalc::caisson_handoff[1].q1 = std::nan("");
   EXPECT_EXIT(wallcalc::write_caisson_detail_handoff_file(), ::testing::ExitedWithCode(1),
               testing_support::console_pattern(
                   "error: 受け渡しファイル (KS.KSN) に書く値が数値になりません。"));

@@ -35,6 +35,8 @@
 
 namespace wallcalc {
 
+std::array<DeepMixingHandoff, 2> deep_mixing_handoff{};
+std::array<CaissonHandoff, 2> caisson_handoff{};
 LBlockHandoff lblock_handoff;
 
 namespace {
@@ -348,7 +350,7 @@ int lblock_levels() {
 int write_deep_mixing_handoff_file() {
   const std::string name = read_handoff_base_name() + ".SIN";
   HandoffText out(name);
-  for (const DeepMixingHandoff& h : driver.deep_mixing_handoff) {
+  for (const DeepMixingHandoff& h : deep_mixing_handoff) {
     for (double value : {h.base_x, h.base_y, h.reaction_width, h.load_inclination, h.q1,
                          h.mound_submerged_weight, h.dynamic_water_force, h.dynamic_water_arm}) {
       out.number(value, 4);
@@ -397,7 +399,7 @@ int write_caisson_detail_handoff_file() {
   out.number(floating_stability_result.ballast_height)
       .number(floating_stability_result.ballast_unit_weight)
       .end_line();
-  for (const CaissonHandoff& h : driver.caisson_handoff) {
+  for (const CaissonHandoff& h : caisson_handoff) {
     out.number(h.q1).number(h.q2).number(h.reaction_width).integer(h.reaction_distribution);
     out.end_line();
   }

@@ -10,6 +10,30 @@
 
 namespace wallcalc {
 
+// What the deep mixing and the caisson detail files need of the normal and the seismic
+// case, indexed by the load case (0 normal, 1 seismic): the driver copies the wall base
+// and its reaction after each of the two cases. The wave-trough cases do not write them.
+struct DeepMixingHandoff {
+  double base_x = 0.0;            // x of the last check point
+  double base_y = 0.0;            // its elevation
+  double reaction_width = 0.0;
+  double load_inclination = 0.0;  // degrees
+  double q1 = 0.0;
+  double mound_submerged_weight = 0.0;  // gamma_a' of the first bearing section
+  double dynamic_water_force = 0.0;
+  double dynamic_water_arm = 0.0;
+};
+
+struct CaissonHandoff {
+  double q1 = 0.0;
+  double q2 = 0.0;
+  double reaction_width = 0.0;
+  int reaction_distribution = 0;
+};
+
+extern std::array<DeepMixingHandoff, 2> deep_mixing_handoff;
+extern std::array<CaissonHandoff, 2> caisson_handoff;
+
 // Cases of LBlockHandoff: normal, seismic, and the first wave-trough case that runs.
 inline constexpr int kLBlockHandoffCases = 3;
 inline constexpr int kLBlockTroughCase = 2;

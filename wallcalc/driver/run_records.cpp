@@ -41,6 +41,8 @@ void reset_run_records() {
   wall_bottom_level = 0.0;
 
   driver = DriverState{};
+  deep_mixing_handoff = {};
+  caisson_handoff = {};
   lblock_handoff = LBlockHandoff{};
   saved_inputs = InputSnapshot{};
 

@@ -51,9 +51,10 @@
 //                                                                conditions report, hand-off
 //
 // wallcalc/driver/design_calculation.h
-// driver                     the driver (block flags at the      hand-off files
-//                            start, per-case copies)
+// driver                     set_block_flags, at the start       the driver, hand-off files
 // wallcalc/driver/handoff_files.h
+// deep_mixing_handoff,       the driver, after the normal and    the deep mixing and the
+// caisson_handoff            the seismic case                    caisson detail file
 // lblock_handoff             compute_lblock_case_values after    the L-shaped block file
 //                            each case, lblock_levels
 // wallcalc/driver/case_preparation.h
