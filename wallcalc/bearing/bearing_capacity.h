@@ -69,6 +69,8 @@ struct WaterSplit {
   }
 };
 // lower_end_dry: a water level exactly at the bottom counts as dry rather than split.
+// "Exactly": the level is compared as it is given, without the level noise of
+// datalib/levels.h.
 WaterSplit split_layer_at_water(double thickness, double top, bool lower_end_dry = false);
 
 }  // namespace wallcalc

@@ -222,6 +222,8 @@ int prepare_backfill_soil() {
   return 0;
 }
 
+// Levels are compared with R.W.L. as they are given, without the level noise of
+// datalib/levels.h, here and in the layers and the bottom layer table derived below.
 int split_layers_at_residual_water() {
   const double level = residual_water_level();
   for (int i = 0; i < check_point_count(); ++i) {
