@@ -34,7 +34,7 @@ std::vector<double> span_array(std::initializer_list<double> spans);
 std::string format_span_label(const char* format, double value);
 
 // The writers: inner marks, arrowheads and labels. (x, y) is the left end of a
-// horizontal chain's dimension line, the lower end of a vertical one's. Return 0.
+// horizontal chain's dimension line, the lower end of a vertical one's.
 // Tick chains label with "%1.2f", arrow chains with "%1.3f" and add arrowheads at
 // both ends of every span of 100 units or more.
 int draw_tick_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,

@@ -39,12 +39,12 @@ extern BearingCheckResult bearing_check_result;
 void clear_foundation_bearing_results();
 
 // Appends the inclination, the summary forms and the pages of every section; k is the
-// last check point (the wall base). Returns 0.
+// last check point (the wall base).
 int write_foundation_bearing_sections(ReportDocument& document, int k);
 
 using datalib::section_letter;
 
-// The steps of one section j; each returns 0.
+// The steps of one section j.
 int write_load_spread_fields(ReportDocument& document, int k, int j);
 int write_lower_layer_spread_fields(ReportDocument& document, int k, int j);
 int write_lower_layer_spread_fields_layered(ReportDocument& document, int k, int j);

@@ -23,7 +23,7 @@ int compute_surcharge_scale();
 int draw_surcharge_marks(int point, diagrams::DrawingFile& drawing);
 
 // The diagram of the running normal or seismic case, listed in its document
-// VXQ?1KZM.PDT. Returns 0.
+// VXQ?1KZM.PDT.
 int draw_check_conditions_diagram();
 
 namespace check_conditions {

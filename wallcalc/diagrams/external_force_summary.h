@@ -17,7 +17,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing);
 int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing);
 int draw_force_arrows(diagrams::DrawingFile& drawing);
 
-// The diagram of the running case, listed in its document VXQ?6GZM.PDT. Returns 0.
+// The diagram of the running case, listed in its document VXQ?6GZM.PDT.
 int draw_external_force_summary();
 
 }  // namespace wallcalc

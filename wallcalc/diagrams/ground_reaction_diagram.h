@@ -41,7 +41,8 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
                      int xr, int yr, int& x_right, int& y_out, double next_depth,
                      diagrams::DrawingFile& drawing, FigureValueRoom* room = nullptr);
 
-// The diagram of the running case, listed in its document VXQ?9JZM.PDT. Returns 0.
+// The diagram of the running case, listed in its document VXQ?9JZM.PDT; -1, and no
+// document, without a check point.
 int draw_ground_reaction_diagram();
 
 namespace ground_reaction {

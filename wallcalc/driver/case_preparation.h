@@ -18,12 +18,12 @@ struct InputSnapshot {
 extern InputSnapshot saved_inputs;
 
 // Marks the surcharge strips present and sets run.several_strips; a sloping backfill
-// keeps strip 1 alone, reaching to the far end. Returns 0.
+// keeps strip 1 alone, reaching to the far end.
 int prepare_case();
-// The residual water level of the running wave-trough tide. Returns 0.
+// The residual water level of the running wave-trough tide.
 int prepare_trough_case();
 // Mode 0 saves the backfill soil and the check points, any other mode puts them
-// back. Returns 0.
+// back.
 int snapshot_inputs(int mode);
 
 }  // namespace wallcalc

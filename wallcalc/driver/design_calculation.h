@@ -10,14 +10,14 @@ struct DriverState {
 
 extern DriverState driver;
 
-// Runs every case of the design calculation. Returns 0.
+// Runs every case of the design calculation.
 int run_design_calculation();
 
 // The flags has_lblock and has_caisson_block from the blocks and check points.
 void set_block_flags();
 
 // A stage whose diagram is listed in the stage's own document: the stage, then its
-// diagram into the document it leaves open, then the document's end. Each returns 0.
+// diagram into the document it leaves open, then the document's end.
 int run_dynamic_water_stage();
 int run_negative_wave_stage();
 

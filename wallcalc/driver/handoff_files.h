@@ -72,7 +72,7 @@ struct LBlockHandoff {
 extern LBlockHandoff lblock_handoff;
 
 // Sets heel_top_level: the highest vertex of the other related blocks that lies on the
-// back edge of the related L-shaped blocks. Returns 0.
+// back edge of the related L-shaped blocks.
 int lblock_levels();
 
 // The first line of DT_PATH, whole and without its line end, up to a NUL byte if it
@@ -81,13 +81,14 @@ int lblock_levels();
 std::string read_handoff_base_name();
 
 // The writers, each run once by the driver: the deep mixing file after the normal and
-// seismic cases, the caisson file when a caisson belongs to the wall, the L-shaped
-// block file at the end of the run when an L-shaped block does. Each returns 0.
+// seismic cases, the caisson file when a caisson belongs to the wall (-1, and no file,
+// when none does), the L-shaped block file at the end of the run when an L-shaped
+// block does.
 int write_deep_mixing_handoff_file();
 int write_caisson_detail_handoff_file();
 int write_lblock_handoff_file();
 // Collects what the L-shaped block file needs of the case that has just run (case
-// index 0 normal, 1 seismic, 2 the first wave-trough case). Returns 0.
+// index 0 normal, 1 seismic, 2 the first wave-trough case).
 int compute_lblock_case_values(int case_index);
 
 }  // namespace wallcalc

@@ -34,7 +34,7 @@ struct SwitchSettings {
 extern SwitchSettings switches;
 
 // Reads the five files into switches; a required file that is missing ends the run
-// through the error path. Returns 0.
+// through the error path.
 int read_switch_files();
 
 }  // namespace wallcalc
