@@ -12,10 +12,10 @@ inline constexpr int kLowerChain = 1;
 
 // The five level marks, highest first, each with its leader and elevation label, the
 // water levels with their symbol.
-int draw_block_level_marks(diagrams::DrawingFile& drawing);
+int draw_block_level_marks(datalib::DrawingFile& drawing);
 
 // The water level symbol with its apex at (u, v) on the sheet.
-int draw_level_water_symbol(diagrams::DrawingFile& drawing, int u, int v);
+int draw_level_water_symbol(datalib::DrawingFile& drawing, int u, int v);
 
 // A layout step after the scale and the wall levels: when a label of either chain
 // finds no row inside the frame at the scale the area gives, the section is laid out
@@ -28,6 +28,6 @@ int fit_drawing_scale_to_chains();
 // dimension when it has more than one segment (the lower chain's overall label beyond
 // its line where a label of the chain would meet it on the near side). Returns -1 for
 // a chain of fewer than two points, which draws nothing, else 0.
-int draw_dimension_chain(diagrams::DrawingFile& drawing, int chain);
+int draw_dimension_chain(datalib::DrawingFile& drawing, int chain);
 
 }  // namespace blockdraw

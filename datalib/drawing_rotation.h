@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace diagrams {
+namespace datalib {
 
 // The rotation option: the first four characters of the first line of ZUMEN.DAT read
 // as a decimal integer (leading blanks, a sign, digits); 0 without the file, an
@@ -31,4 +31,4 @@ int transform_point(double x, double y, double cx, double cy, double c, double s
 // where ZUMEN.TMP cannot be created.
 int rotate_drawing_file(std::string_view name, int x, int width, int y, int height);
 
-}  // namespace diagrams
+}  // namespace datalib
