@@ -63,12 +63,12 @@ int run_block_drawings() {
 }
 
 int write_block_drawing(datalib::ReportDocument& document, int kind) {
-  const int rotation = diagrams::read_rotation_option();
+  const int rotation = datalib::read_rotation_option();
   const std::string_view name = drawing_name(kind);
   document.diagram_page(name);
 
-  diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
-  drawing.sheet_frame(diagrams::SheetFrame::kLandscapeLargeTitle, drawing_title(kind));
+  datalib::DrawingFile drawing = datalib::create_drawing_file(name);
+  drawing.sheet_frame(datalib::SheetFrame::kLandscapeLargeTitle, drawing_title(kind));
   label_text_size = kLabelTextSize;
   number_text_size = kNumberTextSize;
   compute_drawing_extent();
@@ -83,7 +83,7 @@ int write_block_drawing(datalib::ReportDocument& document, int kind) {
   drawing.close();
 
   if (rotation == 1)
-    diagrams::rotate_drawing_file(name, kSheetX, kSheetWidth, kSheetY, kSheetHeight);
+    datalib::rotate_drawing_file(name, kSheetX, kSheetWidth, kSheetY, kSheetHeight);
   return 0;
 }
 

@@ -39,7 +39,7 @@ extern DrawingOrigin drawing_origin;
 extern int label_text_size;
 extern int number_text_size;
 
-// The layout steps. Each returns 0.
+// The layout steps.
 int compute_drawing_extent();
 // A scale that is not finite (a section of no width and no height) ends the run
 // through the error path.

@@ -74,16 +74,16 @@ struct LevelMark {
   const char* label;
 };
 
-void leader_line(diagrams::DrawingFile& drawing, int u1, int v1, int u2, int v2) {
+void leader_line(datalib::DrawingFile& drawing, int u1, int v1, int u2, int v2) {
   drawing.line(u1, v1, u2, v2, kSolidLine, kMarkPen);
 }
 
-void tick(diagrams::DrawingFile& drawing, int u, int v) {
+void tick(datalib::DrawingFile& drawing, int u, int v) {
   drawing.line(u - kTickHalfLength, v, u + kTickHalfLength, v, kSolidLine, kMarkPen);
 }
 
 // A segment of the chain line: with arrow heads when it is long enough on the sheet.
-void chain_segment(diagrams::DrawingFile& drawing, int u, int from, int to) {
+void chain_segment(datalib::DrawingFile& drawing, int u, int from, int to) {
   if (from - to > kPlainSegmentLimit) {
     drawing.arrow(u, from, u, to, kArrowLength, kArrowWidth, kMarkPen);
   } else {
@@ -91,14 +91,14 @@ void chain_segment(diagrams::DrawingFile& drawing, int u, int from, int to) {
   }
 }
 
-std::string length_label(double length) { return diagrams::format_text("%1.3f", length); }
+std::string length_label(double length) { return datalib::format_text("%1.3f", length); }
 
 // Half the sheet length of a chain label (its characters at size 60).
 int label_half_length(const std::string& label) {
   return static_cast<int>(label.size()) * kChainTextSize / 4;
 }
 
-void chain_text(diagrams::DrawingFile& drawing, int u, int v, const std::string& label) {
+void chain_text(datalib::DrawingFile& drawing, int u, int v, const std::string& label) {
   drawing.text(u, v, kChainTextSize, kChainTextSize, kTextAngle, label);
 }
 
@@ -282,7 +282,7 @@ bool chain_labels_have_room() {
 
 }  // namespace
 
-int draw_block_level_marks(diagrams::DrawingFile& drawing) {
+int draw_block_level_marks(datalib::DrawingFile& drawing) {
   const auto& levels = design.conditions.water_levels;
   std::array<LevelMark, 5> marks{{
       {levels[datalib::kHighWaterLevel], kWaterMark, "H.W.L"},
@@ -320,14 +320,14 @@ int draw_block_level_marks(diagrams::DrawingFile& drawing) {
       leader_line(drawing, placed, vc, placed, vd);
     }
     drawing.text(placed - kLabelOffsetU, vc + kLabelStart, label_text_size, label_text_size,
-                 kTextAngle, diagrams::format_text("%s%+8.3f", mark.label, mark.value));
+                 kTextAngle, datalib::format_text("%s%+8.3f", mark.label, mark.value));
     if (mark.kind == kWaterMark) draw_level_water_symbol(drawing, placed, symbol_at);
     previous = placed;
   }
   return 0;
 }
 
-int draw_level_water_symbol(diagrams::DrawingFile& drawing, int u, int v) {
+int draw_level_water_symbol(datalib::DrawingFile& drawing, int u, int v) {
   // The triangle, apex first, then the three strokes of falling length beneath it.
   leader_line(drawing, u, v, u - 50, v + 25);
   leader_line(drawing, u - 50, v + 25, u - 50, v - 25);
@@ -349,7 +349,7 @@ int fit_drawing_scale_to_chains() {
   return 0;
 }
 
-int draw_dimension_chain(diagrams::DrawingFile& drawing, int chain) {
+int draw_dimension_chain(datalib::DrawingFile& drawing, int chain) {
   const ChainPlan plan = plan_dimension_chain(chain);
   if (!plan.drawn) return -1;
   tick(drawing, plan.u, plan.v_start);

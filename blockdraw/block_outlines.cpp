@@ -68,17 +68,15 @@ struct BlockDivision {
   std::vector<datalib::DivisionLine> lines;
 };
 
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 
-void outline_line(diagrams::DrawingFile& drawing, double x1, double y1, double x2, double y2,
+void outline_line(datalib::DrawingFile& drawing, double x1, double y1, double x2, double y2,
                   int kind) {
   drawing.line(map_u(y1), map_v(x1), map_u(y2), map_v(x2), kind, kOutlinePen);
 }
 
 // The closed polyline through the points (each to the next, the last to the first).
-void closed_outline(diagrams::DrawingFile& drawing, const std::vector<double>& x,
+void closed_outline(datalib::DrawingFile& drawing, const std::vector<double>& x,
                     const std::vector<double>& y) {
   const size_t n = x.size();
   for (size_t k = 0; k < n; ++k) {
@@ -88,7 +86,7 @@ void closed_outline(diagrams::DrawingFile& drawing, const std::vector<double>& x
 }
 
 // Line between stored outline points i and j of a member block.
-void member_line(diagrams::DrawingFile& drawing, const datalib::WallBlock& b, int i, int j,
+void member_line(datalib::DrawingFile& drawing, const datalib::WallBlock& b, int i, int j,
                  int kind) {
   outline_line(drawing, b.outline_x[i], b.outline_y[i], b.outline_x[j], b.outline_y[j], kind);
 }
@@ -137,14 +135,14 @@ std::vector<SheetPoint> sheet_outline(const datalib::OutlinePoints& points) {
 // The segments of the point pairs after the cells, up to the total point count. A pair
 // is drawn only when both its points are stored: with an odd rest the last point
 // stands alone and is left out.
-void auxiliary_segments(diagrams::DrawingFile& drawing, const datalib::WallBlock& b, int first) {
+void auxiliary_segments(datalib::DrawingFile& drawing, const datalib::WallBlock& b, int first) {
   for (int i = first; i + 1 < b.outline_total; i += 2)
     member_line(drawing, b, i, i + 1, kAuxiliaryLine);
 }
 
 // The cell lines follow the outline points; check_drawn_block_outlines keeps them
 // within the stored points.
-void caisson_lines(diagrams::DrawingFile& drawing, const datalib::WallBlock& b) {
+void caisson_lines(datalib::DrawingFile& drawing, const datalib::WallBlock& b) {
   const int n = b.outline_count;
   for (int c = 0; c < b.count_x; ++c) {
     const int first = n + kCaissonCellPoints * c;
@@ -155,7 +153,7 @@ void caisson_lines(diagrams::DrawingFile& drawing, const datalib::WallBlock& b) 
   auxiliary_segments(drawing, b, n + kCaissonCellPoints * b.count_x);
 }
 
-void cellular_lines(diagrams::DrawingFile& drawing, const datalib::WallBlock& b) {
+void cellular_lines(datalib::DrawingFile& drawing, const datalib::WallBlock& b) {
   const int n = b.outline_count;
   for (int c = 0; c < b.count_x; ++c) {
     const int first = n + kCellularCellPoints * c;
@@ -165,7 +163,7 @@ void cellular_lines(diagrams::DrawingFile& drawing, const datalib::WallBlock& b)
   auxiliary_segments(drawing, b, n + kCellularCellPoints * b.count_x);
 }
 
-void lblock_lines(diagrams::DrawingFile& drawing, const datalib::WallBlock& b) {
+void lblock_lines(datalib::DrawingFile& drawing, const datalib::WallBlock& b) {
   if (b.sub_type == kInclinedFrontWall) {
     for (auto [i, j] : {std::pair{3, 9}, {9, 10}, {10, 7}, {4, 10}, {6, 9}}) {
       member_line(drawing, b, i, j, kOutlineLine);
@@ -388,14 +386,14 @@ SheetPoint letter_place(int block, int kind, const std::vector<SheetPoint>& outl
 }
 
 // Letter 'A' + slot, centred across its label point or moved off the piece numbers.
-void block_letter(diagrams::DrawingFile& drawing, int block, int kind,
+void block_letter(datalib::DrawingFile& drawing, int block, int kind,
                   const std::vector<SheetPoint>& outline) {
   const std::string letter(1, static_cast<char>('A' + block));
   const SheetPoint at = letter_place(block, kind, outline);
   drawing.text(at.u, at.v, label_text_size, label_text_size, kTextAngle, letter);
 }
 
-void draw_polygon_division(diagrams::DrawingFile& drawing, int block, int kind) {
+void draw_polygon_division(datalib::DrawingFile& drawing, int block, int kind) {
   const BlockDivision division = polygon_division(block, kind);
   for (size_t i = 0; i < division.numbers.size(); ++i) {
     draw_part_number(drawing, division.numbers[i].x, division.numbers[i].y,
@@ -407,7 +405,7 @@ void draw_polygon_division(diagrams::DrawingFile& drawing, int block, int kind) 
 
 }  // namespace
 
-int draw_block_outlines(diagrams::DrawingFile& drawing, int kind) {
+int draw_block_outlines(datalib::DrawingFile& drawing, int kind) {
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!datalib::block_participates(block)) continue;
     const datalib::WallBlock& b = design.blocks[block];
@@ -431,7 +429,7 @@ int draw_block_outlines(diagrams::DrawingFile& drawing, int kind) {
   return 0;
 }
 
-int draw_block_division(diagrams::DrawingFile& drawing, int kind) {
+int draw_block_division(datalib::DrawingFile& drawing, int kind) {
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!datalib::block_participates(block)) continue;
     switch (design.blocks[block].block_type) {
@@ -450,7 +448,7 @@ int draw_block_division(diagrams::DrawingFile& drawing, int kind) {
   return 0;
 }
 
-int draw_rectangle_division(diagrams::DrawingFile& drawing, int block, int kind) {
+int draw_rectangle_division(datalib::DrawingFile& drawing, int block, int kind) {
   const BlockDivision division = rectangle_division(block, kind);
   for (size_t i = 0; i < division.numbers.size(); ++i) {
     draw_part_number(drawing, division.numbers[i].x, division.numbers[i].y,
@@ -459,13 +457,13 @@ int draw_rectangle_division(diagrams::DrawingFile& drawing, int block, int kind)
   return 0;
 }
 
-int draw_model_line(diagrams::DrawingFile& drawing, double x1, double y1, double x2, double y2,
+int draw_model_line(datalib::DrawingFile& drawing, double x1, double y1, double x2, double y2,
                     int line_kind) {
   drawing.line(map_u(y1), map_v(x1), map_u(y2), map_v(x2), line_kind, kModelPen);
   return 0;
 }
 
-int draw_part_number(diagrams::DrawingFile& drawing, double x, double y, int number) {
+int draw_part_number(datalib::DrawingFile& drawing, double x, double y, int number) {
   const SheetPoint at = number_place(x, y, number);
   drawing.text(at.u, at.v, number_text_size, number_text_size, kTextAngle, std::to_string(number));
   return 0;

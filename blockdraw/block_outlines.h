@@ -7,21 +7,21 @@
 namespace blockdraw {
 
 // Outline, inner lines and letter of every drawn block, in slot order; the letter kept
-// clear of the piece numbers of the drawing kind. Returns 0.
-int draw_block_outlines(diagrams::DrawingFile& drawing, int kind);
+// clear of the piece numbers of the drawing kind.
+int draw_block_outlines(datalib::DrawingFile& drawing, int kind);
 
 // The pieces of every drawn polygon and rectangular block for the drawing kind, then
-// the residual water level line across the section. Returns 0.
-int draw_block_division(diagrams::DrawingFile& drawing, int kind);
+// the residual water level line across the section.
+int draw_block_division(datalib::DrawingFile& drawing, int kind);
 
-// The numbers of the pieces of the rectangle in the slot. Returns 0.
-int draw_rectangle_division(diagrams::DrawingFile& drawing, int block, int kind);
+// The numbers of the pieces of the rectangle in the slot.
+int draw_rectangle_division(datalib::DrawingFile& drawing, int block, int kind);
 
-// One line between section points (m), of the given line kind, pen 1. Returns 0.
-int draw_model_line(diagrams::DrawingFile& drawing, double x1, double y1, double x2, double y2,
+// One line between section points (m), of the given line kind, pen 1.
+int draw_model_line(datalib::DrawingFile& drawing, double x1, double y1, double x2, double y2,
                     int line_kind);
 
-// The piece number at the section point (m). Returns 0.
-int draw_part_number(diagrams::DrawingFile& drawing, double x, double y, int number);
+// The piece number at the section point (m).
+int draw_part_number(datalib::DrawingFile& drawing, double x, double y, int number);
 
 }  // namespace blockdraw

@@ -1,8 +1,8 @@
 // The readers of the three design condition files of the working directory.
 //
-// Each reads its file once into the shared design data (design_data.h) and returns 0;
-// a missing file, a file that ends before a line its layout holds, a number that does
-// not fit its field (a real of a magnitude past kMaxRealMagnitude or past the range of
+// Each reads its file once into the shared design data (design_data.h); a missing
+// file, a file that ends before a line its layout holds, a number that does not fit
+// its field (a real of a magnitude past kMaxRealMagnitude or past the range of
 // its type, an integer past the range of int or of a 16-bit field), or a count that
 // would take a later stage past its arrays, ends the process through the error path.
 // These make a file unreadable, in every program.

@@ -214,7 +214,6 @@ void check_bearing_safety_factors() {
        [](int t) { return t == 4 || t == 5; }},
   };
   const char* const case_names[2] = {"常時", "地震時"};
-  static const char* const section_letters[kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
   const int cases = design.conditions.seismic_check == 1 ? 2 : 1;
   for (int j = 0; j < design.conditions.bearing_section_count; ++j) {
     for (const Factor& factor : factors) {
@@ -226,7 +225,7 @@ void check_bearing_safety_factors() {
         std::snprintf(text, sizeof text,
                       "条件設定ファイル (VXQJKN.CAL) の安全率 %s %s (%g) が 0 以下です。\n"
                       "%s断面の支持力の計算に使うため、0 より大きい値を指定してください。",
-                      factor.name, case_names[c], value, section_letters[j]);
+                      factor.name, case_names[c], value, section_letter(j));
         fail_with_error(text);
       }
     }

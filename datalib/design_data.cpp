@@ -15,6 +15,12 @@ void stamp_run_date_time() {
                                      now.hour,       now.minute, now.second};
 }
 
+const char* section_letter(int j) {
+  static constexpr const char* kSectionLetters[kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ", "Ｄ",
+                                                                       "Ｅ"};
+  return kSectionLetters[j];
+}
+
 bool block_participates(int block) {
   if (design.blocks[block].block_type < 0) return false;
   for (int i = 0; i < design.conditions.check_point_count; ++i) {

@@ -274,6 +274,10 @@ struct DesignData {
 
 extern DesignData design;
 
+// The residual water level (R.W.L.) of the design conditions, the level at which the
+// stages split the wall back, the blocks and the ground into a dry and a submerged part.
+inline double residual_water_level() { return design.conditions.water_levels[kResidualWaterLevel]; }
+
 // Back to the start state (all zero): for tests, which load several files in one process.
 void reset_design_data();
 
@@ -289,5 +293,9 @@ bool block_participates(int block);
 
 // The letter of a block slot in reports, drawings and messages: 'A' + slot.
 inline char block_letter(int slot) { return static_cast<char>('A' + slot); }
+
+// The full-width capital letter that names bearing section j (Ａ for the first), in
+// reports, drawings and messages; j below kMaxBearingSections.
+const char* section_letter(int j);
 
 }  // namespace datalib

@@ -7,7 +7,7 @@
 #include "datalib/output_file.h"
 #include "datalib/output_text.h"
 
-namespace diagrams {
+namespace datalib {
 namespace {
 
 // The drawings are written one at a time, each from its creation to its close: the
@@ -86,4 +86,4 @@ DrawingFile create_drawing_file(std::string_view name) {
   return DrawingFile(std::string(name), datalib::create_output_file(name));
 }
 
-}  // namespace diagrams
+}  // namespace datalib

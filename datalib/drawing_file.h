@@ -14,7 +14,7 @@
 
 #include "platform/text_file.h"
 
-namespace diagrams {
+namespace datalib {
 
 // The frames of the sheets, with their title strip and the place of the title.
 enum class SheetFrame {
@@ -65,4 +65,4 @@ std::string format_text(const char* format, ...) __attribute__((format(printf, 1
 // drawing that cannot be created ends the run through the error path, naming it.
 DrawingFile create_drawing_file(std::string_view name);
 
-}  // namespace diagrams
+}  // namespace datalib

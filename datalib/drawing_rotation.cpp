@@ -22,7 +22,7 @@
 #include "datalib/text_lines.h"
 #include "datalib/whole_numbers.h"
 
-namespace diagrams {
+namespace datalib {
 
 namespace {
 
@@ -249,4 +249,4 @@ int rotate_drawing_file(std::string_view name, int x, int width, int y, int heig
   return 0;
 }
 
-}  // namespace diagrams
+}  // namespace datalib

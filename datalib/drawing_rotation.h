@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace diagrams {
+namespace datalib {
 
 // The rotation option: the first four characters of the first line of ZUMEN.DAT read
 // as a decimal integer (leading blanks, a sign, digits); 0 without the file, an
@@ -16,7 +16,6 @@ int read_rotation_option();
 // (x, y) turned about (cx, cy) by the angle of cosine c and sine s, scaled, and moved
 // to (ox, oy):
 //   u = ((x - cx) c + (y - cy) s) scale + ox,  v = ((y - cy) c - (x - cx) s) scale + oy.
-// Returns 0.
 int transform_point(double x, double y, double cx, double cy, double c, double s, double scale,
                     double ox, double oy, double& u, double& v);
 
@@ -29,7 +28,7 @@ int transform_point(double x, double y, double cx, double cy, double c, double s
 // renamed over it; when ZUMEN.TMP cannot be written the drawing stays as it was and
 // the run ends through the error path. Only a regular file of that name is replaced:
 // anything else under it (a directory, a FIFO, a link) stays, and the run ends as
-// where ZUMEN.TMP cannot be created. Returns 0.
+// where ZUMEN.TMP cannot be created.
 int rotate_drawing_file(std::string_view name, int x, int width, int y, int height);
 
-}  // namespace diagrams
+}  // namespace datalib

@@ -43,6 +43,11 @@ void allocate_or_fail(std::string_view failure_message, Allocate allocate);
 
 // The one path of every fatal condition: a message box with caption "error" and the
 // text (CP932), then the flag "-1" and exit code 1.
+//
+// Since every fault ends the run here, no step of a program returns one to its caller:
+// the int that the steps and stages of every program return is 0, and their comments
+// name a return value only where it may be another (-1: nothing to do, nothing written)
+// for a caller to act on.
 [[noreturn]] void fail_with_error(std::string_view text);
 
 // The error path for an output file that cannot be created or written:

@@ -1,4 +1,25 @@
-// Levels compared as one: the tolerance of every test of a level against a level.
+// Levels compared as one: the 1e-9 tolerance, and where it applies.
+//
+// Three rules compare a level with a level in this system. Each stage keeps the rule it
+// has always had, because the rows of its tables, the pieces of its drawings and the
+// branches of its pages follow from it: a comparison takes the rule of the place it
+// stands in, and changing the rule changes what that stage writes.
+// - Within kLevelNoise, through the helpers below: the tables of the L-shaped blocks
+//   (wallcalc/weight/lblock_tables.cpp, inclined_lblock_tables.cpp), the inclined back
+//   face checked by the weight stage, the floating stability of caissons, and the order
+//   of level marks in wallcalc's diagrams and in blockdraw's drawings.
+// - Within 0.0001, each stage with a named constant of its own: the negative wave stage
+//   (a check plane at a segment end or at the wall bottom), the other forces stage (a
+//   vertex on the check plane), the ground surface profile (points that coincide, a
+//   strip end), wallcalc's diagrams (a tide on a water level, a layer too thin to
+//   draw) and blockdraw (a division line on R.W.L.); also the earth pressure stage's
+//   thin layer, and the plane geometry and the polygon division of this library.
+// - Everywhere else as the system gives them, with plain <, <= and ==: among them the
+//   earth pressure stage (the split of the wall back at R.W.L., the bottom layer table,
+//   the residual water pressure), the bearing stage (split_layer_at_water), the cut of
+//   the polygon blocks and the position of the rectangles at R.W.L.
+//   (residual_water_split.h, which the weight tables and blockdraw share), the caisson
+//   and cellular block tables and the buoyancy of the check points.
 #pragma once
 
 #include <cmath>
@@ -7,8 +28,7 @@ namespace datalib {
 
 // Two levels (or lengths) closer than this are one level: the noise that the binary
 // fractions of decimal inputs leave in their sums and differences (7.9 - 1.1 - 6.8 is
-// 8.9e-16, and -8.0 + 7.9 lies 3.6e-16 above -0.1). Every test of a level against a
-// level (R.W.L., a layer end, a part top, the order of two level marks) takes it.
+// 8.9e-16, and -8.0 + 7.9 lies 3.6e-16 above -0.1).
 inline constexpr double kLevelNoise = 1e-9;
 
 // A difference of two levels or lengths, 0 when it lies within kLevelNoise of 0.

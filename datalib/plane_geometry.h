@@ -24,11 +24,11 @@ int intersect_segments(double x1, double y1, double x2, double y2, double x3, do
                        double y4, double& x, double& y);
 
 // The index range [first, end) of the outline vertices of a block slot; a block type
-// with no outline leaves first and end as they are. Returns 0.
+// with no outline leaves first and end as they are.
 int block_vertex_range(int block, int& first, int& end);
 
 // Vertex k of a block slot in absolute coordinates (m). Caisson and cellular block
-// outlines, stored in single precision, come rounded to 0.001. Returns 0.
+// outlines, stored in single precision, come rounded to 0.001.
 int block_vertex(int block, int k, double& x, double& y);
 
 // The highest and lowest vertex elevation (m) of the blocks that take part in the wall

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <utility>
 
 #include "datalib/exit_flag.h"
@@ -25,7 +26,6 @@ constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kEqualTolerance = 0.0001;
 // Extent of a piece, and points stepped over as lying at the same x.
 constexpr double kExtentTolerance = 0.001;
-constexpr double kPi = 3.141592653589793;
 
 constexpr const char* kDivisionError = " ERROR:ブロック分割 ";
 
@@ -99,14 +99,14 @@ bool lies_in_slice(const Point& h, const SliceCorners& c) {
   double sum = 0.0;
   for (int i = 0; i < 4; ++i) {
     double d = angle[(i + 1) % 4] - angle[i];
-    if (d < -kPi) {
-      d += 2.0 * kPi;
-    } else if (d > kPi) {
-      d -= 2.0 * kPi;
+    if (d < -std::numbers::pi) {
+      d += 2.0 * std::numbers::pi;
+    } else if (d > std::numbers::pi) {
+      d -= 2.0 * std::numbers::pi;
     }
     sum += d;
   }
-  return std::fabs(sum) > kPi;
+  return std::fabs(sum) > std::numbers::pi;
 }
 
 // Whether a point of the outline, other than the slice's own, lies in the slice in a

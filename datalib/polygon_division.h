@@ -33,7 +33,7 @@ struct DivisionLine {
 // vertical slices, each cut into at most three pieces. The pieces come sorted by the
 // left x of their slice, upper piece first among equals; the lines in the order made.
 // The outline is read only: the division works on its own copy in millimetres.
-// Returns 0; an outline that cannot be divided ends the run through the error path.
+// An outline that cannot be divided ends the run through the error path.
 int divide_block_polygon(std::span<const double> x, std::span<const double> y,
                          std::vector<PolygonPiece>& pieces,
                          std::vector<DivisionLine>& lines);

@@ -93,7 +93,7 @@ enum class HeaderNameField {
 };
 
 // Line 2 of a document: the run date and time (year within the century, month, day,
-// hour, minute, second) and the data name. Returns 0.
+// hour, minute, second) and the data name.
 int write_document_header(ReportDocument& document,
                           HeaderNameField name_field = HeaderNameField::kAfterEightBlanks);
 

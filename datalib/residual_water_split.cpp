@@ -31,7 +31,7 @@ OutlinePoints polygon_block_outline(int block) {
 
 OutlinePoints split_polygon_at_residual_water(int block, WaterPass pass) {
   const OutlinePoints outline = polygon_block_outline(block);
-  const double level = design.conditions.water_levels[kResidualWaterLevel];
+  const double level = residual_water_level();
   OutlinePoints cut;
   const size_t n = outline.x.size();
   if (n == 0) return cut;

@@ -26,6 +26,7 @@ OutlinePoints polygon_block_outline(int block);
 // lower pass those at or below it (a vertex at the level belongs to both); the
 // crossing of an edge with the level comes before the end vertex of the edge, the
 // crossing of the closing edge last. An edge lying on the level adds no crossing.
+// Plain comparisons with the level, as for the rectangles below.
 // The cut line spans the block's own x-range widened by 1 m, so that no crossing is
 // lost wherever the block lies. A pass with no point is empty.
 OutlinePoints split_polygon_at_residual_water(int block, WaterPass pass);

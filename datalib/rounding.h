@@ -17,5 +17,11 @@ double round_to_unit(double value, double unit, int mode);
 inline double round_to_thousandth(double value) {
   return round_to_unit(value, 0.001, kRoundNearest);
 }
+// The same toward zero and away from zero: a safety factor or an allowed value is never
+// stated larger than it is, an acting eccentricity or pressure never smaller.
+inline double round_down_to_thousandth(double value) {
+  return round_to_unit(value, 0.001, kRoundDown);
+}
+inline double round_up_to_thousandth(double value) { return round_to_unit(value, 0.001, kRoundUp); }
 
 }  // namespace datalib

@@ -19,7 +19,7 @@
 namespace datalib {
 
 // Turns every line feed of the first length bytes into a string end, and ends the
-// buffer at byte length - 1. Returns 0.
+// buffer at byte length - 1.
 int trim_line(char* buffer, int length);
 
 class LineScanner;

@@ -8,7 +8,7 @@ namespace inputlist {
 
 // Writes the groups of every block that takes part in the wall (slots 0 to 19 in
 // order), then "$E", and closes the document. The first group starts a new page
-// ("$1"), the others follow with "$0". Returns 0.
+// ("$1"), the others follow with "$0".
 int write_block_data_forms(datalib::ReportDocument& document);
 
 }  // namespace inputlist

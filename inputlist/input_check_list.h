@@ -13,7 +13,7 @@ inline constexpr const char* kPageLineCounts = "CHKCNT.TMP";
 inline constexpr const char* kCheckListDocument = "VXQ00CHK.PDT";
 
 // Loads the three condition files, stamps the run date and time and writes the text,
-// the counts, the pages and the document. Returns 0.
+// the counts, the pages and the document.
 int run_input_check_list();
 
 // CHKLIST.TMP: the sections in order, the wave conditions only with trough_check 1.

@@ -85,7 +85,7 @@ FootingPairs footing_pairs(const CaissonDimensions& d) {
 }
 
 // Tick chains below, above, right of a view, at the offsets of this drawing kind.
-void chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+void chain_below(datalib::DrawingFile& out, const ViewExtent& v, int row,
                  const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   // First row: marks 90 ... 110, line 100; second row: 200 ... 220, line 210.
   const int base = v.oy + (row == 0 ? 0 : 110);
@@ -93,14 +93,14 @@ void chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
                rows);
 }
 
-void chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row, int start,
+void chain_above(datalib::DrawingFile& out, const ViewExtent& v, int row, int start,
                  const std::vector<double>& spans, int side_factor) {
   const int base = view_top(v) - (row == 0 ? 0 : 110);
   draw_chain_x(out, ChainMarks::kTicks, start, base - 90, base - 110, base - 100, spans,
                side_factor, rows_above(v));
 }
 
-void chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+void chain_right(datalib::DrawingFile& out, const ViewExtent& v, int row,
                  const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   const int right = view_right(v);
   if (row == 0) {
@@ -113,7 +113,7 @@ void chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
   }
 }
 
-void draw_section_chains(int slot, const CaissonDimensions& d, diagrams::DrawingFile& out) {
+void draw_section_chains(int slot, const CaissonDimensions& d, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   const ViewExtent& v = drawing.section_view;
   const FootingPairs pairs = footing_pairs(d);
@@ -154,7 +154,7 @@ void draw_section_chains(int slot, const CaissonDimensions& d, diagrams::Drawing
               rows_right(v, false, side_view_left_limit()));
 }
 
-void draw_side_chains(int slot, const CaissonDimensions& d, diagrams::DrawingFile& out) {
+void draw_side_chains(int slot, const CaissonDimensions& d, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   const ViewExtent& v = drawing.side_view;
 
@@ -191,7 +191,7 @@ void draw_side_chains(int slot, const CaissonDimensions& d, diagrams::DrawingFil
   if (!d.cellular) chain_right(out, v, 1, span_array({d.H}), -1, right_rows);
 }
 
-void draw_plan_chains(const CaissonDimensions& d, diagrams::DrawingFile& out) {
+void draw_plan_chains(const CaissonDimensions& d, datalib::DrawingFile& out) {
   const ViewExtent& v = drawing.plan_view;
   const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
   const bool overall_width = d.sub_type != 5;
@@ -310,7 +310,7 @@ int layout_caisson_views(int slot) {
   return 0;
 }
 
-int draw_caisson_outlines(int slot, diagrams::DrawingFile& out) {
+int draw_caisson_outlines(int slot, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   const CaissonDimensions d = dimensions_of(slot);
   const int n = b.outline_count;
@@ -377,7 +377,7 @@ int draw_caisson_outlines(int slot, diagrams::DrawingFile& out) {
   return 0;
 }
 
-int draw_caisson_dimensions(int slot, diagrams::DrawingFile& out) {
+int draw_caisson_dimensions(int slot, datalib::DrawingFile& out) {
   const CaissonDimensions d = dimensions_of(slot);
   draw_view_title(out, drawing.section_view, kTitleDrop, "断  面  図");
   draw_section_chains(slot, d, out);

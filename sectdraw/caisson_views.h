@@ -10,7 +10,7 @@ namespace sectdraw {
 int build_caisson_view_points(int slot);
 int compute_caisson_view_extents(int slot);
 int layout_caisson_views(int slot);
-int draw_caisson_outlines(int slot, diagrams::DrawingFile& out);
-int draw_caisson_dimensions(int slot, diagrams::DrawingFile& out);
+int draw_caisson_outlines(int slot, datalib::DrawingFile& out);
+int draw_caisson_dimensions(int slot, datalib::DrawingFile& out);
 
 }  // namespace sectdraw

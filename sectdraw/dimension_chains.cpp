@@ -129,7 +129,7 @@ void settle_labels(const ChainStyle& style, std::vector<LabelPlace>& places,
 // further rows, settled against the texts placed before), then each span's marks and
 // label are written in order.
 int draw_chain(const ChainStyle& style, int x, int y, std::span<const double> spans,
-               int side_factor, diagrams::DrawingFile& out, const LabelRows* rows) {
+               int side_factor, datalib::DrawingFile& out, const LabelRows* rows) {
   const int n = static_cast<int>(spans.size());
   const int origin = style.vertical ? y : x;
   const int forward = style.vertical ? -1 : 1;
@@ -229,7 +229,7 @@ int chain_length(std::span<const double> spans) {
 }  // namespace
 
 std::string format_span_label(const char* format, double value) {
-  return diagrams::format_text(format, value);
+  return datalib::format_text(format, value);
 }
 
 std::vector<double> allocate_span_array(int count) {
@@ -248,26 +248,26 @@ std::vector<double> span_array(std::initializer_list<double> spans) {
 }
 
 int draw_tick_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,
-                                diagrams::DrawingFile& out) {
+                                datalib::DrawingFile& out) {
   return draw_chain(kTickX, x, y, spans, side_factor, out, nullptr);
 }
 
 int draw_tick_dimension_chain_y(int x, int y, std::span<const double> spans, int side_factor,
-                                diagrams::DrawingFile& out) {
+                                datalib::DrawingFile& out) {
   return draw_chain(kTickY, x, y, spans, side_factor, out, nullptr);
 }
 
 int draw_arrow_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,
-                                 diagrams::DrawingFile& out) {
+                                 datalib::DrawingFile& out) {
   return draw_chain(kArrowX, x, y, spans, side_factor, out, nullptr);
 }
 
 int draw_arrow_dimension_chain_y(int x, int y, std::span<const double> spans, int side_factor,
-                                 diagrams::DrawingFile& out) {
+                                 datalib::DrawingFile& out) {
   return draw_chain(kArrowY, x, y, spans, side_factor, out, nullptr);
 }
 
-void draw_chain_x(diagrams::DrawingFile& out, ChainMarks marks, int start, int mark_from,
+void draw_chain_x(datalib::DrawingFile& out, ChainMarks marks, int start, int mark_from,
                   int mark_to, int line_at, std::span<const double> spans, int side_factor,
                   const LabelRows& rows) {
   const int end = start + chain_length(spans);
@@ -278,7 +278,7 @@ void draw_chain_x(diagrams::DrawingFile& out, ChainMarks marks, int start, int m
              out, &rows);
 }
 
-void draw_chain_y(diagrams::DrawingFile& out, ChainMarks marks, int start, int mark_from,
+void draw_chain_y(datalib::DrawingFile& out, ChainMarks marks, int start, int mark_from,
                   int mark_to, int line_at, std::span<const double> spans, int side_factor,
                   const LabelRows& rows) {
   const int end = start - chain_length(spans);

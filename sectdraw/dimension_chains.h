@@ -34,17 +34,17 @@ std::vector<double> span_array(std::initializer_list<double> spans);
 std::string format_span_label(const char* format, double value);
 
 // The writers: inner marks, arrowheads and labels. (x, y) is the left end of a
-// horizontal chain's dimension line, the lower end of a vertical one's. Return 0.
+// horizontal chain's dimension line, the lower end of a vertical one's.
 // Tick chains label with "%1.2f", arrow chains with "%1.3f" and add arrowheads at
 // both ends of every span of 100 units or more.
 int draw_tick_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,
-                                diagrams::DrawingFile& out);
+                                datalib::DrawingFile& out);
 int draw_tick_dimension_chain_y(int x, int y, std::span<const double> spans, int side_factor,
-                                diagrams::DrawingFile& out);
+                                datalib::DrawingFile& out);
 int draw_arrow_dimension_chain_x(int x, int y, std::span<const double> spans, int side_factor,
-                                 diagrams::DrawingFile& out);
+                                 datalib::DrawingFile& out);
 int draw_arrow_dimension_chain_y(int x, int y, std::span<const double> spans, int side_factor,
-                                 diagrams::DrawingFile& out);
+                                 datalib::DrawingFile& out);
 
 enum class ChainMarks { kTicks, kArrows };
 
@@ -62,10 +62,10 @@ struct LabelRows {
 // whose labels keep clear of the texts placed before them by the rows given.
 // A horizontal chain starts at x = start and runs right; a vertical chain starts at
 // y = start and runs up.
-void draw_chain_x(diagrams::DrawingFile& out, ChainMarks marks, int start, int mark_from,
+void draw_chain_x(datalib::DrawingFile& out, ChainMarks marks, int start, int mark_from,
                   int mark_to, int line_at, std::span<const double> spans, int side_factor,
                   const LabelRows& rows);
-void draw_chain_y(diagrams::DrawingFile& out, ChainMarks marks, int start, int mark_from,
+void draw_chain_y(datalib::DrawingFile& out, ChainMarks marks, int start, int mark_from,
                   int mark_to, int line_at, std::span<const double> spans, int side_factor,
                   const LabelRows& rows);
 

@@ -45,7 +45,7 @@ std::string drawing_title(const datalib::WallBlock& b) {
   return title;
 }
 
-void draw_block_views(int slot, diagrams::DrawingFile& out) {
+void draw_block_views(int slot, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   if (b.block_type != datalib::kLBlock) {
     build_caisson_view_points(slot);
@@ -96,8 +96,8 @@ int write_dimension_document() {
     char name[16];
     std::snprintf(name, sizeof name, "M_KZM%02d.PZK", slot);
     document.diagram_page(name);
-    diagrams::DrawingFile out = diagrams::create_drawing_file(name);
-    out.sheet_frame(diagrams::SheetFrame::kPortraitDimension, drawing_title(b));
+    datalib::DrawingFile out = datalib::create_drawing_file(name);
+    out.sheet_frame(datalib::SheetFrame::kPortraitDimension, drawing_title(b));
     drawing.placed_texts.clear();
     draw_block_views(slot, out);
     out.close();

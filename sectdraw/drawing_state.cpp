@@ -117,7 +117,7 @@ void place_views(int left, int side_gap) {
   drawing.plan_view.oy = section.oy + 300 + sheet_length(drawing.plan_view.height) + 300;
 }
 
-void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
+void draw_view_title(datalib::DrawingFile& out, const ViewExtent& view, int dy,
                      std::string_view title) {
   // A view so narrow that its title would start past the frame's left edge has the
   // title start 0.4T inside that edge instead.
@@ -129,7 +129,7 @@ void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
       text_box(x, view.oy + dy, kTitleSize, 0, static_cast<int>(title.size())));
 }
 
-void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b) {
+void draw_outline_line(datalib::DrawingFile& out, SheetPoint a, SheetPoint b) {
   out.line(a.x, a.y, b.x, b.y, 0, 2);
 }
 
@@ -137,15 +137,15 @@ SheetPoint ListMapping::point(int k) const {
   return map_point(view, min_x, min_y, list.x.at(k), list.y.at(k));
 }
 
-void ListMapping::line(diagrams::DrawingFile& out, int a, int b) const {
+void ListMapping::line(datalib::DrawingFile& out, int a, int b) const {
   draw_outline_line(out, point(a), point(b));
 }
 
-void ListMapping::polyline(diagrams::DrawingFile& out, int first, int last) const {
+void ListMapping::polyline(datalib::DrawingFile& out, int first, int last) const {
   for (int k = first; k < last; ++k) line(out, k, k + 1);
 }
 
-void ListMapping::closed(diagrams::DrawingFile& out, int first, int last) const {
+void ListMapping::closed(datalib::DrawingFile& out, int first, int last) const {
   polyline(out, first, last);
   line(out, last, first);
 }

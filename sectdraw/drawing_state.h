@@ -126,14 +126,14 @@ void place_views(int left, int side_gap);
 // A view's title, 80 by 80 at 0 degrees, at the view's middle less 200 units (20
 // units inside the frame's left edge when that would pass it), dy below the view's
 // origin; it joins the placed texts.
-void draw_view_title(diagrams::DrawingFile& out, const ViewExtent& view, int dy,
+void draw_view_title(datalib::DrawingFile& out, const ViewExtent& view, int dy,
                      std::string_view title);
 inline constexpr int kTitleDrop = 350;      // section and side view: 5T + 100
 inline constexpr int kPlanTitleDrop = 400;  // plan: 6T + 100
 inline constexpr int kTitleSize = 80;
 
 // An outline line of kind 0 and pen 2 between two sheet points.
-void draw_outline_line(diagrams::DrawingFile& out, SheetPoint a, SheetPoint b);
+void draw_outline_line(datalib::DrawingFile& out, SheetPoint a, SheetPoint b);
 
 // The points of a list drawn in a view, measured from the given minima.
 struct ListMapping {
@@ -143,11 +143,11 @@ struct ListMapping {
   double min_y;
   SheetPoint point(int k) const;
   // The outline line between points a and b of the list.
-  void line(diagrams::DrawingFile& out, int a, int b) const;
+  void line(datalib::DrawingFile& out, int a, int b) const;
   // The open polyline through points first ... last.
-  void polyline(diagrams::DrawingFile& out, int first, int last) const;
+  void polyline(datalib::DrawingFile& out, int first, int last) const;
   // The polyline through points first ... last, closed back to first.
-  void closed(diagrams::DrawingFile& out, int first, int last) const;
+  void closed(datalib::DrawingFile& out, int first, int last) const;
 };
 
 }  // namespace sectdraw

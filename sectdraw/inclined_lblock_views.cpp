@@ -29,7 +29,7 @@ double py(int k) { return drawing.section.y.at(k); }
 int whole(double value) { return datalib::truncate_to_int(value, "寸法図の座標"); }
 
 // The aligned dimension of the wall thickness and its haunch, square to the wall.
-void draw_wall_thickness(const LBlockDimensions& d, diagrams::DrawingFile& out) {
+void draw_wall_thickness(const LBlockDimensions& d, datalib::DrawingFile& out) {
   const double theta = std::atan2(d.Bc, d.H - d.Hr);
   const double c = std::cos(theta), s = std::sin(theta);
   const int angle = 360 - whole(theta * 180.0 / std::numbers::pi);
@@ -115,7 +115,7 @@ int build_inclined_lblock_view_points(int slot) {
   return 0;
 }
 
-int draw_inclined_lblock_outlines(int slot, diagrams::DrawingFile& out) {
+int draw_inclined_lblock_outlines(int slot, datalib::DrawingFile& out) {
   const int n = lblock_dimensions_of(slot).n;
   const ViewExtent& sv = drawing.section_view;
   const ListMapping section{drawing.section, sv, sv.min_x, sv.min_y};
@@ -162,7 +162,7 @@ int draw_inclined_lblock_outlines(int slot, diagrams::DrawingFile& out) {
   return 0;
 }
 
-int draw_inclined_lblock_dimensions(int slot, diagrams::DrawingFile& out) {
+int draw_inclined_lblock_dimensions(int slot, datalib::DrawingFile& out) {
   const LBlockDimensions d = lblock_dimensions_of(slot);
 
   const ViewExtent& section = drawing.section_view;

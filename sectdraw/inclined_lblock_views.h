@@ -9,7 +9,7 @@
 namespace sectdraw {
 
 int build_inclined_lblock_view_points(int slot);
-int draw_inclined_lblock_outlines(int slot, diagrams::DrawingFile& out);
-int draw_inclined_lblock_dimensions(int slot, diagrams::DrawingFile& out);
+int draw_inclined_lblock_outlines(int slot, datalib::DrawingFile& out);
+int draw_inclined_lblock_dimensions(int slot, datalib::DrawingFile& out);
 
 }  // namespace sectdraw

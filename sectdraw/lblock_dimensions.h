@@ -44,13 +44,13 @@ ListMapping plan_view_mapping();
 // Arrow chains of a view: below (row 0 or 1), above (row 0 or 1, from start), right
 // (row 0 or 1) and left, at the offsets of the L-shaped block drawings; below and right
 // with the further rows of their labels, above and left with those of every view.
-void lblock_chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+void lblock_chain_below(datalib::DrawingFile& out, const ViewExtent& v, int row,
                         const std::vector<double>& spans, int side_factor, const LabelRows& rows);
-void lblock_chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row, int start,
+void lblock_chain_above(datalib::DrawingFile& out, const ViewExtent& v, int row, int start,
                         const std::vector<double>& spans, int side_factor);
-void lblock_chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+void lblock_chain_right(datalib::DrawingFile& out, const ViewExtent& v, int row,
                         const std::vector<double>& spans, int side_factor, const LabelRows& rows);
-void lblock_chain_left(diagrams::DrawingFile& out, const ViewExtent& v,
+void lblock_chain_left(datalib::DrawingFile& out, const ViewExtent& v,
                        const std::vector<double>& spans, int side_factor);
 
 // The further rows of the L-shaped block drawings: below the section up to its title,
@@ -65,6 +65,6 @@ LabelRows lblock_plan_rows_right();
 
 // Side view chains below and first row above: the counterforts and their haunches
 // along the length; for a block without counterforts one span L below and none above.
-void draw_counterfort_length_chains(const LBlockDimensions& d, diagrams::DrawingFile& out);
+void draw_counterfort_length_chains(const LBlockDimensions& d, datalib::DrawingFile& out);
 
 }  // namespace sectdraw

@@ -19,7 +19,7 @@ namespace {
 // counterfort to 6n + f; each counterfort's haunch edges from the pairs after it
 // (6n + f + 1 on); the wall haunch line (its ends at 8n + f + 1 and 8n + f + 2)
 // interrupted by the counterforts, or whole when there is none.
-void draw_counterfort_lines(diagrams::DrawingFile& out, const ListMapping& view, int n, int f) {
+void draw_counterfort_lines(datalib::DrawingFile& out, const ListMapping& view, int n, int f) {
   view.polyline(out, f - 1, 6 * n + f);
   const int edges = 6 * n + f + 1;
   for (int i = 0; i < n; ++i) {
@@ -80,7 +80,7 @@ ListMapping plan_view_mapping() {
   return {drawing.plan, drawing.plan_view, drawing.side_view.min_x, drawing.side_view.min_y};
 }
 
-void lblock_chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+void lblock_chain_below(datalib::DrawingFile& out, const ViewExtent& v, int row,
                         const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   if (row == 0) {
     // 2.3T truncates to 114.
@@ -92,7 +92,7 @@ void lblock_chain_below(diagrams::DrawingFile& out, const ViewExtent& v, int row
   }
 }
 
-void lblock_chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row, int start,
+void lblock_chain_above(datalib::DrawingFile& out, const ViewExtent& v, int row, int start,
                         const std::vector<double>& spans, int side_factor) {
   const int top = view_top(v);
   if (row == 0) {
@@ -104,7 +104,7 @@ void lblock_chain_above(diagrams::DrawingFile& out, const ViewExtent& v, int row
   }
 }
 
-void lblock_chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row,
+void lblock_chain_right(datalib::DrawingFile& out, const ViewExtent& v, int row,
                         const std::vector<double>& spans, int side_factor, const LabelRows& rows) {
   const int right = view_right(v);
   if (row == 0) {
@@ -117,7 +117,7 @@ void lblock_chain_right(diagrams::DrawingFile& out, const ViewExtent& v, int row
   }
 }
 
-void lblock_chain_left(diagrams::DrawingFile& out, const ViewExtent& v,
+void lblock_chain_left(datalib::DrawingFile& out, const ViewExtent& v,
                        const std::vector<double>& spans, int side_factor) {
   draw_chain_y(out, ChainMarks::kArrows, v.oy, v.ox - 114, v.ox - 84, v.ox - 100, spans,
                side_factor, rows_left(v));
@@ -143,7 +143,7 @@ LabelRows lblock_plan_rows_right() {
   return rows_right(drawing.plan_view, false, frame_right_limit());
 }
 
-void draw_counterfort_length_chains(const LBlockDimensions& d, diagrams::DrawingFile& out) {
+void draw_counterfort_length_chains(const LBlockDimensions& d, datalib::DrawingFile& out) {
   const ViewExtent& v = drawing.side_view;
   if (d.n == 0) {
     // Without counterforts the counterfort spans would not close; the slab is one span.
@@ -266,7 +266,7 @@ int layout_lblock_views(int slot) {
   return 0;
 }
 
-int draw_lblock_outlines(int slot, diagrams::DrawingFile& out) {
+int draw_lblock_outlines(int slot, datalib::DrawingFile& out) {
   const LBlockDimensions d = lblock_dimensions_of(slot);
   const int n = d.n;
 
@@ -290,7 +290,7 @@ int draw_lblock_outlines(int slot, diagrams::DrawingFile& out) {
   return 0;
 }
 
-int draw_lblock_dimensions(int slot, diagrams::DrawingFile& out) {
+int draw_lblock_dimensions(int slot, datalib::DrawingFile& out) {
   const LBlockDimensions d = lblock_dimensions_of(slot);
   constexpr int kNoFooting = 4;
 

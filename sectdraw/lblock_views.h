@@ -12,7 +12,7 @@ namespace sectdraw {
 int build_lblock_view_points(int slot);
 int compute_lblock_view_extents(int slot);
 int layout_lblock_views(int slot);
-int draw_lblock_outlines(int slot, diagrams::DrawingFile& out);
-int draw_lblock_dimensions(int slot, diagrams::DrawingFile& out);
+int draw_lblock_outlines(int slot, datalib::DrawingFile& out);
+int draw_lblock_dimensions(int slot, datalib::DrawingFile& out);
 
 }  // namespace sectdraw

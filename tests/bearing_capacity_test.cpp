@@ -19,6 +19,7 @@
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/switch_files.h"
 
 namespace {
@@ -78,7 +79,7 @@ class WaterSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(WaterSplit, SplitsTheLayerByTheResidualWaterLevel) {
   const SplitCase& c = GetParam();
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   design.conditions.water_levels[datalib::kResidualWaterLevel] = c.water_level;
   wallcalc::WaterSplit split = wallcalc::split_layer_at_water(2.0, -10.0, c.lower_end_dry);
   EXPECT_EQ(split.state, c.state);

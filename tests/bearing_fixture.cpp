@@ -1,7 +1,7 @@
 // The state of the bearing stage for the tests.
 #include "tests/bearing_fixture.h"
 
-#include "wallcalc/bearing/bearing_capacity.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"
@@ -11,10 +11,7 @@ namespace testing_support {
 using datalib::design;
 
 void reset_bearing_state() {
-  datalib::reset_design_data();
-  wallcalc::reset_run_state();
-  wallcalc::reset_switch_settings();
-  wallcalc::reset_bearing_results();
+  wallcalc::reset_run_records();
   design.conditions.data_name = "TEST01";
   design.conditions.run_date_time = {8, 3, 5, 9, 7, 3};
   design.conditions.design_standard = 2;

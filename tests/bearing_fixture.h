@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-// Resets the design data, run state, switches, work arrays and bearing results: one
+// Every record of the run back to its start (reset_run_records), then: one
 // check point at elevation -10, residual water level 0.5, allowable toe pressure
 // 500 / 600, run stamp 8 3 5 9 7 3, data name "TEST01", mark 2-6, no section.
 void reset_bearing_state();

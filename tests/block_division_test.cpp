@@ -63,7 +63,7 @@ TEST_P(RectangleDivision, NumbersThePiecesOfTheKind) {
                                        c.gamma_saturated);
   set_test_layout();
   const auto commands = commands_of(
-      [&](diagrams::DrawingFile& d) { blockdraw::draw_rectangle_division(d, 0, c.kind); });
+      [&](datalib::DrawingFile& d) { blockdraw::draw_rectangle_division(d, 0, c.kind); });
   EXPECT_EQ(numbers_of(commands), c.numbers);
   EXPECT_TRUE(lines_of(commands, 1, 1).empty());  // no division line for rectangles
 }
@@ -122,7 +122,7 @@ TEST_P(PolygonDivision, NumbersThePiecesOverBothSetsOfTheKind) {
   weight_fixtures::relate_block(0);
   set_test_layout();
   const auto commands =
-      commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_block_division(d, c.kind); });
+      commands_of([&](datalib::DrawingFile& d) { blockdraw::draw_block_division(d, c.kind); });
   EXPECT_EQ(numbers_of(commands), c.numbers);
 }
 
@@ -152,7 +152,7 @@ TEST(PolygonDivision, ParallelogramGetsTheLineBetweenItsTwoTriangles) {
   weight_fixtures::relate_block(0);
   set_test_layout();
   const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_division(d, 0); });
+      commands_of([](datalib::DrawingFile& d) { blockdraw::draw_block_division(d, 0); });
   EXPECT_EQ(numbers_of(commands), (std::vector<Number>{{2359, 4679, "1"}, {2692, 4346, "2"}}));
   const auto division = lines_of(commands, 1, 1);
   ASSERT_EQ(division.size(), 2u);
@@ -176,7 +176,7 @@ TEST(PolygonDivision, DivisionLineOnTheWaterLevelIsLeftOutOfTheBuoyancyDrawing) 
   };
   for (int kind : {0, 1}) {
     const auto commands =
-        commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_block_division(d, kind); });
+        commands_of([&](datalib::DrawingFile& d) { blockdraw::draw_block_division(d, kind); });
     const auto division = lines_of(commands, 1, 1);
     EXPECT_FALSE(division.empty()) << kind;
     if (kind == 1) {
@@ -205,7 +205,7 @@ TEST(BlockOutlines, LettersTheSlotsFromAToT) {
     weight_fixtures::relate_block(block);
   }
   set_test_layout();
-  const auto commands = commands_of([](diagrams::DrawingFile& d) {
+  const auto commands = commands_of([](datalib::DrawingFile& d) {
     blockdraw::draw_block_outlines(d, blockdraw::kBlockDivision);
   });
   std::vector<std::tuple<int, int, std::string>> letters;
@@ -247,7 +247,7 @@ TEST_P(BlockLetter, StandsAtItsLabelPointOrBesideThePieceNumberThere) {
   weight_fixtures::relate_block(0);
   set_test_layout();
   const auto commands =
-      commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_block_outlines(d, c.kind); });
+      commands_of([&](datalib::DrawingFile& d) { blockdraw::draw_block_outlines(d, c.kind); });
   std::vector<Number> letters;
   for (const Command& c : commands) {
     if (c.letter == 'K') letters.emplace_back(c.fields[0], c.fields[1], c.text);
@@ -305,7 +305,7 @@ TEST_P(MemberLines, DrawsCellAndInnerLinesAndWholePairs) {
   }
   weight_fixtures::relate_block(0);
   set_test_layout();
-  const auto commands = commands_of([](diagrams::DrawingFile& d) {
+  const auto commands = commands_of([](datalib::DrawingFile& d) {
     blockdraw::draw_block_outlines(d, blockdraw::kBlockDivision);
   });
   EXPECT_EQ(lines_of(commands, 0, 3).size(), c.solid_lines);

@@ -45,9 +45,9 @@ std::vector<Command> read_commands(const std::string& name) {
   return commands;
 }
 
-std::vector<Command> commands_of(const std::function<void(diagrams::DrawingFile&)>& step) {
+std::vector<Command> commands_of(const std::function<void(datalib::DrawingFile&)>& step) {
   {
-    diagrams::DrawingFile drawing = diagrams::create_drawing_file("STEP.PZK");
+    datalib::DrawingFile drawing = datalib::create_drawing_file("STEP.PZK");
     step(drawing);
   }
   return read_commands("STEP.PZK");

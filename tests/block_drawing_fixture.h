@@ -28,7 +28,7 @@ struct Command {
 
 // The commands the step writes into a drawing of its own (the head and the sheet frame
 // are not written, so every command is the step's).
-std::vector<Command> commands_of(const std::function<void(diagrams::DrawingFile&)>& step);
+std::vector<Command> commands_of(const std::function<void(datalib::DrawingFile&)>& step);
 // The commands of a drawing file after its two head lines.
 std::vector<Command> read_commands(const std::string& name);
 

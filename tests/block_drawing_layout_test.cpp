@@ -150,7 +150,7 @@ void lay_out_drawing() {
 
 // Both chains at the layout as it stands, drawn into STEP.PZK.
 void draw_chains() {
-  block_drawing_fixture::commands_of([](diagrams::DrawingFile& d) {
+  block_drawing_fixture::commands_of([](datalib::DrawingFile& d) {
     blockdraw::draw_dimension_chain(d, blockdraw::kUpperChain);
     blockdraw::draw_dimension_chain(d, blockdraw::kLowerChain);
   });

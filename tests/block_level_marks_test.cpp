@@ -68,7 +68,7 @@ TEST_P(BlockDivisionChain, LabelsTheSegmentsBeyondTheLastDrawnPoint) {
   set_chain_layout();
   int result = 0;
   const auto commands = commands_of(
-      [&](diagrams::DrawingFile& d) { result = blockdraw::draw_dimension_chain(d, 0); });
+      [&](datalib::DrawingFile& d) { result = blockdraw::draw_dimension_chain(d, 0); });
   EXPECT_EQ(result, GetParam().points.size() < 2 ? -1 : 0);
   EXPECT_EQ(texts_of_size(commands, 60), GetParam().labels);
 }
@@ -94,11 +94,11 @@ TEST(BlockDivisionChain, SegmentOf120UnitsOrLessIsAPlainLine) {
   set_chain_layout();
   set_chain({0.0, 1.2});
   auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 0); });
+      commands_of([](datalib::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 0); });
   EXPECT_EQ(lines_of(commands, 0, 2).size(), 3u);  // two ticks and the segment
   EXPECT_EQ(lines_of(commands, 0, 2)[2].fields, (std::vector<int>{2650, 5000, 2650, 4880, 0, 2}));
   set_chain({0.0, 1.21});
-  commands = commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 0); });
+  commands = commands_of([](datalib::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 0); });
   EXPECT_EQ(lines_of(commands, 0, 2).size(), 2u);
   ASSERT_EQ(commands.back().letter, 'K');
   const Command& arrow = commands[commands.size() - 2];
@@ -122,7 +122,7 @@ TEST(BlockDivisionChain, OverlappingLabelsTakeTheSecondRowThenArePushedAlongTheF
   set_chain_layout();
   set_chain({0.0, 1.0, 2.0, 2.5}, blockdraw::kLowerChain);
   const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 1); });
+      commands_of([](datalib::DrawingFile& d) { blockdraw::draw_dimension_chain(d, 1); });
   EXPECT_EQ(texts_of(commands, 60), (std::vector<Text>{{3126, 5025, "1.000"},
                                                        {3234, 4925, "1.000"},
                                                        {3126, 4845, "0.500"},
@@ -165,7 +165,7 @@ TEST_P(PushedChainLabel, PastTheFrameTakesTheRowBeyondTheOverallDimension) {
   set_layout(0.0, 0.0, 100.0, c.u0, 800, 0.0, 0.0);
   set_chain({0.0, 1.0, 2.0, 2.5, 3.0, 3.5}, c.chain);
   const auto commands =
-      commands_of([&](diagrams::DrawingFile& d) { blockdraw::draw_dimension_chain(d, c.chain); });
+      commands_of([&](datalib::DrawingFile& d) { blockdraw::draw_dimension_chain(d, c.chain); });
   EXPECT_EQ(texts_of(commands, 60), c.labels);
   if (c.labels_clear) {
     EXPECT_EQ(drawing_layout::overlapping_texts(drawing_layout::read_layout("STEP.PZK")),
@@ -227,7 +227,7 @@ TEST(BlockLevelMarks, WaterLeadersEndInsideTheFrameOnAFullWidthSection) {
   reset_block_design(1.5, 0.0, -1.5);
   set_layout(0.0, 0.0, 100.0, 3000, 5390, 3.0, -4.0);
   const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+      commands_of([](datalib::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
   const auto leaders = lines_of(commands, 0, 2);
   auto has = [&](std::vector<int> fields) {
     for (const Command& l : leaders) {
@@ -257,7 +257,7 @@ TEST(BlockLevelMarks, EqualWaterLevelsAreTwoMarks112UnitsApart) {
   reset_block_design(1.0, 1.0, -1.0);
   set_layout(0.0, 0.0, 100.0, 3000, 5000, 3.0, -4.0);
   const auto commands =
-      commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+      commands_of([](datalib::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
   EXPECT_EQ(texts_of(commands, 70), (std::vector<Text>{{2686, 5695, "       +3.000"},
                                                        {2886, 5695, "L.W.L  +1.000"},
                                                        {2998, 5695, "H.W.L  +1.000"},
@@ -308,7 +308,7 @@ TEST(BlockLevelMarks, WaterLevelAtTheTopOfTheBlocksComesAfterTheTopMark) {
     reset_block_design(3.0, 1.0, -1.0);
     set_layout(0.0, 0.0, 100.0, 3000, 5000, top, -4.0);
     const auto commands =
-        commands_of([](diagrams::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
+        commands_of([](datalib::DrawingFile& d) { blockdraw::draw_block_level_marks(d); });
     EXPECT_EQ(texts_of(commands, 70), labels);
   }
 }
@@ -317,7 +317,7 @@ TEST(BlockLevelMarks, WaterLevelAtTheTopOfTheBlocksComesAfterTheTopMark) {
 TEST(BlockLevelMarks, WaterSymbolHasTheTriangleAndThreeStrokes) {
   ScratchDirectory dir;
   const auto commands = commands_of(
-      [](diagrams::DrawingFile& d) { blockdraw::draw_level_water_symbol(d, 1000, 2000); });
+      [](datalib::DrawingFile& d) { blockdraw::draw_level_water_symbol(d, 1000, 2000); });
   std::vector<std::vector<int>> fields;
   for (const Command& c : commands) fields.push_back(c.fields);
   EXPECT_EQ(fields, (std::vector<std::vector<int>>{{1000, 2000, 950, 2025, 0, 2},

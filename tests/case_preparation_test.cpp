@@ -40,7 +40,7 @@ TEST_P(PrepareCaseStrips, SetsTheFlagsAndKeepsOneStripOnASlope) {
   }
   design.backfill.beta = c.beta;
   wallcalc::prepare_case();
-  EXPECT_EQ(wallcalc::several_strips, c.several_strips);
+  EXPECT_EQ(wallcalc::run.several_strips, c.several_strips);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(design.strips[s].present, c.present_first[s]) << s;
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(design.strips[s].x_from, c.strips_after[s][0]) << s;
@@ -50,7 +50,7 @@ TEST_P(PrepareCaseStrips, SetsTheFlagsAndKeepsOneStripOnASlope) {
   }
   wallcalc::prepare_case();
   for (int s = 0; s < 3; ++s) EXPECT_EQ(design.strips[s].present, c.present_second[s]) << s;
-  EXPECT_EQ(wallcalc::several_strips, c.several_strips);
+  EXPECT_EQ(wallcalc::run.several_strips, c.several_strips);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,8 +51,6 @@ void set_wall(int check_points, const std::vector<double>& wall_back_levels) {
     last.wall_point_y[j] = wall_back_levels[j];
   }
   wallcalc::allocate_work_arrays();
-  wallcalc::reset_diagram_layout();
-  wallcalc::surcharge_segments = wallcalc::SurchargeSegments{};
 }
 
 void lay_out() {
@@ -87,7 +85,7 @@ TEST(CheckConditionsDiagram, TableOfThreeCheckPoints) {
   set_wall(3, {6.0, 0.6, -8.0});
   lay_out();
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("T.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("T.PZK");
     wallcalc::draw_check_point_table(d);
   }
   const Lines d = read_lines("T.PZK");
@@ -118,7 +116,7 @@ TEST(CheckConditionsDiagram, AOneSoilLabelMovesOffTheResidualWaterText) {
     design.conditions.water_levels[datalib::kResidualWaterLevel] = rwl;
     lay_out();
     {
-      diagrams::DrawingFile d = diagrams::create_drawing_file("S.PZK");
+      datalib::DrawingFile d = datalib::create_drawing_file("S.PZK");
       wallcalc::draw_soil_layers(0, d);
     }
     const Lines d = read_lines("S.PZK");
@@ -145,7 +143,7 @@ TEST(CheckConditionsDiagram, LayersOfOneSoilShareALabel) {
   soil.gamma[3] = {99.0, 99.0, 99.0};  // past the last layer: never read
   lay_out();
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("S.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("S.PZK");
     wallcalc::draw_soil_layers(0, d);
   }
   const Lines d = read_lines("S.PZK");
@@ -187,7 +185,7 @@ TEST(CheckConditionsDiagram, EqualRunsGetOneLabel) {
     wallcalc::compute_surcharge_scale();
     EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.surcharge_scale, 20.0);
     {
-      diagrams::DrawingFile d = diagrams::create_drawing_file("W.PZK");
+      datalib::DrawingFile d = datalib::create_drawing_file("W.PZK");
       wallcalc::draw_surcharge_marks(0, d);
     }
     const Lines d = read_lines("W.PZK");
@@ -209,7 +207,7 @@ TEST(CheckConditionsDiagram, ShortBandsGetLinesInsteadOfArrows) {
   set_wall(1, {6.0, -10.0});
   wallcalc::diagram_layout.text_size[1] = 70;
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("A.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("A.PZK");
     wallcalc::check_conditions::draw_load_arrows(800, 900, 3000, 2800, 20, 80, d);
   }
   // Along the edge from (800, 3000) to (900, 2800): h 2920 at 800 + trunc(-80 x -0.5),

@@ -69,7 +69,7 @@ TEST(DiagramFilesProcess, RotationOptionTurnsEveryDrawingButTheGroundReactions) 
     if (name.rfind("M_GZM", 0) == 0 || name.rfind("M_DSU", 0) == 0 ||
         name.rfind("M_ZHAT", 0) == 0) {
       write_bytes(name, bytes);
-      diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+      datalib::rotate_drawing_file(name, 100, 3900, 300, 5900);
       EXPECT_EQ(turned.at(name), read_bytes(name)) << name;
       EXPECT_NE(turned.at(name), bytes) << name;
     } else if (name.ends_with(".PDT")) {

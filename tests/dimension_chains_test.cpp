@@ -16,7 +16,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Writer = int (*)(int, int, std::span<const double>, int, diagrams::DrawingFile&);
+using Writer = int (*)(int, int, std::span<const double>, int, datalib::DrawingFile&);
 
 struct ChainCase {
   const char* name;
@@ -31,7 +31,7 @@ Lines chain_lines(Writer writer, const std::vector<double>& spans, int side_fact
   sectdraw_testing::reset_state();
   sectdraw::drawing.drawing_scale = 100.0;
   {
-    diagrams::DrawingFile out = diagrams::create_drawing_file("C.PZK");
+    datalib::DrawingFile out = datalib::create_drawing_file("C.PZK");
     writer(1000, 2000, spans, side_factor, out);
   }
   Lines lines = testing_support::read_lines("C.PZK");
@@ -143,7 +143,7 @@ TEST(DimensionChainFrame, MarksBothEndsAndDrawsTheLineBeforeTheWriter) {
   sectdraw_testing::reset_state();
   sectdraw::drawing.drawing_scale = 100.0;
   {
-    diagrams::DrawingFile out = diagrams::create_drawing_file("C.PZK");
+    datalib::DrawingFile out = datalib::create_drawing_file("C.PZK");
     sectdraw::draw_chain_x(out, sectdraw::ChainMarks::kTicks, 1000, 2090, 2110, 2100,
                            sectdraw::span_array({0.0, 2.0}), -1, sectdraw::LabelRows{});
     sectdraw::draw_chain_y(out, sectdraw::ChainMarks::kArrows, 2000, 3105, 3135, 3120,
@@ -180,7 +180,7 @@ TEST_P(SettledLabel, MovesOnlyWhatCollidesByTheLeast) {
   sectdraw::drawing.drawing_scale = 100.0;
   sectdraw::drawing.placed_texts = c.placed;
   {
-    diagrams::DrawingFile out = diagrams::create_drawing_file("C.PZK");
+    datalib::DrawingFile out = datalib::create_drawing_file("C.PZK");
     sectdraw::draw_chain_x(out, sectdraw::ChainMarks::kTicks, 1000, 1990, 2010, 2000, c.spans,
                            c.side_factor, c.rows);
   }

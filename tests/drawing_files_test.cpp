@@ -21,8 +21,8 @@ using testing_support::write_bytes;
 TEST(DrawingFile, WritesHeadLinesCommandsAndTheLandscapeFrame) {
   ScratchDirectory dir;
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("M_GZM0A.PZK");
-    d.sheet_frame(diagrams::SheetFrame::kLandscapeLargeTitle, "TITLE");
+    datalib::DrawingFile d = datalib::create_drawing_file("M_GZM0A.PZK");
+    d.sheet_frame(datalib::SheetFrame::kLandscapeLargeTitle, "TITLE");
     d.line(1, 22, 333, 4444, 1, 2);
     d.text(5, -6, 70, 70, 90, "7.000 kN/m\\U2");
     d.arrow(10, 20, 30, 40, 50, 30, 1);
@@ -42,12 +42,12 @@ TEST(DrawingFile, WritesHeadLinesCommandsAndTheLandscapeFrame) {
 TEST(DrawingFile, PortraitFramesHaveTheirStripAndTitle) {
   ScratchDirectory dir;
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("P.PZK");
-    d.sheet_frame(diagrams::SheetFrame::kPortrait, "T");
+    datalib::DrawingFile d = datalib::create_drawing_file("P.PZK");
+    d.sheet_frame(datalib::SheetFrame::kPortrait, "T");
   }
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("S.PZK");
-    d.sheet_frame(diagrams::SheetFrame::kLandscapeSmallTitle, "T");
+    datalib::DrawingFile d = datalib::create_drawing_file("S.PZK");
+    d.sheet_frame(datalib::SheetFrame::kLandscapeSmallTitle, "T");
   }
   const std::vector<std::string> portrait = testing_support::read_lines("P.PZK");
   ASSERT_EQ(portrait.size(), 9u);
@@ -61,7 +61,7 @@ TEST(DrawingFile, PortraitFramesHaveTheirStripAndTitle) {
 TEST(DrawingFileDeathTest, ADrawingThatCannotBeCreatedEndsTheRunNamingIt) {
   ScratchDirectory dir;
   std::filesystem::create_directory("M_GZM0A.PZK");
-  EXPECT_EXIT(diagrams::create_drawing_file("M_GZM0A.PZK"), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(datalib::create_drawing_file("M_GZM0A.PZK"), ::testing::ExitedWithCode(1),
               testing_support::console_pattern("出力ファイル (M_GZM0A.PZK) が作成できません。"));
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
@@ -81,7 +81,7 @@ TEST_P(RotationOption, IsTheNumberOfTheFirstFourCharacters) {
     if (!text.empty()) text += "\r\n2\r\n";
     write_bytes("ZUMEN.DAT", text);
   }
-  EXPECT_EQ(diagrams::read_rotation_option(), GetParam().option);
+  EXPECT_EQ(datalib::read_rotation_option(), GetParam().option);
 }
 
 // Only 1 turns the drawings: "1.5" reads 1, " 0001" keeps " 000" and reads 0.
@@ -98,24 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RotationOption, FindsTheFileWithoutRegardToCase) {
   ScratchDirectory dir;
   write_bytes("zumen.dat", "1\r\n");
-  EXPECT_EQ(diagrams::read_rotation_option(), 1);
+  EXPECT_EQ(datalib::read_rotation_option(), 1);
 }
 
 TEST(TransformPoint, TurnsScalesAndMoves) {
   double u = 0.0, v = 0.0;
   // A quarter turn (cos 0, sin 1) of (3, 1) about (1, 1) is (0, -2) from the centre;
   // scale 2 and offset (10, 20) give (10, 16).
-  EXPECT_EQ(diagrams::transform_point(3.0, 1.0, 1.0, 1.0, 0.0, 1.0, 2.0, 10.0, 20.0, u, v), 0);
+  EXPECT_EQ(datalib::transform_point(3.0, 1.0, 1.0, 1.0, 0.0, 1.0, 2.0, 10.0, 20.0, u, v), 0);
   EXPECT_DOUBLE_EQ(u, 10.0);
   EXPECT_DOUBLE_EQ(v, 16.0);
   // Half a turn about the sheet centre (2050, 3250): (4100 - x, 6500 - y).
-  diagrams::transform_point(1000.0, 2000.0, 2050.0, 3250.0, -1.0, 0.0, 1.0, 2050.0, 3250.0, u, v);
+  datalib::transform_point(1000.0, 2000.0, 2050.0, 3250.0, -1.0, 0.0, 1.0, 2050.0, 3250.0, u, v);
   EXPECT_DOUBLE_EQ(u, 3100.0);
   EXPECT_DOUBLE_EQ(v, 4500.0);
 }
 
 int rotate(const std::string& name) {
-  return diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+  return datalib::rotate_drawing_file(name, 100, 3900, 300, 5900);
 }
 
 // Each case: the body lines of a drawing after its two head lines, and the body of the

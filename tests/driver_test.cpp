@@ -6,6 +6,7 @@
 #include "platform/encoding.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/design_calculation.h"
+#include "wallcalc/driver/run_records.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(WallcalcProcess, NoWaveTroughCheckShowsOneEndBox) {
 
 TEST(BlockFlags, CountOnlyBlocksFlaggedOneAtACheckPointInUse) {
   using datalib::design;
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   design.conditions.check_point_count = 1;
   design.blocks[3].block_type = datalib::kLBlock;
   design.blocks[4].block_type = datalib::kCaissonBlock;

@@ -401,7 +401,6 @@ using testing_support::count_lines_starting;
 TEST(DynamicWaterDiagram, WaterLevelAtTheWallTop) {
   testing_support::ScratchDirectory dir;
   set_two_block_wall(3.0, -1.0);
-  wallcalc::reset_diagram_layout();
   wallcalc::run_dynamic_water_stage();
   const wallcalc::DynamicWaterLayout& d = wallcalc::dynamic_water_layout;
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.scale, 3150.0 / 13.0);
@@ -517,7 +516,7 @@ TEST(DynamicWaterDiagram, RotationOptionTurnsEveryDrawing) {
   for (const auto& [name, plain] : {std::pair{"M_DSU1A.PZK", plain_a}, {"M_DSU1B.PZK", plain_b}}) {
     const std::string turned = testing_support::read_bytes(name);
     testing_support::write_bytes(name, plain);
-    diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+    datalib::rotate_drawing_file(name, 100, 3900, 300, 5900);
     EXPECT_EQ(turned, testing_support::read_bytes(name)) << name;
   }
   EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));

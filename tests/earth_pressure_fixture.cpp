@@ -6,8 +6,7 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
-#include "wallcalc/run/run_state.h"
-#include "wallcalc/run/switch_files.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/work_arrays.h"
 
 namespace testing_support {
@@ -15,10 +14,7 @@ namespace testing_support {
 using datalib::design;
 
 void reset_earth_pressure_state(int check_points) {
-  datalib::reset_design_data();
-  wallcalc::reset_run_state();
-  wallcalc::reset_switch_settings();
-  wallcalc::several_strips = 0;
+  wallcalc::reset_run_records();
   design.conditions.check_point_count = check_points;
   design.conditions.water_unit_weight = 10.1;
   design.conditions.backfill_soil_type = 2;

@@ -8,8 +8,8 @@
 
 namespace testing_support {
 
-// Zero design data, run state, switch settings and several_strips; check_points in
-// use with their work arrays allocated; water unit weight 10.1.
+// Every record of the run back to its start (reset_run_records); check_points in use
+// with their work arrays allocated; water unit weight 10.1.
 void reset_earth_pressure_state(int check_points);
 
 struct Soil {

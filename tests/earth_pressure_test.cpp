@@ -233,7 +233,7 @@ TEST(PrepareBackfillSoil, SeveralStripsOnLevelGroundMakeTheSlopeExactlyZero) {
   testing_support::set_strip(0, 0.0, 5.0, 10.0, 5.0);
   testing_support::set_strip(1, 5.0, 999.0, 20.0, 10.0);
   wallcalc::prepare_case();
-  ASSERT_EQ(wallcalc::several_strips, 1);
+  ASSERT_EQ(wallcalc::run.several_strips, 1);
   wallcalc::prepare_backfill_soil();
   EXPECT_EQ(design.check_points[0].soil.beta, 0.0);
 }

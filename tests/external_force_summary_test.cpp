@@ -80,7 +80,7 @@ void fit_small_wall_for_forces() {
 // The force arrows of the running set as drawn.
 Lines force_arrows_drawn() {
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("F.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("F.PZK");
     wallcalc::draw_force_arrows(d);
   }
   return body_of("F.PZK");
@@ -90,7 +90,7 @@ Lines force_arrows_drawn() {
 Lines level_leaders_drawn() {
   fit_small_wall();
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("L.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("L.PZK");
     wallcalc::draw_level_leaders(0, d);
   }
   return body_of("L.PZK");
@@ -140,7 +140,7 @@ TEST(DiagramLayout, OutlineAndLetterOfAPolygonBlock) {
   set_small_wall();
   fit_small_wall();
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("W.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("W.PZK");
     wallcalc::draw_wall_outline(d, 3800, 5255);
   }
   // x of 0 m lies at y 5255 - 200 * 2.39 = 4777, of 5 m at 3777; the label point
@@ -174,7 +174,7 @@ TEST(DiagramLayout, InnerLinesOfAnLShapedBlock) {
   }
   fit_small_wall();
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("W.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("W.PZK");
     wallcalc::draw_wall_outline(d, 3800, 5255);
   }
   EXPECT_EQ(
@@ -272,7 +272,7 @@ TEST(DiagramLayout, ATideOnAWaterLevelAddsNoLevel) {
   for (double tide : {1.80005, 0.55}) {
     design.wave.tide_level[1] = tide;
     {
-      diagrams::DrawingFile d = diagrams::create_drawing_file("T.PZK");
+      datalib::DrawingFile d = datalib::create_drawing_file("T.PZK");
       wallcalc::draw_level_leaders(0, d);
     }
     EXPECT_EQ(count_lines_with(body_of("T.PZK"), "TIDE"), tide == 0.55 ? 1 : 0) << tide;
@@ -287,7 +287,7 @@ TEST(ExternalForceSummary, EarthPressureFigureOfTwoLayers) {
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.pressure_max, 50.0);
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.pressure_scale, 16.0);
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("E.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("E.PZK");
     wallcalc::draw_earth_pressure_figure(0, d);
   }
   // Base line r = 2835; wall-back points at x 600, 1680, 3800; the intensities 0, 10
@@ -338,7 +338,7 @@ TEST(ExternalForceSummary, IntensityLabelsAtTheBottomStayInsideTheFrame) {
   fit_small_wall();
   wallcalc::scale_earth_pressure_figure(0);
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("E.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("E.PZK");
     wallcalc::draw_earth_pressure_figure(0, d);
   }
   // The label line lw = 2835 - 800 - 105 = 1930, the texts 14 nearer the top than
@@ -387,7 +387,7 @@ TEST_P(ResidualWaterFigure, DrawsTheFigureOrItsNotes) {
     design.wave.residual_water_switch[0] = c.trough_switch;
   }
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("R.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("R.PZK");
     wallcalc::draw_residual_water_pressure(0, d);
   }
   EXPECT_EQ(body_of("R.PZK"), c.body);

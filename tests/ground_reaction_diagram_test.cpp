@@ -25,7 +25,6 @@ using Lines = std::vector<std::string>;
 // One check point with its base at -10; the base reaction q1 ... q2 over b.
 void set_reaction(double q1, double q2, double b, int distribution = wallcalc::kToeTrapezoid) {
   wall_fixture::reset_wall();
-  wallcalc::reset_bearing_results();
   design.conditions.check_point_count = 1;
   design.check_points[0].y = -10.0;
   wallcalc::base_reaction.q1 = q1;
@@ -169,7 +168,7 @@ TEST(GroundReactionDiagram, TightSpreadPutsTheWidthBetweenTheLevels) {
     wallcalc::diagram_layout.scale = 100.0;
     wallcalc::diagram_layout.reaction_scale = 1.0;
     {
-      diagrams::DrawingFile d = diagrams::create_drawing_file("S.PZK");
+      datalib::DrawingFile d = datalib::create_drawing_file("S.PZK");
       int x = 0, y = 0;
       wallcalc::draw_load_spread(405, 2000, 100.0, 50.0, 10.0, 1.0, 405, 1500, 1405, 1500, x, y,
                                  1.5, d);
@@ -195,7 +194,7 @@ TEST(GroundReactionDiagram, LoadArrowsOfANarrowSpread) {
   set_reaction(100.0, 50.0, 10.0);
   wallcalc::diagram_layout.reaction_text_size = 70;
   {
-    diagrams::DrawingFile d = diagrams::create_drawing_file("A.PZK");
+    datalib::DrawingFile d = datalib::create_drawing_file("A.PZK");
     // Narrower than a step: none. Then 250 wide from 100 down to 10: at x 100 the
     // ordinate 100 - trunc(100 x 90 / 250) = 64 (an arrow), at 200 28 (a line: 35 or
     // less above the base).

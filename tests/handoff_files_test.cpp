@@ -16,6 +16,7 @@
 #include "tests/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/handoff_files.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/floating_stability.h"
 
@@ -129,9 +130,7 @@ TEST(CaissonDetailHandoff, ThreeCellsAcrossGoOnOneLine) {
 class CaissonHandoffInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    datalib::reset_design_data();
-    wallcalc::driver = wallcalc::DriverState{};
-    wallcalc::reset_floating_stability_result();
+    wallcalc::reset_run_records();
     for (datalib::WallBlock& b : datalib::design.blocks) b.block_type = -1;
     datalib::design.conditions.check_point_count = 1;
     write_bytes("DT_PATH", "KS\r\n");
@@ -169,7 +168,7 @@ TEST_F(CaissonHandoffInProcess, TwoCaissonsTakeTheFirstForTheBlockLines) {
 TEST_F(CaissonHandoffInProcess, ValueThatIsNotANumberEndsTheRunWithoutAFile) {
   set_caisson(0, 10.0);
   wallcalc::set_block_flags();
-  wallcalc::driver.caisson_handoff[1].q1 = std::nan("");
+  wallcalc::caisson_handoff[1].q1 = std::nan("");
   EXPECT_EXIT(wallcalc::write_caisson_detail_handoff_file(), ::testing::ExitedWithCode(1),
               testing_support::console_pattern(
                   "error: 受け渡しファイル (KS.KSN) に書く値が数値になりません。"));

@@ -17,6 +17,7 @@
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/driver/input_conditions_report.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 
@@ -91,14 +92,13 @@ std::string example_page(int bearing_lines, const std::string& bearing_rows) {
 // Loads the example as the driver does up to the report.
 void load_example() {
   testing_support::copy_example_directory();
-  datalib::reset_design_data();
-  wallcalc::reset_run_state();
+  wallcalc::reset_run_records();
   datalib::read_design_conditions();
   datalib::read_wall_blocks();
   datalib::read_check_points();
   wallcalc::allocate_work_arrays();
   wallcalc::compute_section_extents();
-  wallcalc::several_strips = 0;
+  wallcalc::run.several_strips = 0;
   wallcalc::prepare_case();
 }
 
@@ -163,7 +163,7 @@ TEST(InputConditionsReport, SeveralStripsWithoutTheSeismicCheck) {
   design.strips[0].x_to = 20.0;
   design.strips[1] = datalib::SurchargeStrip{20.0, 999.0, {10.0, 5.0}, 1};
   design.strips[2] = datalib::SurchargeStrip{};
-  wallcalc::several_strips = 1;
+  wallcalc::run.several_strips = 1;
   wallcalc::write_input_conditions_report();
   const std::string levels = kExamplePageHead.substr(0, kExamplePageHead.find(" 1-4."));
   EXPECT_EQ(read_bytes("VXQ_SKJ.PFM"),

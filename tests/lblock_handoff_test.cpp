@@ -13,6 +13,7 @@
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/handoff_files.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"
@@ -39,12 +40,7 @@ struct Layer {
 class LBlockHandoffTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    datalib::reset_design_data();
-    wallcalc::reset_run_state();
-    wallcalc::reset_switch_settings();
-    wallcalc::reset_lblock_handoff();
-    wallcalc::driver = wallcalc::DriverState{};
-    wallcalc::base_reaction = wallcalc::BaseReaction{};
+    wallcalc::reset_run_records();
     for (datalib::WallBlock& b : design.blocks) b.block_type = -1;
     auto& c = design.conditions;
     c.job_name = "Ｌ型試験";

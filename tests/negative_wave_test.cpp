@@ -845,7 +845,6 @@ void run_standing_wave() {
 // 12.222 at 5007.
 TEST(TroughWaveDiagram, StandingProfileWithUplift) {
   testing_support::ScratchDirectory dir;
-  wallcalc::reset_diagram_layout();
   run_standing_wave();
   const wallcalc::TroughWaveLayout& l = wallcalc::trough_wave_layout;
   EXPECT_DOUBLE_EQ(l.pressure_max, 17.21);
@@ -972,7 +971,7 @@ TEST(TroughWaveDiagram, RotationOptionTurnsEveryDrawing) {
     const std::string turned = testing_support::read_bytes(name);
     EXPECT_NE(turned, plain) << name;
     testing_support::write_bytes(name, plain);
-    diagrams::rotate_drawing_file(name, 100, 3900, 300, 5900);
+    datalib::rotate_drawing_file(name, 100, 3900, 300, 5900);
     EXPECT_EQ(turned, testing_support::read_bytes(name)) << name;
   }
   EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));

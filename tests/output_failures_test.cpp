@@ -307,7 +307,7 @@ const WriterCase kWriterCases[] = {
      }},
     {"DrawingAtTheEndOfItsLife", "M_DRAW.PZK",
      [] {
-       diagrams::DrawingFile drawing = diagrams::create_drawing_file("M_DRAW.PZK");
+       datalib::DrawingFile drawing = datalib::create_drawing_file("M_DRAW.PZK");
        for (int i = 0; i < 100; ++i) drawing.line(i, i, i, i, 0, 1);
      }},
     {"OutputFile", "OUT.DAT",

@@ -98,8 +98,8 @@ const WriterCase kWriterCases[] = {
      "VXQ07TST.PDT"},
     {"DrawingText",
      [] {
-       diagrams::DrawingFile drawing = diagrams::create_drawing_file("M_TEST.PZK");
-       drawing.text(500, 500, 70, 70, 0, diagrams::format_text("%7.3f kN/m\\U2", kNaN));
+       datalib::DrawingFile drawing = datalib::create_drawing_file("M_TEST.PZK");
+       drawing.text(500, 500, 70, 70, 0, datalib::format_text("%7.3f kN/m\\U2", kNaN));
      },
      "M_TEST.PZK"},
     {"Dump",

@@ -9,6 +9,7 @@
 
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"
 
@@ -18,8 +19,7 @@ using testing_support::read_bytes;
 using wallcalc::run;
 
 void set_case(int load_case, int trough_phase, int trough_case) {
-  wallcalc::reset_run_state();
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   run.case_titles = {"〈常  時〉", "〈地震時〉"};
   run.load_case = load_case;
   run.trough_phase = trough_phase;

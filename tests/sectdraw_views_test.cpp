@@ -35,7 +35,7 @@ Lines drawing_of(const datalib::WallBlock& block) {
 }
 
 // The lines one drawing step writes, after the points, extents and layout are made.
-using Step = int (*)(int, diagrams::DrawingFile&);
+using Step = int (*)(int, datalib::DrawingFile&);
 Lines step_lines(const datalib::WallBlock& block, int (*build)(int), int (*extents)(int),
                  int (*layout)(int), Step step) {
   sectdraw_testing::reset_state();
@@ -44,7 +44,7 @@ Lines step_lines(const datalib::WallBlock& block, int (*build)(int), int (*exten
   extents(0);
   layout(0);
   {
-    diagrams::DrawingFile out = diagrams::create_drawing_file("S.PZK");
+    datalib::DrawingFile out = datalib::create_drawing_file("S.PZK");
     step(0, out);
   }
   const Lines lines = testing_support::read_lines("S.PZK");

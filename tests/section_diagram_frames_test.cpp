@@ -174,7 +174,6 @@ struct Reaction {
 
 void draw_ground_reaction(const Reaction& c) {
   wall_fixture::reset_wall();
-  wallcalc::reset_bearing_results();
   wallcalc::switches.back_spread_without_inclination = c.back_spread_without_inclination ? 1 : 0;
   design.conditions.check_point_count = 1;
   design.check_points[0].y = -10.0;

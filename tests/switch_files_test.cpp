@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/test_support.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/switch_files.h"
 
 namespace {
@@ -114,7 +115,7 @@ class ReadSwitchFiles : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(ReadSwitchFiles, FillsTheSettings) {
   testing_support::ScratchDirectory dir;
   // Start from values the files must overwrite.
-  wallcalc::reset_switch_settings();
+  wallcalc::reset_run_records();
   switches.henshin_option = 9;
   switches.residual_water_bottom_option = 9;
   for (const SwitchFile& f : GetParam().files) {

@@ -7,6 +7,7 @@
 
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"
@@ -15,11 +16,10 @@ namespace wall_fixture {
 
 using Outline = std::vector<std::pair<double, double>>;
 
-// Empty design data and run state: every block slot out of use, no check point.
+// Every record of the run back to its start (reset_run_records): every block slot out
+// of use, no check point.
 inline void reset_wall() {
-  datalib::reset_design_data();
-  wallcalc::reset_run_state();
-  wallcalc::reset_switch_settings();
+  wallcalc::reset_run_records();
   wallcalc::run.case_titles = {"〈常  時〉", "〈地震時〉"};
   for (datalib::WallBlock& b : datalib::design.blocks) b.block_type = -1;
 }

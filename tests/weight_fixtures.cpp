@@ -3,11 +3,9 @@
 
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
+#include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
-#include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"
-#include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/floating_stability.h"
 
 namespace weight_fixtures {
 
@@ -34,11 +32,7 @@ datalib::WallBlock& start_block(int block, int block_type, const std::string& na
 }  // namespace
 
 void reset_weight_state(double residual_water_level, int check_point_count) {
-  datalib::reset_design_data();
-  wallcalc::reset_run_state();
-  wallcalc::reset_switch_settings();
-  wallcalc::reset_block_weight_results();
-  wallcalc::reset_floating_stability_result();
+  wallcalc::reset_run_records();
   for (auto& b : design.blocks) b.block_type = -1;
   design.conditions.data_name = "WEIGHT";
   design.conditions.run_date_time = {8, 3, 5, 9, 7, 3};

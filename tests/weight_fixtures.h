@@ -10,8 +10,7 @@ namespace weight_fixtures {
 
 using Outline = std::vector<std::pair<double, double>>;
 
-// Design data, run state, switches and block results back to their start, the
-// normal case of the first phase, case titles set, the residual water level and the
+// Every record of the run back to its start (reset_run_records), the normal case of the first phase, case titles set, the residual water level and the
 // unit weight of water given, and check_point_count check points in use.
 void reset_weight_state(double residual_water_level, int check_point_count = 1);
 

@@ -11,13 +11,14 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
+#include "wallcalc/driver/run_records.h"
 
 namespace {
 
 using datalib::design;
 
 TEST(WorkArrays, HoldOneRecordPerCheckPointAndASpareAllZero) {
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   design.conditions.check_point_count = 3;
   // Values left from an earlier run must not survive.
   wallcalc::plane_force_summaries.assign(2, wallcalc::PlaneForceSummary{});
@@ -51,7 +52,7 @@ TEST(WorkArrays, SlotTableHasTwentyTwoSlotsEndingWithTheTotals) {
 }
 
 TEST(ClearPointResults, EmptiesTheSummariesOfTheCheckPointsInUseOnly) {
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   design.conditions.check_point_count = 3;
   wallcalc::allocate_work_arrays();
   for (wallcalc::PlaneForceSummary& summary : wallcalc::plane_force_summaries) {
@@ -108,7 +109,7 @@ void put_square(int slot, double y0) {
 }
 
 TEST(ComputeSectionExtents, TakesOnlyBlocksRelatedWithFlagOne) {
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   design.conditions.check_point_count = 2;
   // Taking part: a polygon block (y 1 .. 3) at the first check point, and a caisson
   // whose single-precision outline reaches -7.0004 (-7.0 to the millimetre) and 4.5
@@ -138,7 +139,7 @@ TEST(ComputeSectionExtents, TakesOnlyBlocksRelatedWithFlagOne) {
 }
 
 TEST(ComputeSectionExtents, NoBlockTakingPartLeavesTheStartValues) {
-  datalib::reset_design_data();
+  wallcalc::reset_run_records();
   design.conditions.check_point_count = 1;
   put_square(0, 1.0);
   design.check_points[0].related[0] = 2;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "datalib/exit_flag.h"
 #include "datalib/output_text.h"
@@ -22,27 +23,12 @@ namespace wallcalc {
 
 BearingCheckResult bearing_check_result;
 
-void reset_bearing_results() {
-  base_reaction = BaseReaction{};
-  bearing_check_result = BearingCheckResult{};
-}
-
 void clear_foundation_bearing_results() {
   bearing_check_result = BearingCheckResult{};
   base_reaction.load_inclination = 0.0;
 }
 
 using datalib::design;
-
-double round_nearest(double value) {
-  return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest);
-}
-double round_down(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundDown); }
-double round_up(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundUp); }
-
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
 
 double base_elevation(int k) { return design.check_points[k].y; }
 
@@ -76,12 +62,6 @@ constexpr FrictionAngleFormula kFrictionAngleFormulas[5] = {
 
 }  // namespace
 
-const char* section_letter(int j) {
-  static constexpr const char* kSectionLetters[datalib::kMaxBearingSections] = {"Ａ", "Ｂ", "Ｃ",
-                                                                                "Ｄ", "Ｅ"};
-  return kSectionLetters[j];
-}
-
 bool has_friction_angle_formula(int code) { return code >= 1 && code <= 5; }
 
 double friction_angle_from_n_value(int code, double n_value) {
@@ -99,8 +79,8 @@ SpreadAngles spread_angles() {
   const double theta = angles.uniform_case ? 0.0 : base_reaction.load_inclination;
   angles.front_degrees = theta;
   angles.back_degrees = switches.back_spread_without_inclination == 1 ? 0.0 : theta;
-  angles.factor = std::tan(kThirtyDegrees + angles.front_degrees * kPi / 180.0) +
-                  std::tan(kThirtyDegrees - angles.back_degrees * kPi / 180.0);
+  angles.factor = std::tan(kThirtyDegrees + angles.front_degrees * std::numbers::pi / 180.0) +
+                  std::tan(kThirtyDegrees - angles.back_degrees * std::numbers::pi / 180.0);
   return angles;
 }
 
@@ -299,7 +279,7 @@ void write_section(ReportDocument& doc, int k, int j) {
 int write_foundation_bearing_sections(ReportDocument& doc, int k) {
   const PlaneForceSummary& forces = plane_force_summaries[k];
   const double theta = std::atan(forces[kSumHorizontalForce] / forces[kSumVerticalForce]) *
-                       180.0 / kPi;
+                       180.0 / std::numbers::pi;
   base_reaction.load_inclination = datalib::round_to_unit(theta, 0.1, datalib::kRoundNearest);
 
   write_summary_forms(doc);

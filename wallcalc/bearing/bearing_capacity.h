@@ -34,21 +34,17 @@ struct BearingCheckResult {
 
 extern BearingCheckResult bearing_check_result;
 
-// Back to the start state: the base reaction and the bearing results (for tests).
-void reset_bearing_results();
-
 // Clears what the foundation bearing check leaves, the results of every section and
 // the load inclination: the base reaction stage does so before it works on a case.
 void clear_foundation_bearing_results();
 
 // Appends the inclination, the summary forms and the pages of every section; k is the
-// last check point (the wall base). Returns 0.
+// last check point (the wall base).
 int write_foundation_bearing_sections(ReportDocument& document, int k);
 
-// The full-width capital letter that names bearing section j (Ａ for the first).
-const char* section_letter(int j);
+using datalib::section_letter;
 
-// The steps of one section j; each returns 0.
+// The steps of one section j.
 int write_load_spread_fields(ReportDocument& document, int k, int j);
 int write_lower_layer_spread_fields(ReportDocument& document, int k, int j);
 int write_lower_layer_spread_fields_layered(ReportDocument& document, int k, int j);
@@ -73,6 +69,8 @@ struct WaterSplit {
   }
 };
 // lower_end_dry: a water level exactly at the bottom counts as dry rather than split.
+// "Exactly": the level is compared as it is given, without the level noise of
+// datalib/levels.h.
 WaterSplit split_layer_at_water(double thickness, double top, bool lower_end_dry = false);
 
 }  // namespace wallcalc

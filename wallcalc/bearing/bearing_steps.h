@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "datalib/design_data.h"
+#include "datalib/rounding.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/run/report_document.h"
 
@@ -13,14 +14,13 @@ namespace wallcalc {
 
 // Tolerances and constants of the check.
 inline constexpr double kThirtyDegrees = 0.5235987755982988;  // rad
-inline constexpr double kPi = 3.141592653589793;
 // A cohesion increase below this counts as none.
 inline constexpr double kNoCohesionIncrease = 0.00001;
 
-double round_nearest(double value);  // to 0.001
-double round_down(double value);     // to 0.001, toward zero
-double round_up(double value);       // to 0.001, away from zero
-double residual_water_level();
+using datalib::residual_water_level;
+using datalib::round_down_to_thousandth;
+using datalib::round_to_thousandth;
+using datalib::round_up_to_thousandth;
 double base_elevation(int k);        // y0, the elevation of the wall base
 
 // a and d of the N-value formula of a code 1 to 5.

@@ -28,13 +28,13 @@ int check_clay_ground_bearing(ReportDocument& doc, int k, int j) {
   // Type 3 has its mound depths replaced by DN1 and DN2 already (load spread).
   const double top = s.ground_type == kClayGround ? y0 - dn1 : y0 - s.embedment_depth[0] - dn1;
   // The cohesion is given at elevation 0 and grows by k per metre of depth.
-  const double c0 = round_nearest(s.cohesion - increase * top);
+  const double c0 = round_to_thousandth(s.cohesion - increase * top);
   const WaterSplit cover = split_layer_at_water(dn2, top + dn2);
   const double overburden = cover.weight(gc, gc_sub);
 
   const CohesiveFormula formula = choose_cohesive_formula(increase, c0, width);
   r.allowable_capacity[j] =
-      round_down(cohesive_capacity(formula, increase, c0, width, fs) + overburden);
+      round_down_to_thousandth(cohesive_capacity(formula, increase, c0, width, fs) + overburden);
   const double qa = r.allowable_capacity[j];
 
   if (formula.ratio_formula) {

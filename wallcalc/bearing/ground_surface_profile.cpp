@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,7 @@ namespace {
 
 using datalib::design;
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Two points closer than this in x and in y are one point.
 constexpr double kCoincidence = 0.0001;
 // The vertical through a strip start, long enough to cross every block.
@@ -377,7 +377,7 @@ int build_ground_surface_profile(int point) {
 int extend_ground_surface_profile(int point) {
   GroundSurfaceProfile& g = ground_surface_profile;
   const Point wall_back = top_wall_back_point(point);
-  const double slope = std::tan(design.backfill.beta * kPi / 180.0);
+  const double slope = std::tan(design.backfill.beta * std::numbers::pi / 180.0);
   if (g.point_count == 0 || g.x[0] > wall_back.x) {
     g = GroundSurfaceProfile{};
     append_point(point, wall_back);

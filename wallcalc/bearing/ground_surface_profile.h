@@ -30,7 +30,7 @@ int profile_start_point(int& block, int& vertex, double& x, double& y);
 int build_ground_surface_profile(int point);
 
 // Adds the backfill surface, splits at the strip ends and gives every segment its
-// intensity. Always after build_ground_surface_profile for the same point; 0.
+// intensity. Always after build_ground_surface_profile for the same point.
 int extend_ground_surface_profile(int point);
 
 }  // namespace wallcalc

@@ -144,14 +144,14 @@ int check_improved_ground_bearing(ReportDocument& doc, int k, int j) {
   const double top = type5 ? y0 - ds1 : y0 - ds1 - dn1;
 
   const PileWeight pile = weight_over_improved_ground(s, y0);
-  const double cp = round_nearest((1.0 / fs) * alpha *
-                                  (0.5 * s.pile_unit_weight * width * s.pile_factor_nr +
-                                   pile.weight * s.pile_factor_nq));
+  const double cp = round_to_thousandth(
+      (1.0 / fs) * alpha *
+      (0.5 * s.pile_unit_weight * width * s.pile_factor_nr + pile.weight * s.pile_factor_nq));
 
-  const double c0 = round_nearest(s.clay_cohesion - increase * top);
+  const double c0 = round_to_thousandth(s.clay_cohesion - increase * top);
   const CohesiveFormula formula = choose_cohesive_formula(increase, c0, width);
   const double cc =
-      round_nearest(cohesive_capacity(formula, increase, c0, width, fs) * (1.0 - alpha));
+      round_to_thousandth(cohesive_capacity(formula, increase, c0, width, fs) * (1.0 - alpha));
 
   // Type 5: the mound material beside the mound down to the improved ground; type 4:
   // the cover over the sand layer.
@@ -160,7 +160,7 @@ int check_improved_ground_bearing(ReportDocument& doc, int k, int j) {
   const double submerged = type5 ? s.mound_unit_weight[1] : s.cover_unit_weight[1];
   const WaterSplit cover = split_layer_at_water(cover_depth, top + cover_depth);
   const double overburden = cover.weight(moist, submerged);
-  r.allowable_capacity[j] = round_down(cp + cc + overburden);
+  r.allowable_capacity[j] = round_down_to_thousandth(cp + cc + overburden);
   const double qa = r.allowable_capacity[j];
 
   write_sand_pile_page(doc, s, pile, fs, width, cp);

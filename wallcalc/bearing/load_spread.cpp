@@ -58,12 +58,12 @@ int write_load_spread_fields(ReportDocument& doc, int k, int j) {
   const double ds1 = s.embedment_depth[0];
   BearingCheckResult& r = bearing_check_result;
 
-  const double spread = round_nearest(angles.factor * ds1 + b);
+  const double spread = round_to_thousandth(angles.factor * ds1 + b);
   const WaterSplit mound = split_layer_at_water(ds1, y0);
   const double weight = mound.weight(s.mound_unit_weight[0], s.mound_unit_weight[1]);
   r.spread_width[j] = spread;
-  r.q1_spread[j] = round_up((b / spread) * base_reaction.q1 + weight);
-  r.q2_spread[j] = round_up((b / spread) * base_reaction.q2 + weight);
+  r.q1_spread[j] = round_up_to_thousandth((b / spread) * base_reaction.q1 + weight);
+  r.q2_spread[j] = round_up_to_thousandth((b / spread) * base_reaction.q2 + weight);
 
   write_spread_form(doc, angles);
   doc.field_printf(0, "%7.3f", y0 - ds1);
@@ -97,12 +97,12 @@ int write_lower_layer_spread_fields(ReportDocument& doc, int k, int j) {
   BearingCheckResult& r = bearing_check_result;
   const double upper = r.spread_width[j];
 
-  const double lower = round_nearest(angles.factor * dn1 + upper);
+  const double lower = round_to_thousandth(angles.factor * dn1 + upper);
   const WaterSplit sand = split_layer_at_water(dn1, y0 - ds1);
   const double weight = sand.weight(s.subsoil_unit_weight[0], s.subsoil_unit_weight[1]);
   r.lower_spread_width[j] = lower;
-  r.lower_q1[j] = round_up((upper / lower) * r.q1_spread[j] + weight);
-  r.lower_q2[j] = round_up((upper / lower) * r.q2_spread[j] + weight);
+  r.lower_q1[j] = round_up_to_thousandth((upper / lower) * r.q1_spread[j] + weight);
+  r.lower_q2[j] = round_up_to_thousandth((upper / lower) * r.q2_spread[j] + weight);
 
   write_spread_form(doc, angles);
   doc.field_printf(0, "%7.3lf", y0 - ds1 - dn1);
@@ -166,10 +166,10 @@ int write_lower_layer_spread_fields_layered(ReportDocument& doc, int k, int j) {
   double weight = 0.0;
   for (const WeightTerm& t : terms) weight += t.unit_weight * t.thickness;
 
-  const double lower = round_nearest(angles.factor * (ds1 + dn1) + b);
+  const double lower = round_to_thousandth(angles.factor * (ds1 + dn1) + b);
   r.lower_spread_width[j] = lower;
-  r.lower_q1[j] = round_up((b / lower) * base_reaction.q1 + weight);
-  r.lower_q2[j] = round_up((b / lower) * base_reaction.q2 + weight);
+  r.lower_q1[j] = round_up_to_thousandth((b / lower) * base_reaction.q1 + weight);
+  r.lower_q2[j] = round_up_to_thousandth((b / lower) * base_reaction.q2 + weight);
 
   write_spread_form(doc, angles);
   doc.field_printf(0, "%7.3lf", z2);

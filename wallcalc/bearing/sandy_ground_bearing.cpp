@@ -53,9 +53,9 @@ int check_sandy_ground_bearing(ReportDocument& doc, int k, int j) {
   // The cover beside the mound reaches DS2 above the bearing layer.
   const WaterSplit cover = split_layer_at_water(ds2, y0 - ds1 + ds2);
   r.sandy_capacity[j] =
-      round_down((1.0 / fs) * (s.shape_factor * gb_sub * spread * s.factor_nr +
-                               mound.weight(ga, ga_sub) * s.factor_nq) +
-                 cover.weight(gc, gc_sub));
+      round_down_to_thousandth((1.0 / fs) * (s.shape_factor * gb_sub * spread * s.factor_nr +
+                                             mound.weight(ga, ga_sub) * s.factor_nq) +
+                               cover.weight(gc, gc_sub));
 
   const int code = s.friction_angle_formula;
   if (has_friction_angle_formula(code)) {

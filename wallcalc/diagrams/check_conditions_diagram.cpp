@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "datalib/design_data.h"
@@ -31,7 +32,6 @@ namespace {
 using datalib::design;
 
 constexpr int kElevationAnchor = 3800;
-constexpr double kPi = 3.141592653589793;
 constexpr double kSameSoil = 0.0001;
 // A run of the ground surface that goes on to its far end.
 constexpr double kOpenRunEnd = 999.0;
@@ -59,7 +59,7 @@ void set_band_tops(int first) {
 
 // The line of a level across the backfill: from the wall's back face, or from the
 // start of band 3 when no edge of the wall crosses the level, out to band 4.
-void draw_level_line(diagrams::DrawingFile& drawing, double level, int kind) {
+void draw_level_line(datalib::DrawingFile& drawing, double level, int kind) {
   const DiagramLayout& l = diagram_layout;
   const int x = sheet_x(level);
   double wall_x = 0.0;
@@ -85,11 +85,11 @@ Soil layer_soil(const datalib::CheckPoint& p, int j) {
 
 // The soil label of a group from top to bottom, moved off the R.W.L. text onto the
 // larger of its parts above and below the residual water level.
-void draw_soil_label(diagrams::DrawingFile& drawing, const Soil& soil, int lx, double top,
+void draw_soil_label(datalib::DrawingFile& drawing, const Soil& soil, int lx, double top,
                      double bottom) {
   const DiagramLayout& l = diagram_layout;
   const int b = l.text_size[1];
-  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double rwl = datalib::residual_water_level();
   const int xr = sheet_x(rwl);
   const int lo = xr - drawing_units(1.6 * b);
   const int hi = xr + drawing_units(1.2 * b) + 30;
@@ -99,7 +99,7 @@ void draw_soil_label(diagrams::DrawingFile& drawing, const Soil& soil, int lx, d
   }
   drawing.text(
       lx, l.band_top[4] + (b / 2) * 35, b, b, 90,
-      diagrams::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi));
+      datalib::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi));
 }
 
 // The strokes of the hatching at (x, y) turned by the angle, each x1, y1, x2, y2. Each
@@ -108,8 +108,8 @@ std::array<HatchStroke, 15> hatch_strokes(int x, int y, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
   auto turned = [&](double px, double py, int& u, int& v) {
     double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
-    diagrams::transform_point(px, py, x, y, c, s, 1.0, x, y, u1, v1);
-    diagrams::transform_point(u1, v1, x, y, 0.0, 1.0, 1.0, x, y, u2, v2);
+    datalib::transform_point(px, py, x, y, c, s, 1.0, x, y, u1, v1);
+    datalib::transform_point(u1, v1, x, y, 0.0, 1.0, 1.0, x, y, u2, v2);
     u = drawing_units(u2);
     v = drawing_units(v2);
   };
@@ -194,17 +194,17 @@ int hatch_distance(int ex, int o4, double beta, const LabelBox& text, const Labe
 }  // namespace
 
 int draw_check_conditions_diagram() {
-  const int rotation = diagrams::read_rotation_option();
+  const int rotation = datalib::read_rotation_option();
   ReportDocument document =
       create_report_document(case_document_name(CaseDocument::kCheckConditions));
   document.case_title("検討条件図");
   write_document_header(document);
-  const std::string name = diagrams::format_text("M_GZM%1d0.PZK", run.load_case);
+  const std::string name = datalib::format_text("M_GZM%1d0.PZK", run.load_case);
   document.diagram_page(name);
 
-  diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+  datalib::DrawingFile drawing = datalib::create_drawing_file(name);
   drawing.sheet_frame(
-      diagrams::SheetFrame::kLandscapeLargeTitle,
+      datalib::SheetFrame::kLandscapeLargeTitle,
       run.load_case == 0 ? "《 検 討 条 件 図 》  常    時" : "《 検 討 条 件 図 》  地 震 時");
   compute_wall_extent(1);
   layout_check_conditions_sheet();
@@ -250,7 +250,7 @@ int center_check_conditions_bands() {
   return 0;
 }
 
-int draw_check_point_table(diagrams::DrawingFile& drawing) {
+int draw_check_point_table(datalib::DrawingFile& drawing) {
   const int a = diagram_layout.text_size[0];
   const int d = (a / 2) * 22 + 300;
   int c = a + 410;
@@ -262,7 +262,7 @@ int draw_check_point_table(diagrams::DrawingFile& drawing) {
     c += a + 10;
     drawing.line(c, 300, c, d, 0, 2);
     drawing.text(c - 5, d - a / 2, a, a, 90,
-                 diagrams::format_text("%c点(%7.3f,%7.3f)", letter, p.x, p.y));
+                 datalib::format_text("%c点(%7.3f,%7.3f)", letter, p.x, p.y));
     const int x = sheet_x(p.y), y = sheet_y(p.x);
     drawing.circle(x, y, a / 4, 2);
     drawing.text(x + a / 4, y + drawing_units(a * 1.3), a, a, 90, std::string(1, letter));
@@ -271,7 +271,7 @@ int draw_check_point_table(diagrams::DrawingFile& drawing) {
   return 0;
 }
 
-int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
+int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
   if (point < 0) return 0;
   DiagramLayout& l = diagram_layout;
   const datalib::CheckPoint& p = design.check_points[point];
@@ -281,7 +281,7 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   const int o2 = l.band_top[2], o4 = l.band_top[4];
 
   // The backfill surface from the top wall-back point to the far edge of band 3.
-  const double beta = design.backfill.beta * kPi / 180.0;
+  const double beta = design.backfill.beta * std::numbers::pi / 180.0;
   const int px = sheet_x(p.wall_point_y[0]), py = sheet_y(p.wall_point_x[0]);
   const int ex = px - drawing_units(std::tan(beta) * (py - o4));
   drawing.line(px, py, ex, o4, 0, 2);
@@ -291,9 +291,9 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   // The residual water level's label, which the hatching keeps off: its text, b high
   // toward smaller x and running toward smaller y, and the water-level mark beyond it,
   // which reaches 50 units above the level, 30 below and 75 either way along it.
-  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double rwl = datalib::residual_water_level();
   const int xr = sheet_x(rwl);
-  const std::string rwl_text = diagrams::format_text("R.W.L %+8.3f", rwl);
+  const std::string rwl_text = datalib::format_text("R.W.L %+8.3f", rwl);
   const int rwl_x = xr - drawing_units(0.2 * b), rwl_y = o4 + (b / 2) * 16;
   const int mark_y = o4 + (b / 2) * 17 + 75;
   const int length = static_cast<int>(rwl_text.size()) * b / 2;
@@ -308,7 +308,7 @@ int draw_soil_layers(int point, diagrams::DrawingFile& drawing) {
   // The residual water level with its text and mark.
   draw_level_line(drawing, rwl, 0);
   drawing.text(rwl_x, rwl_y, b, b, 90, rwl_text);
-  draw_water_level_symbol(drawing, xr, mark_y, kPi / 2.0);
+  draw_water_level_symbol(drawing, xr, mark_y, std::numbers::pi / 2.0);
 
   const auto& y = p.wall_point_y;
   if (design.conditions.backfill_soil_type == 1) {
@@ -370,7 +370,7 @@ int find_wall_back_x(double y, double& x) {
   return crossed ? 0 : 1;
 }
 
-int draw_hatch_lines(diagrams::DrawingFile& drawing, int x, int y, double angle) {
+int draw_hatch_lines(datalib::DrawingFile& drawing, int x, int y, double angle) {
   for (const HatchStroke& k : hatch_strokes(x, y, angle))
     drawing.line(k[0], k[1], k[2], k[3], 0, 2);
   return 0;
@@ -386,7 +386,7 @@ int compute_surcharge_scale() {
   return 0;
 }
 
-int draw_surcharge_marks(int, diagrams::DrawingFile& drawing) {
+int draw_surcharge_marks(int, datalib::DrawingFile& drawing) {
   const DiagramLayout& l = diagram_layout;
   const SurchargeSegments& runs = surcharge_segments;
   const int b = l.text_size[1];
@@ -417,7 +417,7 @@ int draw_surcharge_marks(int, diagrams::DrawingFile& drawing) {
     if (q != next && q != 0.0) {
       drawing.text(
           smallest - drawing_units(0.2 * b), (group_start + ye) / 2 + ((b / 2) * 16) / 2, b, b, 90,
-          diagrams::format_text(run.load_case == 0 ? "ω =%7.3fkN/m\\U2" : "ω'=%7.3fkN/m\\U2", q));
+          datalib::format_text(run.load_case == 0 ? "ω =%7.3fkN/m\\U2" : "ω'=%7.3fkN/m\\U2", q));
       group_open = false;
       smallest = 9999;
     }
@@ -428,7 +428,7 @@ int draw_surcharge_marks(int, diagrams::DrawingFile& drawing) {
 namespace check_conditions {
 
 int draw_load_arrows(int x1, int x2, int y1, int y2, int length, int step,
-                     diagrams::DrawingFile& drawing) {
+                     datalib::DrawingFile& drawing) {
   if (step <= 0) return 0;
   const int b = diagram_layout.text_size[1];
   // A band without length along y draws nothing (the loop does not start).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,12 @@ namespace wallcalc {
 
 DiagramLayout diagram_layout;
 
-void reset_diagram_layout() { diagram_layout = DiagramLayout{}; }
-
 namespace {
 
 using datalib::design;
 
 // The anchor of the elevation in every diagram of the section.
 constexpr int kElevationAnchor = 3800;
-constexpr double kPi = 3.141592653589793;
 // The outline and the water levels within this count as one level.
 constexpr double kSameLevel = 0.0001;
 
@@ -78,7 +76,7 @@ SheetPoint sheet_point(double x, double y, int x0, int y0) {
 // Draws the outline lines of one block; points past the stored arrays are never read.
 class OutlinePen {
  public:
-  OutlinePen(diagrams::DrawingFile& drawing, int slot, int x0, int y0, int capacity)
+  OutlinePen(datalib::DrawingFile& drawing, int slot, int x0, int y0, int capacity)
       : drawing_(drawing), slot_(slot), x0_(x0), y0_(y0), capacity_(capacity) {}
 
   bool stored(int k) const { return k >= 0 && k < capacity_; }
@@ -102,7 +100,7 @@ class OutlinePen {
   }
 
  private:
-  diagrams::DrawingFile& drawing_;
+  datalib::DrawingFile& drawing_;
   int slot_, x0_, y0_, capacity_;
 };
 
@@ -120,7 +118,7 @@ int outline_capacity(const datalib::WallBlock& b) {
   }
 }
 
-void draw_block_outline(diagrams::DrawingFile& drawing, int slot, int x0, int y0) {
+void draw_block_outline(datalib::DrawingFile& drawing, int slot, int x0, int y0) {
   const datalib::WallBlock& b = design.blocks[slot];
   OutlinePen pen(drawing, slot, x0, y0, outline_capacity(b));
   int first = 0, end = 0;
@@ -272,7 +270,7 @@ int fit_drawing_scale(int keep_horizontal) {
   return 0;
 }
 
-int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0) {
+int draw_wall_outline(datalib::DrawingFile& drawing, int x0, int y0) {
   for (int slot = 0; slot < datalib::kBlockSlots; ++slot) {
     if (block_in_diagrams(slot)) draw_block_outline(drawing, slot, x0, y0);
   }
@@ -326,7 +324,7 @@ LeaderRow place_level_leaders(const std::vector<LevelMark>& marks, int x0, int r
   return row;
 }
 
-int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
+int draw_level_leaders(int point, datalib::DrawingFile& drawing) {
   std::vector<LevelMark> levels = level_marks_of(point);
   sort_level_marks(levels);
   const DiagramLayout& l = diagram_layout;
@@ -349,20 +347,20 @@ int draw_level_leaders(int point, diagrams::DrawingFile& drawing) {
       drawing.line(m, h, m, end, 0, 2);
     }
     drawing.text(m - drawing_units(0.2 * s), h + (s / 2) * 15, s, s, 90,
-                 diagrams::format_text("%s %+8.3f", level.label.c_str(), level.level));
+                 datalib::format_text("%s %+8.3f", level.label.c_str(), level.level));
     if (level.kind == LevelKind::kWater) {
-      draw_water_level_symbol(drawing, m, end - s / 2 - 75, kPi / 2.0);
+      draw_water_level_symbol(drawing, m, end - s / 2 - 75, std::numbers::pi / 2.0);
     }
   }
   return 0;
 }
 
-int draw_water_level_symbol(diagrams::DrawingFile& drawing, int x, int y, double angle) {
+int draw_water_level_symbol(datalib::DrawingFile& drawing, int x, int y, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
   auto line = [&](int x1, int y1, int x2, int y2) {
     double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
-    diagrams::transform_point(x1, y1, x, y, c, s, 1.0, x, y, u1, v1);
-    diagrams::transform_point(x2, y2, x, y, c, s, 1.0, x, y, u2, v2);
+    datalib::transform_point(x1, y1, x, y, c, s, 1.0, x, y, u1, v1);
+    datalib::transform_point(x2, y2, x, y, c, s, 1.0, x, y, u2, v2);
     drawing.line(drawing_units(u1), drawing_units(v1), drawing_units(u2), drawing_units(v2), 0, 2);
   };
   line(x, y, x - 25, y - 50);
@@ -379,13 +377,8 @@ std::string full_width_small_letter(int i) {
   return {static_cast<char>(0x82), static_cast<char>(0x81 + i)};
 }
 
-std::string full_width_capital_letter(int s) {
-  // Ａ is 0x82 0x60.
-  return {static_cast<char>(0x82), static_cast<char>(0x60 + s)};
-}
-
-void turn_drawing_if_asked(int rotation_option, const diagrams::DrawingFile& drawing) {
-  if (rotation_option == 1) diagrams::rotate_drawing_file(drawing.name(), 100, 3900, 300, 5900);
+void turn_drawing_if_asked(int rotation_option, const datalib::DrawingFile& drawing) {
+  if (rotation_option == 1) datalib::rotate_drawing_file(drawing.name(), 100, 3900, 300, 5900);
 }
 
 }  // namespace wallcalc

@@ -43,8 +43,6 @@ struct DiagramLayout {
 
 extern DiagramLayout diagram_layout;
 
-void reset_diagram_layout();
-
 // A length in metres or a real coordinate as whole drawing units, truncated toward
 // zero; a value without one ends the run through the error path.
 int drawing_units(double value);
@@ -65,7 +63,7 @@ int compute_wall_extent(int include_surcharge);
 // only) and y_min (a third of the spare room below).
 int fit_drawing_scale(int keep_horizontal);
 // The outline of every block drawn, with its letter, anchored at (x0, y0).
-int draw_wall_outline(diagrams::DrawingFile& drawing, int x0, int y0);
+int draw_wall_outline(datalib::DrawingFile& drawing, int x0, int y0);
 // A level drawn with a leader: water levels carry the water-level mark.
 enum class LevelKind { kWater, kWall, kCheckPoint };
 
@@ -125,16 +123,14 @@ LeaderRow place_level_leaders(const std::vector<LevelMark>& marks, int x0, int r
 // The level leaders of check point `point`, or for -1 those of the check conditions
 // diagram (high and low water, wall top and bottom). A level off the sheet's range
 // stands at its edge.
-int draw_level_leaders(int point, diagrams::DrawingFile& drawing);
+int draw_level_leaders(int point, datalib::DrawingFile& drawing);
 // The water-level mark at (x, y), turned by the angle (radians).
-int draw_water_level_symbol(diagrams::DrawingFile& drawing, int x, int y, double angle);
+int draw_water_level_symbol(datalib::DrawingFile& drawing, int x, int y, double angle);
 
-// The full-width small letter of check point i (ａ for 0) and the full-width capital
-// of section s (Ａ for 0), as CP932 bytes.
+// The full-width small letter of check point i (ａ for 0), as CP932 bytes.
 std::string full_width_small_letter(int i);
-std::string full_width_capital_letter(int s);
 
 // Turns the drawing just closed when the rotation option asks for it.
-void turn_drawing_if_asked(int rotation_option, const diagrams::DrawingFile& drawing);
+void turn_drawing_if_asked(int rotation_option, const datalib::DrawingFile& drawing);
 
 }  // namespace wallcalc

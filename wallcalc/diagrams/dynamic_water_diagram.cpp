@@ -45,28 +45,28 @@ int pressure_units(double p) { return drawing_units(p * dynamic_water_layout.pre
 
 // A value of the figure: the leader from just beyond the figure's edge at y_edge out
 // by 560 units, and "p kN/m2" at its end.
-void draw_value(diagrams::DrawingFile& drawing, int x, int y_edge, double p) {
+void draw_value(datalib::DrawingFile& drawing, int x, int y_edge, double p) {
   const int t = kTextSize;
   const int y = y_edge + t / 2;
   drawing.line(x, y, x, y + 8 * t, 0, 1);
   // trunc(0.2 * 70) = 14.
   drawing.text(x - drawing_units(0.2 * t), y + 8 * t - t / 2, t, t, 90,
-               diagrams::format_text("%7.3f kN/m\\U2", p));
+               datalib::format_text("%7.3f kN/m\\U2", p));
 }
 
 }  // namespace
 
 int draw_dynamic_water_diagram(ReportDocument& document) {
-  const int rotation = diagrams::read_rotation_option();
+  const int rotation = datalib::read_rotation_option();
   const int n = point_count();
   for (int i = 0; i < n; ++i) {
     const std::string name = point_page_name("M_DSU", i, ".PZK");
     document.diagram_page(name);
-    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    datalib::DrawingFile drawing = datalib::create_drawing_file(name);
     drawing.sheet_frame(
-        diagrams::SheetFrame::kLandscapeSmallTitle,
-        diagrams::format_text("《動水圧図》〈%s点 %+7.3fm〉", full_width_small_letter(i).c_str(),
-                              design.check_points[i].y));
+        datalib::SheetFrame::kLandscapeSmallTitle,
+        datalib::format_text("《動水圧図》〈%s点 %+7.3fm〉", full_width_small_letter(i).c_str(),
+                             design.check_points[i].y));
     compute_wall_extent(0);
     layout_dynamic_water_diagram(0);
     draw_wall_outline(drawing, kElevationAnchor, dynamic_water_layout.wall_y);
@@ -104,14 +104,14 @@ int layout_dynamic_water_diagram(int /*mode*/) {
   return 0;
 }
 
-int draw_level_marks(int point, diagrams::DrawingFile& drawing) {
+int draw_level_marks(int point, datalib::DrawingFile& drawing) {
   const auto& w = design.conditions.water_levels;
   // Index 0 is the high water level; any other the low water level.
   const bool high = switches.dynamic_water_level_index == 0;
   std::vector<LevelMark> marks = {
       {high ? w[datalib::kHighWaterLevel] : w[datalib::kLowWaterLevel],
        high ? "H.W.L.  " : "L.W.L.  ", LevelKind::kWater},
-      {design.check_points[point].y, diagrams::format_text(" %c点    ", 'a' + point),
+      {design.check_points[point].y, datalib::format_text(" %c点    ", 'a' + point),
        LevelKind::kCheckPoint},
       {wall_top_level, "天端高  ", LevelKind::kWall},
   };
@@ -119,7 +119,7 @@ int draw_level_marks(int point, diagrams::DrawingFile& drawing) {
                                  drawing);
 }
 
-int draw_dynamic_water_pressure(int point, diagrams::DrawingFile& drawing) {
+int draw_dynamic_water_pressure(int point, datalib::DrawingFile& drawing) {
   const DynamicWaterResult& r = dynamic_water_results[point];
   const DynamicWaterLayout& d = dynamic_water_layout;
   const int t = kTextSize;

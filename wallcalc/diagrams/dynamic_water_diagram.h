@@ -23,7 +23,7 @@ int draw_dynamic_water_diagram(ReportDocument& document);
 // Fits the wall and the base pressure (the last check point's) onto the sheet; reads
 // the wall extent. Mode 0 is the only one.
 int layout_dynamic_water_diagram(int mode);
-int draw_level_marks(int point, diagrams::DrawingFile& drawing);
-int draw_dynamic_water_pressure(int point, diagrams::DrawingFile& drawing);
+int draw_level_marks(int point, datalib::DrawingFile& drawing);
+int draw_dynamic_water_pressure(int point, datalib::DrawingFile& drawing);
 
 }  // namespace wallcalc

@@ -54,15 +54,15 @@ std::string drawing_title(int point) {
   const double y = design.check_points[point].y;
   const std::string letter = full_width_small_letter(point);
   if (run.trough_phase != 0) {
-    return diagrams::format_text("《 外 力 総 括 図 》 引き波時 %s 〈 %s点 %+7.3lf m 〉",
-                                 trough_tide_name().c_str(), letter.c_str(), y);
+    return datalib::format_text("《 外 力 総 括 図 》 引き波時 %s 〈 %s点 %+7.3lf m 〉",
+                                trough_tide_name().c_str(), letter.c_str(), y);
   }
-  return diagrams::format_text("《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", case_title().c_str(),
-                               letter.c_str(), y);
+  return datalib::format_text("《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", case_title().c_str(),
+                              letter.c_str(), y);
 }
 
 // The texts of the residual water notes stand at angle 90 in one column each.
-void write_notes(diagrams::DrawingFile& drawing, std::initializer_list<const char*> notes) {
+void write_notes(datalib::DrawingFile& drawing, std::initializer_list<const char*> notes) {
   const int size = diagram_layout.text_size[5];
   int x = 2000;
   for (const char* note : notes) {
@@ -106,7 +106,7 @@ void set_external_force_summary_layout() {
 }
 
 int draw_external_force_summary() {
-  const int rotation = diagrams::read_rotation_option();
+  const int rotation = datalib::read_rotation_option();
   set_external_force_summary_layout();
   ReportDocument document = create_report_document(case_document_name(CaseDocument::kForceSummary));
   document.case_title("外力総括図");
@@ -115,8 +115,8 @@ int draw_external_force_summary() {
   for (int i = 0; i < n; ++i) {
     const std::string name = point_page_name("M_GZM", i, ".PZK");
     document.diagram_page(name);
-    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
-    drawing.sheet_frame(diagrams::SheetFrame::kLandscapeLargeTitle, drawing_title(i));
+    datalib::DrawingFile drawing = datalib::create_drawing_file(name);
+    drawing.sheet_frame(datalib::SheetFrame::kLandscapeLargeTitle, drawing_title(i));
     compute_wall_extent(0);
     widen_extent_by_forces();
     fit_drawing_scale(0);
@@ -145,7 +145,7 @@ int scale_earth_pressure_figure(int point) {
   return 0;
 }
 
-int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
+int draw_earth_pressure_figure(int point, datalib::DrawingFile& drawing) {
   const datalib::CheckPoint& p = design.check_points[point];
   const EarthPressureTable& t = earth_pressure_tables[point];
   const DiagramLayout& l = diagram_layout;
@@ -218,7 +218,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     // keep a tenth of their height clear of either side of their box, so numbers side
     // by side within that stay.
     auto number = [&](int x, int y) {
-      const std::string text = diagrams::format_text("%d", ++triangle);
+      const std::string text = datalib::format_text("%d", ++triangle);
       const int length = text_characters(text) * s2 / 2;
       const int tx = x + s2 / 2;
       int ty = y + (text_characters(text) * s2) / 4;
@@ -249,7 +249,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     }
     if (j == j0 || upper_written[part]) {
       drawing.text(upper_at - label_x_shift, lw - s3, s3, s3, 90,
-                   diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
+                   datalib::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
     }
 
     // The lower intensity; its leader starts above the next layer's upper end when
@@ -263,7 +263,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
     drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
     drawing.text(c - label_x_shift, lw - s3, s3, s3, 90,
-                 diagrams::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
+                 datalib::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
 
     // The layer thickness, in a second row where the first has no room.
     const int y_dim = r + s4;
@@ -272,7 +272,7 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
     } else {
       drawing.line(x0, y_dim, x1, y_dim, 0, 1);
     }
-    const std::string thickness = diagrams::format_text("%1.3lf", t.layer_thickness[j]);
+    const std::string thickness = datalib::format_text("%1.3lf", t.layer_thickness[j]);
     const int q = text_characters(thickness) * s4 / 2;
     int x_text = x1 - ((x1 - x0) - q) / 2;
     int y_text = first_row;
@@ -320,9 +320,9 @@ int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing) {
   return 0;
 }
 
-int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
+int draw_residual_water_pressure(int point, datalib::DrawingFile& drawing) {
   const datalib::CheckPoint& p = design.check_points[point];
-  const double rwl = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double rwl = datalib::residual_water_level();
   const double front = front_water_level();
   const double bottom = water_bottom(p);
   if (run.trough_phase != 0 && design.wave.residual_water_switch[run.trough_case] != 0) {
@@ -368,11 +368,11 @@ int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing) {
   const int value_size = diagram_layout.text_size[6];
   drawing.line(xv, y8 - 350 - 70, xv, y8 - 350 - 70 - 7 * 70, 0, 2);
   drawing.text(xv - 14, y8 - 350 - 70 - 35, value_size, value_size, 90,
-               diagrams::format_text("%7.3f kN/m\\U2", pressure));
+               datalib::format_text("%7.3f kN/m\\U2", pressure));
   return 0;
 }
 
-int draw_force_arrows(diagrams::DrawingFile& drawing) {
+int draw_force_arrows(datalib::DrawingFile& drawing) {
   const auto& forces = design.external_forces;
   // The arrows share one factor over the normal and the seismic forces, so that the
   // two cases compare, and over the running set too (the wave-trough set in a trough
@@ -400,7 +400,7 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
     if (std::fabs(h) >= 0.001) {
       const int length = drawing_units(factor * h);
       drawing.arrow(px, py, px, py + length, 50, 30, 1);
-      const std::string value = diagrams::format_text("%7.3f kN/m", std::fabs(h));
+      const std::string value = datalib::format_text("%7.3f kN/m", std::fabs(h));
       // The value and the name run along the arrow from 25 beyond its tail. An arrow
       // that reaches into the value past its last glyph's margin, a twentieth of its
       // length, would lie on its baseline with its head across the digits: then both
@@ -441,7 +441,7 @@ int draw_force_arrows(diagrams::DrawingFile& drawing) {
         name_x = value_x - 60;
       }
       drawing.text(value_x, py + 137, 50, 50, 90,
-                   diagrams::format_text("%7.3f kN/m", std::fabs(v)));
+                   datalib::format_text("%7.3f kN/m", std::fabs(v)));
       drawing.text(name_x, py + 137, 50, 50, 90, f.name);
     }
   }

@@ -13,11 +13,11 @@ void set_external_force_summary_layout();
 // Sets pressure_max and pressure_scale (800 units for the largest intensity; 0 when
 // no intensity is above 0).
 int scale_earth_pressure_figure(int point);
-int draw_earth_pressure_figure(int point, diagrams::DrawingFile& drawing);
-int draw_residual_water_pressure(int point, diagrams::DrawingFile& drawing);
-int draw_force_arrows(diagrams::DrawingFile& drawing);
+int draw_earth_pressure_figure(int point, datalib::DrawingFile& drawing);
+int draw_residual_water_pressure(int point, datalib::DrawingFile& drawing);
+int draw_force_arrows(datalib::DrawingFile& drawing);
 
-// The diagram of the running case, listed in its document VXQ?6GZM.PDT. Returns 0.
+// The diagram of the running case, listed in its document VXQ?6GZM.PDT.
 int draw_external_force_summary();
 
 }  // namespace wallcalc

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,7 +63,7 @@ double elevation_of_base() { return base_elevation(design.conditions.check_point
 
 // The outline of a reaction figure on its level y from x_left to x_right, with the
 // ordinates' ends y_left and y_right.
-void draw_reaction_outline(diagrams::DrawingFile& drawing, int x_left, int x_right, int y,
+void draw_reaction_outline(datalib::DrawingFile& drawing, int x_left, int x_right, int y,
                            int y_left, int y_right) {
   drawing.line(x_left, y, x_left, y_left, 0, 2);
   drawing.line(x_left, y_left, x_right, y_right, 0, 2);
@@ -70,11 +71,11 @@ void draw_reaction_outline(diagrams::DrawingFile& drawing, int x_left, int x_rig
   drawing.line(x_right, y, x_left, y, 0, 2);
 }
 
-void draw_level(diagrams::DrawingFile& drawing, int y, double elevation) {
+void draw_level(datalib::DrawingFile& drawing, int y, double elevation) {
   const int t = diagram_layout.reaction_text_size;
   const int x = 3800 - drawing_units(5.0 * t);
   drawing.line(x, y, 3800, y, 0, 2);
-  drawing.text(x + t / 2, y - 3 * t / 10, t, t, 0, diagrams::format_text("%+8.3lf", elevation));
+  drawing.text(x + t / 2, y - 3 * t / 10, t, t, 0, datalib::format_text("%+8.3lf", elevation));
 }
 
 // The smallest of the terms whose divisor is above 0; 0 when none is.
@@ -206,7 +207,7 @@ void place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, i
 }
 
 // A value at angle 90 from its foot (x, y), placed clear of what the room holds.
-void write_value(diagrams::DrawingFile& drawing, FigureValueRoom* room, bool left, int end_x,
+void write_value(datalib::DrawingFile& drawing, FigureValueRoom* room, bool left, int end_x,
                  int end_y, int x, int y, const std::string& text) {
   const int t = diagram_layout.reaction_text_size;
   const int length = value_length(text);
@@ -247,7 +248,7 @@ SectionFigure section_figure(int s) {
   const double dn1 = section.lower_embedment_depth[0];
   const SpreadAngles angles = spread_angles();
   const double incline = is_reversed() ? angles.back_degrees : angles.front_degrees;
-  const double ka = std::tan(kThirtyDegrees + incline * kPi / 180.0);
+  const double ka = std::tan(kThirtyDegrees + incline * std::numbers::pi / 180.0);
   switch (section.ground_type) {
     case kSandyGround:
     case kImprovedGround:
@@ -276,7 +277,7 @@ SectionFigure section_figure(int s) {
   return f;
 }
 
-void draw_section(diagrams::DrawingFile& drawing, int s) {
+void draw_section(datalib::DrawingFile& drawing, int s) {
   const datalib::BearingSection& section = design.sections[s];
   const BearingCheckResult& r = bearing_check_result;
   const double ds1 = section.embedment_depth[0];
@@ -353,9 +354,9 @@ int draw_ground_reaction_diagram() {
   diagram_layout.reaction_text_size = kTextSize;
   const int digit = case_digit();
   if (design.conditions.bearing_section_count < 1) {
-    const std::string name = diagrams::format_text("M_JZM%1d0.PZK", digit);
+    const std::string name = datalib::format_text("M_JZM%1d0.PZK", digit);
     document.diagram_page(name);
-    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    datalib::DrawingFile drawing = datalib::create_drawing_file(name);
     write_reaction_sheet(-1, drawing);
     layout_ground_reaction_diagram(-1);
     int x = 0, y = 0;
@@ -368,7 +369,7 @@ int draw_ground_reaction_diagram() {
     if (!has_reaction_drawing(s)) continue;
     const std::string name = point_page_name("M_JZM", s, ".PZK");
     document.diagram_page(name);
-    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    datalib::DrawingFile drawing = datalib::create_drawing_file(name);
     write_reaction_sheet(s, drawing);
     layout_ground_reaction_diagram(s);
     draw_section(drawing, s);
@@ -379,12 +380,12 @@ int draw_ground_reaction_diagram() {
   return 0;
 }
 
-int write_reaction_sheet(int section, diagrams::DrawingFile& drawing) {
+int write_reaction_sheet(int section, datalib::DrawingFile& drawing) {
   const std::string title = section < 0
                                 ? std::string("《 地 盤 反 力 図 》")
-                                : diagrams::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
-                                                        full_width_capital_letter(section).c_str());
-  drawing.sheet_frame(diagrams::SheetFrame::kPortrait, title);
+                                : datalib::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
+                                                        datalib::section_letter(section));
+  drawing.sheet_frame(datalib::SheetFrame::kPortrait, title);
   return 0;
 }
 
@@ -424,7 +425,7 @@ int layout_ground_reaction_diagram(int section) {
   return 0;
 }
 
-int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right, int& y_out,
+int draw_reaction_trapezoid(datalib::DrawingFile& drawing, int x, int y, int& x_right, int& y_out,
                             FigureValueRoom* room) {
   const int t = diagram_layout.reaction_text_size;
   auto [left, right] = left_right(base_reaction.q1, base_reaction.q2);
@@ -438,14 +439,14 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
   draw_reaction_outline(drawing, a, d, y, c, e);
   if (left > 0.0001) {
     write_value(drawing, room, true, a, y, a - t / 2, c - t / 10,
-                diagrams::format_text("%1.3f kN/m\\U2", left));
+                datalib::format_text("%1.3f kN/m\\U2", left));
   }
   if (right > 0.0001) {
     write_value(drawing, room, false, d, y, d + 3 * t / 2, e - t / 10,
-                diagrams::format_text("%1.3f kN/m\\U2", right));
+                datalib::format_text("%1.3f kN/m\\U2", right));
   }
   drawing.arrow(a, y - t, d, y - t, t / 2, t / 4, 2);
-  const std::string width = diagrams::format_text("%6.3lf m", b);
+  const std::string width = datalib::format_text("%6.3lf m", b);
   drawing.text((a + d) / 2 - characters(width) * t / 4, y - t - 3 * t / 10, t, t, 0, width);
   drawing.line(a, y, a, y - drawing_units(2.5 * t), 0, 2);
   drawing.line(d, y, d, y - drawing_units(2.5 * t), 0, 2);
@@ -458,7 +459,7 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
 
 int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
                      int xr, int yr, int& x_right, int& y_out, double next_depth,
-                     diagrams::DrawingFile& drawing, FigureValueRoom* room) {
+                     datalib::DrawingFile& drawing, FigureValueRoom* room) {
   const int t = diagram_layout.reaction_text_size;
   const int a = x;
   // A negative value (a spread turned inside out by a load inclined past 60 degrees)
@@ -471,9 +472,9 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   drawing.line(u, y, xr, yr, 0, 2);
   const int margin = drawing_units(1.5 * t);
   write_value(drawing, room, true, a, y, std::min(a, xl - margin) - t / 2, s - t / 10,
-              diagrams::format_text("%1.3f kN/m\\U2", qa));
+              datalib::format_text("%1.3f kN/m\\U2", qa));
   write_value(drawing, room, false, u, y, std::max(u, xr + margin) + t / 2 + t, p - t / 10,
-              diagrams::format_text("%1.3f kN/m\\U2", qb));
+              datalib::format_text("%1.3f kN/m\\U2", qb));
 
   // The width, below the larger end of the figure; squeezed in above the next level
   // when that one is close.
@@ -483,14 +484,14 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   if (y_next > below) {
     const int ym = y_large + 2 * t;
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
-    const std::string text = diagrams::format_text("%6.3f m", width);
+    const std::string text = datalib::format_text("%6.3f m", width);
     drawing.text((a + u) / 2 - characters(text) * t / 4, ym - 3 * t / 10, t, t, 0, text);
     drawing.line(a, s + t / 2, a, ym + t / 2, 0, 2);
     drawing.line(u, p + t / 2, u, ym + t / 2, 0, 2);
   } else if (y_next - y_large < drawing_units(1.6 * t)) {
     const int ym = (y_large + y_next) / 2;
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
-    const std::string text = diagrams::format_text("%6.3lf m", width);
+    const std::string text = datalib::format_text("%6.3lf m", width);
     // Inside the dimension at its end, which is u but for a width turned negative; a
     // dimension too narrow for it at the sheet's left edge has it beyond its right end.
     int text_x = is_reversed() ? std::min(a, u) + t : std::max(a, u) - characters(text) * t / 2 - t;
@@ -501,7 +502,7 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
   } else {
     const int ym = y_large + drawing_units(1.2 * t);
     drawing.arrow(a, ym, u, ym, t / 2, t / 4, 2);
-    const std::string text = diagrams::format_text("%6.3f m", width);
+    const std::string text = datalib::format_text("%6.3f m", width);
     drawing.text((a + u) / 2 - characters(text) * t / 4, ym - t / 10, t, t, 0, text);
     drawing.line(a, s + 2 * t / 10, a, ym + drawing_units(0.2 * t), 0, 2);
     drawing.line(u, p + 2 * t / 10, u, ym + drawing_units(0.2 * t), 0, 2);
@@ -516,7 +517,7 @@ int draw_load_spread(int x, int y, double qa, double qb, double width, double de
 namespace ground_reaction {
 
 int draw_load_arrows(int x_left, int x_right, int y_base, int y_left, int y_right, int step,
-                     diagrams::DrawingFile& drawing) {
+                     datalib::DrawingFile& drawing) {
   const int t = diagram_layout.reaction_text_size;
   if (step <= 0) return 0;
   for (long long x = static_cast<long long>(x_left) + step; x < x_right; x += step) {

@@ -26,12 +26,12 @@ struct FigureValueRoom {
 };
 
 // Frame and title; section -1 for the drawing of the base reaction alone.
-int write_reaction_sheet(int section, diagrams::DrawingFile& drawing);
+int write_reaction_sheet(int section, datalib::DrawingFile& drawing);
 // Sets scale and reaction_scale for the section (-1: the base reaction alone).
 int layout_ground_reaction_diagram(int section);
 // The base reaction with its left end at (x, y); gives back its right end. With a room
 // its values keep clear of what the room holds, moving only where they would meet it.
-int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x_right, int& y_out,
+int draw_reaction_trapezoid(datalib::DrawingFile& drawing, int x, int y, int& x_right, int& y_out,
                             FigureValueRoom* room = nullptr);
 // The reaction qa ... qb over the width at the layer whose left end is (x, y), at the
 // depth below the base, joined to the figure above at (xl, yl) and (xr, yr);
@@ -39,9 +39,10 @@ int draw_reaction_trapezoid(diagrams::DrawingFile& drawing, int x, int y, int& x
 // With a room its values keep clear of it as the base reaction's do.
 int draw_load_spread(int x, int y, double qa, double qb, double width, double depth, int xl, int yl,
                      int xr, int yr, int& x_right, int& y_out, double next_depth,
-                     diagrams::DrawingFile& drawing, FigureValueRoom* room = nullptr);
+                     datalib::DrawingFile& drawing, FigureValueRoom* room = nullptr);
 
-// The diagram of the running case, listed in its document VXQ?9JZM.PDT. Returns 0.
+// The diagram of the running case, listed in its document VXQ?9JZM.PDT; -1, and no
+// document, without a check point.
 int draw_ground_reaction_diagram();
 
 namespace ground_reaction {
@@ -49,7 +50,7 @@ namespace ground_reaction {
 // Arrows every step units from the base line y_base to the pressure line from
 // (x_left, y_left) to (x_right, y_right); short ones are plain lines.
 int draw_load_arrows(int x_left, int x_right, int y_base, int y_left, int y_right, int step,
-                     diagrams::DrawingFile& drawing);
+                     datalib::DrawingFile& drawing);
 
 }  // namespace ground_reaction
 

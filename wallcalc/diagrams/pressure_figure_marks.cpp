@@ -1,6 +1,7 @@
 // The level marks and height dimensions of the pressure figures.
 #include "wallcalc/diagrams/pressure_figure_marks.h"
 
+#include <numbers>
 #include <utility>
 
 #include "wallcalc/diagrams/diagram_layout.h"
@@ -9,7 +10,6 @@ namespace wallcalc {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kTextSize = 70;
 // A mark's text keeps this far from the previous one: trunc(1.6 * 70).
 constexpr int kMarkRoom = 112;
@@ -17,7 +17,7 @@ constexpr int kMarkRoom = 112;
 }  // namespace
 
 int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
-                            diagrams::DrawingFile& drawing) {
+                            datalib::DrawingFile& drawing) {
   sort_level_marks(marks);
   const int t = kTextSize;
   const int top = y_anchor - t - 9 * t - 150;
@@ -37,22 +37,22 @@ int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
     }
     // trunc(0.2 * 70) = 14.
     drawing.text(pushed - (2 * t) / 10, y_anchor - t - t / 2 - 150, t, t, 90,
-                 diagrams::format_text("%s%+8.3f", mark.label.c_str(), mark.level));
+                 datalib::format_text("%s%+8.3f", mark.label.c_str(), mark.level));
     if (mark.kind == LevelKind::kWater) {
-      draw_water_level_symbol(drawing, pushed, y_anchor - t - 75, kPi / 2.0);
+      draw_water_level_symbol(drawing, pushed, y_anchor - t - 75, std::numbers::pi / 2.0);
     }
   }
   return 0;
 }
 
-std::string height_label(double height) { return diagrams::format_text("%1.3f", height); }
+std::string height_label(double height) { return datalib::format_text("%1.3f", height); }
 
 int label_length(const std::string& label) {
   return static_cast<int>(label.size()) * kTextSize / 2;
 }
 
 int draw_height_dimension(int x_low, int x_high, int y, int label_y, const std::string& label,
-                          diagrams::DrawingFile& drawing) {
+                          datalib::DrawingFile& drawing) {
   if (x_low - x_high > 100) {
     drawing.arrow(x_low, y, x_high, y, 50, 30, 2);
   } else {

@@ -17,7 +17,7 @@ namespace wallcalc {
 // 70, at 90 degrees) and, for a water level, the water-level mark. The marks stay
 // between kFirstMarkX and kLastMarkX (place_in_row).
 int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
-                            diagrams::DrawingFile& drawing);
+                            datalib::DrawingFile& drawing);
 
 // The label of a height: "%1.3f" of the metres.
 std::string height_label(double height);
@@ -26,7 +26,7 @@ std::string height_label(double height);
 // (kind 0, pen 1); and its label, 70 by 70 at 180 degrees, at label_y and centred on the
 // dimension by its length of 35 units a character.
 int draw_height_dimension(int x_low, int x_high, int y, int label_y, const std::string& label,
-                          diagrams::DrawingFile& drawing);
+                          datalib::DrawingFile& drawing);
 // The length of a label of 70-unit characters along the sheet.
 int label_length(const std::string& label);
 

@@ -46,13 +46,13 @@ int pressure_y(double p) { return trough_wave_layout.zero_line_y + pressure_unit
 
 double tide_level() { return design.wave.tide_level[run.trough_case]; }
 
-void write_pressure(diagrams::DrawingFile& drawing, int x, int y, double p) {
-  drawing.text(x, y, kTextSize, kTextSize, 90, diagrams::format_text("%7.3f kN/m\\U2", p));
+void write_pressure(datalib::DrawingFile& drawing, int x, int y, double p) {
+  drawing.text(x, y, kTextSize, kTextSize, 90, datalib::format_text("%7.3f kN/m\\U2", p));
 }
 
 // A part number at (x, y), moved across by a quarter of its length.
-void write_part_number(diagrams::DrawingFile& drawing, int x, int y, int number) {
-  const std::string text = diagrams::format_text("%d", number);
+void write_part_number(datalib::DrawingFile& drawing, int x, int y, int number) {
+  const std::string text = datalib::format_text("%d", number);
   const int length = static_cast<int>(text.size());
   drawing.text(x, y + length * kTextSize / 4, kTextSize, kTextSize, 90, text);
 }
@@ -70,18 +70,18 @@ SegmentEnds segment_ends(const TroughPressureProfile& p, int j) {
 }  // namespace
 
 int draw_trough_wave_diagram(ReportDocument& document) {
-  const int rotation = diagrams::read_rotation_option();
+  const int rotation = datalib::read_rotation_option();
   const int n = std::min(design.conditions.check_point_count, datalib::kMaxCheckPoints);
   for (int i = 0; i < n; ++i) {
     if (plane_force_summaries[i][kNegativeWaveForce] == 0.0) continue;
     const std::string name = point_page_name("M_ZHAT", i, ".PZK");
     document.diagram_page(name);
-    diagrams::DrawingFile drawing = diagrams::create_drawing_file(name);
+    datalib::DrawingFile drawing = datalib::create_drawing_file(name);
     drawing.sheet_frame(
-        diagrams::SheetFrame::kLandscapeSmallTitle,
-        diagrams::format_text("《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s点%+7.3lfm〉",
-                              trough_tide_name().c_str(), tide_level(),
-                              full_width_small_letter(i).c_str(), design.check_points[i].y));
+        datalib::SheetFrame::kLandscapeSmallTitle,
+        datalib::format_text("《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s点%+7.3lfm〉",
+                             trough_tide_name().c_str(), tide_level(),
+                             full_width_small_letter(i).c_str(), design.check_points[i].y));
     compute_wall_extent(0);
     measure_trough_pressures(i);
     layout_trough_wave_diagram();
@@ -130,12 +130,12 @@ int layout_trough_wave_diagram() {
   return 0;
 }
 
-int draw_trough_level_marks(int point, diagrams::DrawingFile& drawing) {
+int draw_trough_level_marks(int point, datalib::DrawingFile& drawing) {
   return draw_pushed_level_marks(level_marks_of(point), trough_wave_layout.elevation_x,
                                  trough_wave_layout.mark_y, drawing);
 }
 
-int draw_trough_pressure_profile(int point, diagrams::DrawingFile& drawing) {
+int draw_trough_pressure_profile(int point, datalib::DrawingFile& drawing) {
   const TroughPressureProfile& p = trough_pressure_profiles[point];
   const int count = std::clamp(p.segment_count, 0, kTroughSegments);
   if (count == 0) return 0;
@@ -230,7 +230,7 @@ int draw_trough_pressure_profile(int point, diagrams::DrawingFile& drawing) {
   return 0;
 }
 
-int draw_negative_uplift(int point, diagrams::DrawingFile& drawing) {
+int draw_negative_uplift(int point, datalib::DrawingFile& drawing) {
   const TroughWaveLayout& l = trough_wave_layout;
   if (!(l.uplift > kNoUplift)) return 0;
   const datalib::UpliftToePoint& toes = design.uplift_toes[point];
@@ -242,7 +242,7 @@ int draw_negative_uplift(int point, diagrams::DrawingFile& drawing) {
                1);
   // The value runs back along the front ordinate towards the top; under a plane near
   // the top it starts further down, so as to end clear of the title strip.
-  const std::string value = diagrams::format_text("%7.3f kN/m\\U2", l.uplift);
+  const std::string value = datalib::format_text("%7.3f kN/m\\U2", l.uplift);
   const int run = label_length(value) - label_length("\\U");
   drawing.text(std::max(f - 7, kFirstTextX + run), e + 14, kTextSize, kTextSize, 180, value);
   return 0;

@@ -27,8 +27,8 @@ int draw_trough_wave_diagram(ReportDocument& document);
 int measure_trough_pressures(int point);
 // Reads the wall extent and the measured pressures.
 int layout_trough_wave_diagram();
-int draw_trough_level_marks(int point, diagrams::DrawingFile& drawing);
-int draw_trough_pressure_profile(int point, diagrams::DrawingFile& drawing);
-int draw_negative_uplift(int point, diagrams::DrawingFile& drawing);
+int draw_trough_level_marks(int point, datalib::DrawingFile& drawing);
+int draw_trough_pressure_profile(int point, datalib::DrawingFile& drawing);
+int draw_negative_uplift(int point, datalib::DrawingFile& drawing);
 
 }  // namespace wallcalc

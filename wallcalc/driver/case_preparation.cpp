@@ -6,7 +6,6 @@
 // wave-trough case starts again from the inputs saved right after loading.
 #include "wallcalc/driver/case_preparation.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +17,8 @@
 
 namespace wallcalc {
 
+InputSnapshot saved_inputs;
+
 namespace {
 
 using datalib::design;
@@ -27,12 +28,6 @@ using datalib::kStripsInUse;
 constexpr double kStripPresence = 0.0001;
 // A sloping ground surface carries one strip, reaching to the far end of the backfill.
 constexpr double kFarStripEnd = 999.0;
-
-struct InputSnapshot {
-  datalib::BackfillSoilTable backfill;
-  std::array<datalib::CheckPoint, datalib::kMaxCheckPoints> check_points{};
-};
-InputSnapshot saved_inputs;
 
 bool strip_present(const datalib::SurchargeStrip& s) {
   return std::fabs(s.x_from) >= kStripPresence || std::fabs(s.x_to) >= kStripPresence ||
@@ -49,11 +44,11 @@ int prepare_case() {
     design.strips[s].present = strip_present(design.strips[s]) ? 1 : 0;
     present_count += design.strips[s].present;
   }
-  several_strips = present_count >= 2 ? 1 : 0;
+  run.several_strips = present_count >= 2 ? 1 : 0;
 
   const double beta = datalib::round_to_unit(design.backfill.beta, 0.001, datalib::kRoundNearest);
   if (beta != 0.0) {
-    several_strips = 0;
+    run.several_strips = 0;
     design.strips[0].x_to = kFarStripEnd;
     for (int s = 1; s < kStripsInUse; ++s) {
       design.strips[s].x_from = 0.0;

@@ -54,7 +54,7 @@ bool block_type_related(int type) {
 }
 
 void fill_caisson_handoff() {
-  CaissonHandoff& h = driver.caisson_handoff[run.load_case];
+  CaissonHandoff& h = caisson_handoff[run.load_case];
   h.q1 = base_reaction.q1;
   h.q2 = base_reaction.q2;
   h.reaction_width = base_reaction.reaction_width;
@@ -62,7 +62,7 @@ void fill_caisson_handoff() {
 }
 
 void fill_deep_mixing_handoff() {
-  DeepMixingHandoff& h = driver.deep_mixing_handoff[run.load_case];
+  DeepMixingHandoff& h = deep_mixing_handoff[run.load_case];
   const int last = last_check_point();
   h.base_x = design.check_points[last].x;
   h.base_y = design.check_points[last].y;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string_view>
 
 #include "datalib/design_data.h"
@@ -34,15 +35,15 @@
 
 namespace wallcalc {
 
+std::array<DeepMixingHandoff, 2> deep_mixing_handoff{};
+std::array<CaissonHandoff, 2> caisson_handoff{};
 LBlockHandoff lblock_handoff;
-
-void reset_lblock_handoff() { lblock_handoff = LBlockHandoff{}; }
 
 namespace {
 
 using datalib::design;
 
-constexpr double kToRadians = 3.141592653589793 / 180.0;
+constexpr double kToRadians = std::numbers::pi / 180.0;
 // Pressures that differ by no more than this make one point of the trough diagram.
 constexpr double kSamePressure = 0.0001;
 // Vertices this close to the back edge of the L-shaped blocks stand on it.
@@ -189,7 +190,7 @@ void collect_pressure_list(int c, const datalib::CheckPoint& p, const EarthPress
 // full at the front water level or at the plane, whichever is higher.
 void collect_residual_water(int c, const datalib::CheckPoint& p) {
   const double gamma_w = design.conditions.water_unit_weight;
-  const double r = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double r = datalib::residual_water_level();
   const double f = front_water_level();
   lblock_handoff.residual_count[c] = 0;
   lblock_handoff.residual_level[c] = {0.0, 0.0};
@@ -349,7 +350,7 @@ int lblock_levels() {
 int write_deep_mixing_handoff_file() {
   const std::string name = read_handoff_base_name() + ".SIN";
   HandoffText out(name);
-  for (const DeepMixingHandoff& h : driver.deep_mixing_handoff) {
+  for (const DeepMixingHandoff& h : deep_mixing_handoff) {
     for (double value : {h.base_x, h.base_y, h.reaction_width, h.load_inclination, h.q1,
                          h.mound_submerged_weight, h.dynamic_water_force, h.dynamic_water_arm}) {
       out.number(value, 4);
@@ -398,7 +399,7 @@ int write_caisson_detail_handoff_file() {
   out.number(floating_stability_result.ballast_height)
       .number(floating_stability_result.ballast_unit_weight)
       .end_line();
-  for (const CaissonHandoff& h : driver.caisson_handoff) {
+  for (const CaissonHandoff& h : caisson_handoff) {
     out.number(h.q1).number(h.q2).number(h.reaction_width).integer(h.reaction_distribution);
     out.end_line();
   }

@@ -10,6 +10,30 @@
 
 namespace wallcalc {
 
+// What the deep mixing and the caisson detail files need of the normal and the seismic
+// case, indexed by the load case (0 normal, 1 seismic): the driver copies the wall base
+// and its reaction after each of the two cases. The wave-trough cases do not write them.
+struct DeepMixingHandoff {
+  double base_x = 0.0;            // x of the last check point
+  double base_y = 0.0;            // its elevation
+  double reaction_width = 0.0;
+  double load_inclination = 0.0;  // degrees
+  double q1 = 0.0;
+  double mound_submerged_weight = 0.0;  // gamma_a' of the first bearing section
+  double dynamic_water_force = 0.0;
+  double dynamic_water_arm = 0.0;
+};
+
+struct CaissonHandoff {
+  double q1 = 0.0;
+  double q2 = 0.0;
+  double reaction_width = 0.0;
+  int reaction_distribution = 0;
+};
+
+extern std::array<DeepMixingHandoff, 2> deep_mixing_handoff;
+extern std::array<CaissonHandoff, 2> caisson_handoff;
+
 // Cases of LBlockHandoff: normal, seismic, and the first wave-trough case that runs.
 inline constexpr int kLBlockHandoffCases = 3;
 inline constexpr int kLBlockTroughCase = 2;
@@ -47,10 +71,8 @@ struct LBlockHandoff {
 
 extern LBlockHandoff lblock_handoff;
 
-void reset_lblock_handoff();
-
 // Sets heel_top_level: the highest vertex of the other related blocks that lies on the
-// back edge of the related L-shaped blocks. Returns 0.
+// back edge of the related L-shaped blocks.
 int lblock_levels();
 
 // The first line of DT_PATH, whole and without its line end, up to a NUL byte if it
@@ -59,13 +81,14 @@ int lblock_levels();
 std::string read_handoff_base_name();
 
 // The writers, each run once by the driver: the deep mixing file after the normal and
-// seismic cases, the caisson file when a caisson belongs to the wall, the L-shaped
-// block file at the end of the run when an L-shaped block does. Each returns 0.
+// seismic cases, the caisson file when a caisson belongs to the wall (-1, and no file,
+// when none does), the L-shaped block file at the end of the run when an L-shaped
+// block does.
 int write_deep_mixing_handoff_file();
 int write_caisson_detail_handoff_file();
 int write_lblock_handoff_file();
 // Collects what the L-shaped block file needs of the case that has just run (case
-// index 0 normal, 1 seismic, 2 the first wave-trough case). Returns 0.
+// index 0 normal, 1 seismic, 2 the first wave-trough case).
 int compute_lblock_case_values(int case_index);
 
 }  // namespace wallcalc

@@ -56,7 +56,7 @@ void write_levels(GeneratedPage& page) {
 void write_surcharge(GeneratedPage& page) {
   const bool seismic = seismic_check_on();
   page.line(" 1-4.上載荷重");
-  if (several_strips == 0) {
+  if (run.several_strips == 0) {
     const datalib::SurchargeStrip& s = design.strips[0];
     if (seismic) {
       page.line("                                                     常  時   地震時");

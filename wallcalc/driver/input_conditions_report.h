@@ -4,7 +4,6 @@
 
 namespace wallcalc {
 
-// Returns 0.
 int write_input_conditions_report();
 
 }  // namespace wallcalc

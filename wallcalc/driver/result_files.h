@@ -6,7 +6,7 @@
 namespace wallcalc {
 
 // Appending 0 creates the file with its head (the first case of the run); 1 appends
-// the block of the case that has just run. Each returns 0.
+// the block of the case that has just run.
 int write_stability_check_file(int appending);
 int write_bearing_check_file(int appending);
 

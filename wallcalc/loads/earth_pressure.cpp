@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "datalib/exit_flag.h"
@@ -31,12 +32,8 @@ using datalib::design;
 using datalib::kRoundNearest;
 using datalib::round_to_unit;
 
-constexpr double kPi = 3.141592653589793;
-
 int check_point_count() { return design.conditions.check_point_count; }
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 
 // Inserts point a + 1 at the residual water level on the segment from point a to
 // point a + 1; both halves of the split layer keep its soil.
@@ -81,8 +78,8 @@ void derive_layers(const datalib::CheckPoint& p, EarthPressureTable& t, double l
       t.layer_weight[j] = 0.0;
       continue;
     }
-    const double angle = std::atan2(y[j + 1] - y[j], x[j + 1] - x[j]) + kPi / 2.0;
-    t.wall_back_angle[j] = round_to_unit(angle * 180.0 / kPi, 0.1, kRoundNearest);
+    const double angle = std::atan2(y[j + 1] - y[j], x[j + 1] - x[j]) + std::numbers::pi / 2.0;
+    t.wall_back_angle[j] = round_to_unit(angle * 180.0 / std::numbers::pi, 0.1, kRoundNearest);
     const double h = round_to_unit(y[j] - y[j + 1], 0.001, kRoundNearest);
     t.layer_thickness[j] = h;
     const auto& g = p.soil.gamma[j];
@@ -214,7 +211,7 @@ int prepare_backfill_soil() {
     datalib::CheckPoint& p = design.check_points[i];
     for (int j = 0; j < p.wall_point_count - 1; ++j) {
       if (std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) < kThinLayer) continue;
-      p.soil.beta = several_strips != 0 ? 0.0 : backfill.beta;
+      p.soil.beta = run.several_strips != 0 ? 0.0 : backfill.beta;
       if (design.conditions.backfill_soil_type == 1) {
         p.soil.phi[j] = backfill.phi[0];
         p.soil.delta[j] = backfill.delta[0];
@@ -225,6 +222,8 @@ int prepare_backfill_soil() {
   return 0;
 }
 
+// Levels are compared with R.W.L. as they are given, without the level noise of
+// datalib/levels.h, here and in the layers and the bottom layer table derived below.
 int split_layers_at_residual_water() {
   const double level = residual_water_level();
   for (int i = 0; i < check_point_count(); ++i) {

@@ -41,15 +41,15 @@ inline constexpr int kBottomSubmerged = 2;
 extern BottomLayerTable bottom_layer_table;
 
 // Gives every layer of every check point in use its slope and, with one backfill
-// soil for all, the backfill's soil constants. Returns 0.
+// soil for all, the backfill's soil constants.
 int prepare_backfill_soil();
 // Inserts a wall-back point at the residual water level, derives per layer the
 // wall-back angle, thickness and overburden weights, and builds the bottom layer
-// table. Returns 0.
+// table.
 int split_layers_at_residual_water();
 
 // The stage: earth and residual water pressure of every check point, written to the
-// earth pressure document VXQ?2DAT.PDT and its pages. Returns 0.
+// earth pressure document VXQ?2DAT.PDT and its pages.
 int compute_earth_pressure_stage();
 
 }  // namespace wallcalc

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string_view>
 
 #include "datalib/design_data.h"
@@ -36,9 +37,8 @@ using datalib::design;
 using datalib::kRoundNearest;
 using datalib::round_to_unit;
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kToRadians = kPi / 180.0;
-constexpr double kToDegrees = 180.0 / kPi;
+constexpr double kToRadians = std::numbers::pi / 180.0;
+constexpr double kToDegrees = 180.0 / std::numbers::pi;
 constexpr int kStripsInUse = 3;
 // A strip that reaches this far runs to the far end of the backfill.
 constexpr double kFarStripEnd = 999.0;
@@ -51,9 +51,7 @@ constexpr int kMaxSeismicRounds = 1000;
 constexpr double kNoOverburden = 1e-9;
 
 int check_point_count() { return design.conditions.check_point_count; }
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 double seismic_kh() {
   return design.conditions.seismic_coefficients[datalib::kEarthPressureSeismicCoefficient];
 }
@@ -296,7 +294,7 @@ double active_failure_angle(double beta, double phi, double delta, double psi, d
   }
   const double a = phi + delta + psi - beta;
   const double cotangent = std::sqrt(r) / std::cos(a) - std::tan(a);
-  if (cotangent == 0.0) return beta + kPi / 2.0;
+  if (cotangent == 0.0) return beta + std::numbers::pi / 2.0;
   return beta + std::atan(1.0 / cotangent);
 }
 

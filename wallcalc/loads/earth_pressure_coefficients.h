@@ -22,9 +22,9 @@ struct WedgeSurcharge {
   double end_x = 0.0;
 };
 
-// Normal form of all check points in use (also the wave-trough cases). Returns 0.
+// Normal form of all check points in use (also the wave-trough cases).
 int compute_active_coefficients_normal();
-// Seismic form of all check points in use. Returns 0.
+// Seismic form of all check points in use.
 int compute_active_coefficients_seismic();
 
 // The two formulas; every angle in radians, the failure angle returned in radians.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace {
 
 using datalib::design;
 
-constexpr double kToRadians = 3.141592653589793 / 180.0;
+constexpr double kToRadians = std::numbers::pi / 180.0;
 // An intensity smaller than this shows no triangle.
 constexpr double kCountingIntensity = 0.0001;
 

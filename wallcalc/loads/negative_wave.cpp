@@ -29,7 +29,6 @@ namespace {
 using datalib::design;
 using datalib::round_to_thousandth;
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kGravity = 9.8;
 // Newton's method settles valid data in under 20 rounds.
 constexpr int kWaveLengthRounds = 100;
@@ -61,8 +60,8 @@ TroughPressureProfile standing_wave_profile(double t, double w, double b) {
   TroughWave& v = trough_wave;
   const double gw = design.conditions.water_unit_weight;
   const double h = v.wave_height;
-  const double k = 2.0 * kPi / v.length;
-  v.delta0 = round_to_thousandth(kPi * h * h / v.length / std::tanh(k * v.depth_h));
+  const double k = 2.0 * std::numbers::pi / v.length;
+  v.delta0 = round_to_thousandth(std::numbers::pi * h * h / v.length / std::tanh(k * v.depth_h));
   v.seabed_pressure = round_to_thousandth(gw * h / std::cosh(k * v.depth_h));
   v.trough_level_pressure = round_to_thousandth((h - v.delta0) * gw);
   v.wall_bottom_pressure = gw * h / std::cosh(k * (t - b));
@@ -137,12 +136,12 @@ double pressure_at_plane(const TroughPressureProfile& p) {
 }  // namespace
 
 double wave_length_from_period(double period, double depth) {
-  const double deep_water_length = kGravity * period * period / (2.0 * kPi);
+  const double deep_water_length = kGravity * period * period / (2.0 * std::numbers::pi);
   double length = deep_water_length;
   double change = 1.0;
   for (int round = 0; change > kWaveLengthChange; ++round) {
     if (round == kWaveLengthRounds) return std::numeric_limits<double>::quiet_NaN();
-    const double e = 2.0 * kPi * depth / length;
+    const double e = 2.0 * std::numbers::pi * depth / length;
     const double f = length / deep_water_length - std::tanh(e);
     const double slope = e / (length * std::cosh(e) * std::cosh(e)) + 1.0 / deep_water_length;
     const double next = length - f / slope;

@@ -25,6 +25,9 @@ SurchargeSegments surcharge_segments;
 namespace {
 
 using datalib::design;
+using datalib::round_down_to_thousandth;
+using datalib::round_to_thousandth;
+using datalib::round_up_to_thousandth;
 
 // A vertex lies on the check plane when its elevation is this close to it.
 constexpr double kOnPlane = 0.0001;
@@ -34,12 +37,6 @@ constexpr double kNoRightEdge = -9999.999;
 // The level after the last segment, which no segment has: it closes every open run.
 constexpr double kBeyondLastLevel = 999.0;
 constexpr int kTroughForceCase = 2;
-
-double round_nearest(double value) {
-  return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest);
-}
-double round_down(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundDown); }
-double round_up(double value) { return datalib::round_to_unit(value, 0.001, datalib::kRoundUp); }
 
 // Walks the profile and forms its loaded runs: consecutive segments of one level and
 // one intensity make one run, every sloping or differently loaded segment is a run of
@@ -195,18 +192,18 @@ int compute_wall_surcharge(int point) {
     if (px < s.x_end[r]) {
       // The run goes on behind the wall back: only its part in front of it counts.
       xe = px;
-      ye = round_nearest((s.y_end[r] - s.y_start[r]) / (s.x_end[r] - s.x_start[r]) *
-                             (px - s.x_start[r]) +
-                         s.y_start[r]);
+      ye = round_to_thousandth((s.y_end[r] - s.y_start[r]) / (s.x_end[r] - s.x_start[r]) *
+                                   (px - s.x_start[r]) +
+                               s.y_start[r]);
     }
-    items.vertical_load[k] = round_nearest((xe - s.x_start[r]) * s.intensity[r]);
-    items.x_arm[k] = round_nearest((xe + s.x_start[r]) * 0.5 - c.x);
-    items.vertical_moment[k] = round_nearest(items.vertical_load[k] * items.x_arm[k]);
+    items.vertical_load[k] = round_to_thousandth((xe - s.x_start[r]) * s.intensity[r]);
+    items.x_arm[k] = round_to_thousandth((xe + s.x_start[r]) * 0.5 - c.x);
+    items.vertical_moment[k] = round_to_thousandth(items.vertical_load[k] * items.x_arm[k]);
     if (run.load_case == 1) {
       const double kh = design.conditions.seismic_coefficients[datalib::kInertiaSeismicCoefficient];
-      items.horizontal_load[k] = round_nearest(kh * items.vertical_load[k]);
-      items.y_arm[k] = round_nearest((ye + s.y_start[r]) / 2.0 - c.y);
-      items.horizontal_moment[k] = round_nearest(items.horizontal_load[k] * items.y_arm[k]);
+      items.horizontal_load[k] = round_to_thousandth(kh * items.vertical_load[k]);
+      items.y_arm[k] = round_to_thousandth((ye + s.y_start[r]) / 2.0 - c.y);
+      items.horizontal_moment[k] = round_to_thousandth(items.horizontal_load[k] * items.y_arm[k]);
     }
     ++k;
   }
@@ -260,16 +257,16 @@ int total_plane_forces(int point) {
     t.vertical_moment[j] = 0.0;
     if (f.vertical_force != 0.0) {
       t.vertical_load[j] = f.vertical_force;
-      t.x_arm[j] = round_nearest(f.x - c.x);
-      t.vertical_moment[j] = round_nearest(f.vertical_force * t.x_arm[j]);
+      t.x_arm[j] = round_to_thousandth(f.x - c.x);
+      t.vertical_moment[j] = round_to_thousandth(f.vertical_force * t.x_arm[j]);
     }
     t.horizontal_load[j] = 0.0;
     t.y_arm[j] = 0.0;
     t.horizontal_moment[j] = 0.0;
     if (f.horizontal_force != 0.0) {
       t.horizontal_load[j] = f.horizontal_force;
-      t.y_arm[j] = round_nearest(f.y - c.y);
-      t.horizontal_moment[j] = round_nearest(f.horizontal_force * t.y_arm[j]);
+      t.y_arm[j] = round_to_thousandth(f.y - c.y);
+      t.horizontal_moment[j] = round_to_thousandth(f.horizontal_force * t.y_arm[j]);
     }
     g[kSumVerticalForce] += t.vertical_load[j];
     g[kSumHorizontalForce] += t.horizontal_load[j];
@@ -288,15 +285,16 @@ int compute_stability_quantities(int point) {
   const double h = g[kSumHorizontalForce];
   const double m_r = g[kSumResistingMoment];
   const double m_d = g[kSumOverturningMoment];
-  r.sliding_factor = round_down(h != 0.0 ? mu * v / h : 0.0);
+  r.sliding_factor = round_down_to_thousandth(h != 0.0 ? mu * v / h : 0.0);
   if (design.conditions.design_standard < 3) {
-    r.overturning_factor = round_down(m_d != 0.0 ? m_r / m_d : 0.0);
+    r.overturning_factor = round_down_to_thousandth(m_d != 0.0 ? m_r / m_d : 0.0);
     return 0;
   }
-  r.resultant_distance = round_nearest(v != 0.0 ? (m_r - m_d) / v : 0.0);
-  r.eccentricity = round_up(r.base_width / 2.0 - r.resultant_distance);
+  r.resultant_distance = round_to_thousandth(v != 0.0 ? (m_r - m_d) / v : 0.0);
+  r.eccentricity = round_up_to_thousandth(r.base_width / 2.0 - r.resultant_distance);
   // The trough cases run as load case 0 and take B/6 as well.
-  r.allowed_eccentricity = round_down(run.load_case == 0 ? r.base_width / 6.0 : r.base_width / 3.0);
+  r.allowed_eccentricity =
+      round_down_to_thousandth(run.load_case == 0 ? r.base_width / 6.0 : r.base_width / 3.0);
   return 0;
 }
 

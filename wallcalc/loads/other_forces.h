@@ -44,7 +44,7 @@ int compute_stability_quantities(int point);
 int write_other_forces_report();
 
 // The stage: the surcharge on the wall, the other external forces of the case and the
-// totals of every check plane, written to VXQ?4GAI.PDT. Returns 0.
+// totals of every check plane, written to VXQ?4GAI.PDT.
 int compute_other_forces_stage();
 
 }  // namespace wallcalc

@@ -61,7 +61,7 @@ int write_residual_water_page(int i, ReportDocument& document) {
   page.line();
   page.line();
 
-  const double level = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double level = datalib::residual_water_level();
   const double front = front_water_level();
   const double bottom = water_bottom(p);
   const double water = design.conditions.water_unit_weight;

@@ -17,7 +17,7 @@ double front_water_level();
 double water_bottom(const datalib::CheckPoint& p);
 
 // Writes the page of check point i and its document line, and leaves the resultant
-// and its moment in slots 4 and 5 of the plane force summary. Returns 0.
+// and its moment in slots 4 and 5 of the plane force summary.
 int write_residual_water_page(int i, ReportDocument& document);
 
 }  // namespace wallcalc

@@ -5,7 +5,7 @@
 namespace wallcalc {
 
 // The stage: the report of the running case, from the plane force summaries that the
-// load stages left. Returns 0.
+// load stages left.
 int write_stability_report();
 
 }  // namespace wallcalc

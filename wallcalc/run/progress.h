@@ -9,7 +9,7 @@ namespace wallcalc {
 extern platform::Window progress_window;
 
 // Row 0 draws the head of the current case and blanks the stage rows; rows 1 to 7
-// draw one stage title. Returns 0.
+// draw one stage title.
 int show_progress(int row);
 
 }  // namespace wallcalc

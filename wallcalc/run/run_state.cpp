@@ -6,14 +6,11 @@
 namespace wallcalc {
 
 RunState run;
-int several_strips = 0;
 
 int case_digit() { return run.trough_phase == 0 ? run.load_case : run.trough_case + 2; }
 
 const std::string& case_title() { return run.case_titles[run.load_case]; }
 
 const std::string& trough_tide_name() { return datalib::design.wave.tide_name[run.trough_case]; }
-
-void reset_run_state() { run = RunState{}; }
 
 }  // namespace wallcalc

@@ -1,6 +1,9 @@
 // The run state of wallcalc: which case runs, how its surcharge strips take part, and
 // the chapter-section mark of the report documents. Written only by the main driver;
 // read by every stage.
+//
+// The map of all the run's records, with their writers, readers and one reset, is
+// wallcalc/driver/run_records.h.
 #pragma once
 
 #include <array>
@@ -15,13 +18,12 @@ struct RunState {
   int chapter_number = 0;
   int section_number = 0;
   std::array<std::string, 2> case_titles{};
+  // 1 when at least two of the surcharge strips 1 to 3 are present and the backfill
+  // slope is 0, else 0; set by the driver's prepare_case.
+  int several_strips = 0;
 };
 
 extern RunState run;
-
-// 1 when at least two of the surcharge strips 1 to 3 are present and the backfill
-// slope is 0, else 0; set by the driver's prepare_case.
-extern int several_strips;
 
 // The digit of the case in file names: 0 normal, 1 seismic, 2 to 4 the tides.
 int case_digit();
@@ -32,7 +34,5 @@ int case_digit();
 const std::string& case_title();
 // tide_name[trough_case] of the design conditions.
 const std::string& trough_tide_name();
-
-void reset_run_state();
 
 }  // namespace wallcalc

@@ -18,8 +18,6 @@ namespace wallcalc {
 
 SwitchSettings switches;
 
-void reset_switch_settings() { switches = SwitchSettings{}; }
-
 namespace {
 
 // Only the first four characters of a line count.

@@ -33,10 +33,8 @@ struct SwitchSettings {
 
 extern SwitchSettings switches;
 
-void reset_switch_settings();
-
 // Reads the five files into switches; a required file that is missing ends the run
-// through the error path. Returns 0.
+// through the error path.
 int read_switch_files();
 
 }  // namespace wallcalc

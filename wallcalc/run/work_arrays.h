@@ -166,11 +166,11 @@ void allocate_records(std::vector<Record>& array, std::size_t count,
   datalib::allocate_or_fail(failure_message, [&] { array.assign(count, Record{}); });
 }
 
-// Gives every work array its N + 1 zeroed records. Returns 0.
+// Gives every work array its N + 1 zeroed records.
 int allocate_work_arrays();
-// The wall levels from the blocks that take part in the wall. Returns 0.
+// The wall levels from the blocks that take part in the wall.
 int compute_section_extents();
-// Zeroes the plane force summaries of the check points in use. Returns 0.
+// Zeroes the plane force summaries of the check points in use.
 int clear_point_results();
 
 }  // namespace wallcalc

@@ -32,8 +32,6 @@ struct BlockWeightResult {
 
 extern std::array<BlockWeightResult, datalib::kBlockSlots> block_weight_results;
 
-void reset_block_weight_results();
-
 // What a table writer computes: the weight (part 0) or the buoyancy (part 1).
 enum class PieceTableMode { kWeight = 0, kBuoyancy = 1 };
 

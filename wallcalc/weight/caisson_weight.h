@@ -62,7 +62,6 @@ struct CaissonMembers {
 CaissonMembers build_caisson_members(int block);
 
 // The weight of the caisson in the slot into part 0, with its BKVV_ and BKVM_ pages.
-// Returns 0.
 int write_caisson_weight_tables(int block, ReportDocument& document);
 
 }  // namespace wallcalc

@@ -141,7 +141,7 @@ int write_cellular_block_tables(int block, ReportDocument& document, PieceTableM
   rows.push_back(subtotal_row());
 
   const std::vector<CellKind> kinds = cell_kinds(b);
-  const double r = design.conditions.water_levels[datalib::kResidualWaterLevel] - b.origin_y;
+  const double r = datalib::residual_water_level() - b.origin_y;
   double top = b.wh[0];
   for (int k = 0; k < b.layer_count; ++k) {
     const double bottom = top - b.layer_thickness[k];

@@ -25,8 +25,6 @@ namespace wallcalc {
 
 FloatingStabilityResult floating_stability_result{};
 
-void reset_floating_stability_result() { floating_stability_result = {}; }
-
 namespace {
 
 using datalib::design;

@@ -22,8 +22,6 @@ struct FloatingStabilityResult {
 
 extern FloatingStabilityResult floating_stability_result;
 
-void reset_floating_stability_result();
-
 // A floating caisson of weight W: its draught d, the height KB of the centre of
 // buoyancy above the base, the moment of inertia I of the waterplane and the
 // displaced volume V.
@@ -57,7 +55,7 @@ Draught compute_draught_with_footing(double weight, double width, double length,
 
 // The check of the caisson in the slot: its member page FUYU0_, the draught and
 // metacentric forms, and when it fails, the ballast search with the page FUYU1_ and
-// the forms of the ballasted state. Sets floating_stability_result. Returns 0.
+// the forms of the ballasted state. Sets floating_stability_result.
 int compute_floating_stability(int block, ReportDocument& document);
 
 // The chapter: every caisson that takes part in the wall, in slot order. Returns 0, or

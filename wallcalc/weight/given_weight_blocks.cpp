@@ -24,7 +24,7 @@ int write_given_weight_block(int block, ReportDocument& document, PieceTableMode
   b.submerged_unit_weight = datalib::round_to_thousandth(
       (b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
 
-  const double water = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double water = datalib::residual_water_level();
   const double bottom = b.origin_y;
   const double top = b.origin_y + b.box_height;
   WeightPart& part = result_part(block, mode);

@@ -429,7 +429,7 @@ void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
 
 int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTableMode mode) {
   const datalib::WallBlock& b = design.blocks[block];
-  const double water = design.conditions.water_levels[datalib::kResidualWaterLevel] - b.origin_y;
+  const double water = datalib::residual_water_level() - b.origin_y;
   const InclinedSection s = inclined_section(b, water);
   const WaterZone zone = water_zone(b, s, s.water, mode);
   const InclinedLengths k = inclined_lengths(b, s, zone, s.water);

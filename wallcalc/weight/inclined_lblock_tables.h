@@ -10,7 +10,7 @@ namespace wallcalc {
 
 // The weight (mode 0) or buoyancy (mode 1) of the block in the slot, into its result
 // part, with the same pages as the other L-shaped blocks; CHECK_L.CSV is written anew
-// on every call. Called by write_lblock_tables after its no-buoyancy test. Returns 0.
+// on every call. Called by write_lblock_tables after its no-buoyancy test.
 int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTableMode mode);
 
 // x of the back face of the front wall at the slab top (the section point P11), from

@@ -62,9 +62,7 @@ const MemberCentroidLayout kLBlockCentroidLayout = {
 
 constexpr size_t kMemberNameBytes = 16;
 
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 
 // The dimensions of a block of sub-type 1, 2 or 4 (or any other value but 3), local.
 struct LBlockDimensions {

@@ -24,9 +24,7 @@ namespace {
 
 using datalib::design;
 
-double residual_water_level() {
-  return design.conditions.water_levels[datalib::kResidualWaterLevel];
-}
+using datalib::residual_water_level;
 
 int footing_count(int sub_type) {
   if (sub_type == 1 || sub_type == 2) return 2;

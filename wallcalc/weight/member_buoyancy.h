@@ -41,7 +41,7 @@ FootingCentroids footing_centroids(const datalib::WallBlock& block, double dry_h
                                    const HaunchWidths& widths);
 
 // The buoyancy chapter: VXQ_FRK.PFM on a new page, the buoyancy table of every block
-// that takes part in the wall, VXQ_BXY.PFM. Returns 0.
+// that takes part in the wall, VXQ_BXY.PFM.
 int write_member_buoyancy_chapter(ReportDocument& document);
 
 // Buoyancy of a rectangle, per metre of wall: its FKNI_ page. Returns 0, or −1 when

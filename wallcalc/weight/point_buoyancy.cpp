@@ -41,7 +41,7 @@ int write_plane_buoyancy_page(int point, ReportDocument& document) {
   sums[kBuoyancy] = 0.0;
   sums[kBuoyancyMoment] = 0.0;
 
-  if (design.conditions.water_levels[datalib::kResidualWaterLevel] <= p.y) {
+  if (datalib::residual_water_level() <= p.y) {
     page.line();
     page.line();
     page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, p.y);

@@ -6,7 +6,7 @@
 
 namespace wallcalc {
 
-// VXQ_FRV.PFM on a new page, then a page per check point (M_FKV). Returns 0.
+// VXQ_FRV.PFM on a new page, then a page per check point (M_FKV).
 int write_plane_buoyancy_chapter(ReportDocument& document);
 int write_plane_buoyancy_page(int point, ReportDocument& document);
 

@@ -33,7 +33,7 @@ int write_rect_block_table(int block, ReportDocument& document) {
   const double height = b.vertex_y[0];
   const double bottom = b.origin_y;
   const double top = b.origin_y + height;
-  const double water = design.conditions.water_levels[datalib::kResidualWaterLevel];
+  const double water = datalib::residual_water_level();
 
   std::vector<RectangleRow> rectangles;
   switch (datalib::rectangle_water_position(bottom, top, water)) {

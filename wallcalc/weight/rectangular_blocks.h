@@ -6,7 +6,7 @@
 
 namespace wallcalc {
 
-// Weighs the rectangle of the slot into part 0 and writes its BKNI_ page. Returns 0.
+// Weighs the rectangle of the slot into part 0 and writes its BKNI_ page.
 int write_rect_block_table(int block, ReportDocument& document);
 
 }  // namespace wallcalc

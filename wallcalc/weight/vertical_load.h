@@ -16,10 +16,10 @@ double weight_per_metre(int block, double total_weight);
 bool weighs_whole_length(int block_type);
 
 // The vertical load chapter: the form VXQ_BLV.PFM on a new page, then a page per
-// check point (M_BKV), slots 6 and 7 of its plane force summary. Returns 0.
+// check point (M_BKV), slots 6 and 7 of its plane force summary.
 int write_point_vertical_chapter(ReportDocument& document);
 // The seismic inertia chapter: VXQ_BLH.PFM, then a page per check point (M_BKH),
-// slots 8 and 9. Returns 0.
+// slots 8 and 9.
 int write_point_seismic_chapter(ReportDocument& document);
 
 int sum_point_weight_forces(int point, ReportDocument& document);

@@ -34,8 +34,6 @@ namespace wallcalc {
 
 std::array<BlockWeightResult, datalib::kBlockSlots> block_weight_results{};
 
-void reset_block_weight_results() { block_weight_results = {}; }
-
 namespace {
 
 using datalib::design;

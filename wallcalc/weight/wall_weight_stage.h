@@ -12,15 +12,15 @@ namespace wallcalc {
 void check_weight_dimensions();
 
 // The weight chapter: the weight tables of every block that takes part in the wall,
-// in slot order, between the section's opening and closing forms. Returns 0.
+// in slot order, between the section's opening and closing forms.
 int compute_block_weights(ReportDocument& document);
 
 // The weight table of a polygon block: cut at the residual water level unless γ
-// equals γsat, divided, and written as a piece table in weight mode. Returns 0.
+// equals γsat, divided, and written as a piece table in weight mode.
 int write_polygon_block_weight(int block, ReportDocument& document);
 
 // The stage: weight and buoyancy of the wall at every check point, written to
-// VXQ?3BLK.PDT. Returns 0.
+// VXQ?3BLK.PDT.
 int compute_wall_weight_stage();
 
 }  // namespace wallcalc
