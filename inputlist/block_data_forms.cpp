@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 
 namespace inputlist {
@@ -265,7 +266,7 @@ void write_member_block(ReportDocument& document, int slot, bool first) {
     span_field(document, 1, k, ny, b.spans_y);
   }
   document.form("VXQ_BKS2.PFM");
-  document.field_printf(0, "%6.3f", b.ws[0]);
+  document.field_printf(0, "%6.3f", datalib::caisson_dimensions(b).C);
   write_filling_layers(document, b, "VXQ_BKS3.PFM");
 }
 

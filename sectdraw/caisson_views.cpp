@@ -5,6 +5,7 @@
 // and no outer height chain on its side view.
 #include "sectdraw/caisson_views.h"
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "sectdraw/dimension_chains.h"
 #include "sectdraw/drawing_state.h"
@@ -12,34 +13,15 @@
 namespace sectdraw {
 namespace {
 
-// The block's dimensions by their drawing names.
-struct CaissonDimensions {
-  double H, Tb, Tf;      // total height, bottom slab, footing thickness
-  double B, Bf, Tw, Tp;  // body width, footing projection, front/back walls, partitions across
-  double L, Te, Tq;      // length, end walls, cross partitions
-  double C, Ch, Cf;      // haunch leg, slab haunch height, footing haunch
+// The block's dimensions with the counts and kind the views take from its record.
+struct CaissonDrawingDimensions : datalib::CaissonDimensions {
   int nx, ny, sub_type;
   bool cellular;
 };
 
-CaissonDimensions dimensions_of(int slot) {
+CaissonDrawingDimensions dimensions_of(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  return {b.wh[0],
-          b.wh[1],
-          b.wh[2],
-          b.wb[0],
-          b.wb[1],
-          b.wb[2],
-          b.wb[3],
-          b.wl[0],
-          b.wl[1],
-          b.wl[2],
-          b.ws[0],
-          b.ws[1],
-          b.ws[2],
-          b.count_x,
-          b.count_y,
-          b.sub_type,
+  return {datalib::caisson_dimensions(b), b.count_x, b.count_y, b.sub_type,
           b.block_type == datalib::kCellularBlock};
 }
 
@@ -70,7 +52,7 @@ struct FootingPairs {
   double end[2];
 };
 
-FootingPairs footing_pairs(const CaissonDimensions& d) {
+FootingPairs footing_pairs(const CaissonDrawingDimensions& d) {
   switch (d.sub_type) {
     case 1:
     case 5:
@@ -113,7 +95,7 @@ void chain_right(datalib::DrawingFile& out, const ViewExtent& v, int row,
   }
 }
 
-void draw_section_chains(int slot, const CaissonDimensions& d, datalib::DrawingFile& out) {
+void draw_section_chains(int slot, const CaissonDrawingDimensions& d, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   const ViewExtent& v = drawing.section_view;
   const FootingPairs pairs = footing_pairs(d);
@@ -154,7 +136,7 @@ void draw_section_chains(int slot, const CaissonDimensions& d, datalib::DrawingF
               rows_right(v, false, side_view_left_limit()));
 }
 
-void draw_side_chains(int slot, const CaissonDimensions& d, datalib::DrawingFile& out) {
+void draw_side_chains(int slot, const CaissonDrawingDimensions& d, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   const ViewExtent& v = drawing.side_view;
 
@@ -191,7 +173,7 @@ void draw_side_chains(int slot, const CaissonDimensions& d, datalib::DrawingFile
   if (!d.cellular) chain_right(out, v, 1, span_array({d.H}), -1, right_rows);
 }
 
-void draw_plan_chains(const CaissonDimensions& d, datalib::DrawingFile& out) {
+void draw_plan_chains(const CaissonDrawingDimensions& d, datalib::DrawingFile& out) {
   const ViewExtent& v = drawing.plan_view;
   const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
   const bool overall_width = d.sub_type != 5;
@@ -212,7 +194,7 @@ void draw_plan_chains(const CaissonDimensions& d, datalib::DrawingFile& out) {
 
 int build_caisson_view_points(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  const CaissonDimensions d = dimensions_of(slot);
+  const CaissonDrawingDimensions d = dimensions_of(slot);
 
   PointList& s = drawing.side;
   allocate_point_list(s, 6 * d.ny + 4, "s_x", "s_y");
@@ -312,7 +294,7 @@ int layout_caisson_views(int slot) {
 
 int draw_caisson_outlines(int slot, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  const CaissonDimensions d = dimensions_of(slot);
+  const CaissonDrawingDimensions d = dimensions_of(slot);
   const int n = b.outline_count;
 
   for (int k = 0; k < n; ++k) {
@@ -378,7 +360,7 @@ int draw_caisson_outlines(int slot, datalib::DrawingFile& out) {
 }
 
 int draw_caisson_dimensions(int slot, datalib::DrawingFile& out) {
-  const CaissonDimensions d = dimensions_of(slot);
+  const CaissonDrawingDimensions d = dimensions_of(slot);
   draw_view_title(out, drawing.section_view, kTitleDrop, "断  面  図");
   draw_section_chains(slot, d, out);
   draw_view_title(out, drawing.side_view, kTitleDrop, "側  面  図");

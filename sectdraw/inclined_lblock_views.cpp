@@ -3,7 +3,7 @@
 // The section is the first twelve stored outline points, moved to the block origin;
 // the side view and the plan take their levels and widths from those points (xk, yk
 // below are section point k). The front face leans back from the vertical by
-// theta = atan2(Bc, H - Hr): the set-back of its top over the height of its inclined
+// theta = atan2(Bs, H - Hv): the set-back of its top over the height of its inclined
 // part, above its vertical foot; the wall's thickness is dimensioned square to it.
 #include "sectdraw/inclined_lblock_views.h"
 
@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/whole_numbers.h"
 #include "sectdraw/dimension_chains.h"
@@ -29,8 +30,8 @@ double py(int k) { return drawing.section.y.at(k); }
 int whole(double value) { return datalib::truncate_to_int(value, "寸法図の座標"); }
 
 // The aligned dimension of the wall thickness and its haunch, square to the wall.
-void draw_wall_thickness(const LBlockDimensions& d, datalib::DrawingFile& out) {
-  const double theta = std::atan2(d.Bc, d.H - d.Hr);
+void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::DrawingFile& out) {
+  const double theta = std::atan2(d.Bs, d.H - d.Hv);
   const double c = std::cos(theta), s = std::sin(theta);
   const int angle = 360 - whole(theta * 180.0 / std::numbers::pi);
   const ViewExtent& v = drawing.section_view;
@@ -61,7 +62,7 @@ void draw_wall_thickness(const LBlockDimensions& d, datalib::DrawingFile& out) {
 
 int build_inclined_lblock_view_points(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  const LBlockDimensions d = lblock_dimensions_of(slot);
+  const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
   const int n = d.n;
 
   PointList& p = drawing.section;
@@ -163,17 +164,19 @@ int draw_inclined_lblock_outlines(int slot, datalib::DrawingFile& out) {
 }
 
 int draw_inclined_lblock_dimensions(int slot, datalib::DrawingFile& out) {
-  const LBlockDimensions d = lblock_dimensions_of(slot);
+  const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
+  const datalib::InclinedLBlockDimensions inclined =
+      datalib::inclined_lblock_dimensions(datalib::design.blocks[slot]);
 
   const ViewExtent& section = drawing.section_view;
   draw_view_title(out, section, kTitleDrop, "断  面  図");
   lblock_chain_below(out, section, 0, span_array({d.B}), -1, lblock_section_rows_below());
   lblock_chain_above(out, section, 0, section.ox,
-                     span_array({d.Bc, px(3) - px(2), px(4) - px(3), px(5) - px(4)}), -1);
+                     span_array({inclined.Bs, px(3) - px(2), px(4) - px(3), px(5) - px(4)}), -1);
   lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, py(5) - py(6)}), -1,
                      lblock_section_rows_right());
-  lblock_chain_left(out, section, span_array({d.Hr, d.H - d.Hr}), -1);
-  draw_wall_thickness(d, out);
+  lblock_chain_left(out, section, span_array({inclined.Hv, d.H - inclined.Hv}), -1);
+  draw_wall_thickness(inclined, out);
 
   const ViewExtent& side = drawing.side_view;
   draw_view_title(out, side, kTitleDrop, "側  面  図");
@@ -186,7 +189,8 @@ int draw_inclined_lblock_dimensions(int slot, datalib::DrawingFile& out) {
 
   const ViewExtent& plan = drawing.plan_view;
   draw_view_title(out, plan, kPlanTitleDrop, "平  面  図");
-  lblock_chain_below(out, plan, 0, span_array({d.Bc, d.B - d.Bc}), 1, lblock_plan_rows_below(true));
+  lblock_chain_below(out, plan, 0, span_array({inclined.Bs, d.B - inclined.Bs}), 1,
+                     lblock_plan_rows_below(true));
   lblock_chain_below(out, plan, 1, span_array({d.B}), -1, lblock_plan_rows_below(true));
   lblock_chain_right(out, plan, 0, span_array({d.L}), 1, lblock_plan_rows_right());
   return 0;

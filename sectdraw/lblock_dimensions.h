@@ -1,23 +1,20 @@
-// The dimensions of an L-shaped block by their drawing names, the counterfort
-// positions along the length, and the chain placements that both kinds of L-shaped
-// block drawing share.
+// The dimensions of an L-shaped block with the counterfort positions along the length,
+// and the chain placements that both kinds of L-shaped block drawing share.
 #pragma once
 
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/drawing_file.h"
 #include "sectdraw/dimension_chains.h"
 #include "sectdraw/drawing_state.h"
 
 namespace sectdraw {
 
-// With the inclined front wall (sub-type 3) Hr is the height of the face's vertical
-// foot (Hv) and Bc the set-back of the face's top (Bs).
-struct LBlockDimensions {
-  double H, Ts, Hr, Tf;  // total height, base slab, counterfort heel part, footing
-  double B, Tw, Bc, Bf;  // slab width, front wall, counterfort top width, footing width
-  double L, Tc;          // length, counterfort thickness
-  double C, Cf;          // haunch leg, footing haunch height
+// The block's dimensions with its counterforts along the length. For an inclined front
+// wall (sub-type 3) the views read from it only what both kinds keep in the same place
+// (H, Ts, B, Tw, L, Tc, C) and take its own dimensions from its own view.
+struct LBlockDrawingDimensions : datalib::LBlockDimensions {
   int n;                 // counterforts
   int sub_type;
   // x[i]: where the haunch at the left of counterfort i leaves the slab, from the
@@ -31,11 +28,11 @@ struct LBlockDimensions {
   double W = 0.0;
 };
 
-LBlockDimensions lblock_dimensions_of(int slot);
+LBlockDrawingDimensions lblock_dimensions_of(int slot);
 
 // Allocates the side view list and sets its first five points: the rectangle L by H
 // from (0, 0) round to (L, 0), and (0, Ts) where the slab top starts.
-PointList& start_lblock_side_view(const LBlockDimensions& d, int count);
+PointList& start_lblock_side_view(const LBlockDrawingDimensions& d, int count);
 
 // The side view with its own minima; the plan with the side view's minima.
 ListMapping side_view_mapping();
@@ -65,6 +62,6 @@ LabelRows lblock_plan_rows_right();
 
 // Side view chains below and first row above: the counterforts and their haunches
 // along the length; for a block without counterforts one span L below and none above.
-void draw_counterfort_length_chains(const LBlockDimensions& d, datalib::DrawingFile& out);
+void draw_counterfort_length_chains(const LBlockDrawingDimensions& d, datalib::DrawingFile& out);
 
 }  // namespace sectdraw

@@ -43,11 +43,9 @@ ListMapping section_mapping() {
 
 }  // namespace
 
-LBlockDimensions lblock_dimensions_of(int slot) {
+LBlockDrawingDimensions lblock_dimensions_of(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  LBlockDimensions d{b.wh[0],   b.wh[1],    b.wh[2], b.wh[3], b.wb[0], b.wb[1],
-                     b.wb[2],   b.wb[3],    b.wl[0], b.wl[1], b.ws[0], b.ws[1],
-                     b.count_x, b.sub_type, {},      {},      0.0};
+  LBlockDrawingDimensions d{datalib::lblock_dimensions(b), b.count_x, b.sub_type, {}, {}, 0.0};
   d.x.assign(static_cast<size_t>(d.n > 0 ? d.n : 0), 0.0);
   d.Sc.assign(b.spans_y.begin(), b.spans_y.begin() + (d.n > 0 ? d.n : 0));
   // The counterforts stand as one group of width W = n Tc + Sc[1] + ... + Sc[n - 1]
@@ -60,7 +58,7 @@ LBlockDimensions lblock_dimensions_of(int slot) {
   return d;
 }
 
-PointList& start_lblock_side_view(const LBlockDimensions& d, int count) {
+PointList& start_lblock_side_view(const LBlockDrawingDimensions& d, int count) {
   PointList& s = drawing.side;
   allocate_point_list(s, count, "s_x", "s_y");
   s.set(0, 0.0, 0.0);
@@ -143,7 +141,7 @@ LabelRows lblock_plan_rows_right() {
   return rows_right(drawing.plan_view, false, frame_right_limit());
 }
 
-void draw_counterfort_length_chains(const LBlockDimensions& d, datalib::DrawingFile& out) {
+void draw_counterfort_length_chains(const LBlockDrawingDimensions& d, datalib::DrawingFile& out) {
   const ViewExtent& v = drawing.side_view;
   if (d.n == 0) {
     // Without counterforts the counterfort spans would not close; the slab is one span.
@@ -180,7 +178,7 @@ void draw_counterfort_length_chains(const LBlockDimensions& d, datalib::DrawingF
 }
 
 int build_lblock_view_points(int slot) {
-  const LBlockDimensions d = lblock_dimensions_of(slot);
+  const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
   const int n = d.n;
 
   PointList& p = drawing.section;
@@ -267,7 +265,7 @@ int layout_lblock_views(int slot) {
 }
 
 int draw_lblock_outlines(int slot, datalib::DrawingFile& out) {
-  const LBlockDimensions d = lblock_dimensions_of(slot);
+  const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
   const int n = d.n;
 
   const ListMapping section = section_mapping();
@@ -291,7 +289,7 @@ int draw_lblock_outlines(int slot, datalib::DrawingFile& out) {
 }
 
 int draw_lblock_dimensions(int slot, datalib::DrawingFile& out) {
-  const LBlockDimensions d = lblock_dimensions_of(slot);
+  const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
   constexpr int kNoFooting = 4;
 
   const ViewExtent& section = drawing.section_view;

@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
@@ -28,27 +29,27 @@ TEST(ExampleDesignData, DescribesOneConsistentCaissonQuayWall) {
   for (int k = 2; k < datalib::kBlockSlots; ++k) EXPECT_EQ(design.blocks[k].block_type, -1);
 
   // Caisson: 12 m high from -10 m; cells and walls fill the body width and length.
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(caisson);
   EXPECT_DOUBLE_EQ(caisson.origin_y, -10.0);
-  EXPECT_DOUBLE_EQ(caisson.origin_y + caisson.wh[0], 2.0);
-  double body = caisson.wb[0];
-  EXPECT_NEAR(2 * caisson.wb[2] + (caisson.count_x - 1) * caisson.wb[3] +
+  EXPECT_DOUBLE_EQ(caisson.origin_y + d.H, 2.0);
+  double body = d.B;
+  EXPECT_NEAR(2 * d.Tw + (caisson.count_x - 1) * d.Tp +
                   std::accumulate(caisson.spans_x.begin(), caisson.spans_x.end(), 0.0),
               body, 1e-9);
-  EXPECT_NEAR(2 * caisson.wl[1] + (caisson.count_y - 1) * caisson.wl[2] +
+  EXPECT_NEAR(2 * d.Te + (caisson.count_y - 1) * d.Tq +
                   std::accumulate(caisson.spans_y.begin(), caisson.spans_y.end(), 0.0),
-              caisson.wl[0], 1e-9);
+              d.L, 1e-9);
   // The filling layers reach from the base slab to the top.
   const auto& layers = caisson.layer_thickness;
-  EXPECT_NEAR(std::accumulate(layers.begin(), layers.end(), 0.0), caisson.wh[0] - caisson.wh[1],
-              1e-9);
+  EXPECT_NEAR(std::accumulate(layers.begin(), layers.end(), 0.0), d.H - d.Tb, 1e-9);
   // The stored points: outline, six per cell across, then the lid lines in pairs.
   EXPECT_EQ(caisson.outline_total, caisson.outline_count + 6 * caisson.count_x + 2 * caisson.count_x);
-  const double back_face = caisson.origin_x + caisson.wb[1] + body;  // x 11
+  const double back_face = caisson.origin_x + d.Bf + body;  // x 11
   EXPECT_NEAR(caisson.outline_x[4], back_face, 1e-6);
   EXPECT_NEAR(caisson.outline_y[4], 2.0, 1e-6);
 
   // Superstructure: a clockwise rectangle on the caisson body, +2.0 to +3.0.
-  EXPECT_DOUBLE_EQ(top.origin_x, caisson.origin_x + caisson.wb[1]);
+  EXPECT_DOUBLE_EQ(top.origin_x, caisson.origin_x + d.Bf);
   EXPECT_DOUBLE_EQ(top.origin_y, 2.0);
   EXPECT_EQ(top.vertex_count, 4);
   EXPECT_DOUBLE_EQ(top.vertex_y[1], 1.0);
@@ -80,7 +81,7 @@ TEST(ExampleDesignData, DescribesOneConsistentCaissonQuayWall) {
   }
   // Uplift acts across the base of each check plane.
   EXPECT_DOUBLE_EQ(design.uplift_toes[1].front_toe_x, caisson.origin_x);
-  EXPECT_DOUBLE_EQ(design.uplift_toes[1].back_toe_x, back_face + caisson.wb[1]);
+  EXPECT_DOUBLE_EQ(design.uplift_toes[1].back_toe_x, back_face + d.Bf);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/output_file.h"
@@ -243,15 +244,19 @@ void collect_trough_values(int last) {
 
 void write_lblock_dimensions(HandoffText& out, const datalib::WallBlock& b) {
   out.integer(b.sub_type).end_line();
-  out.number(b.wb[0]).number(b.wh[0]).number(b.wl[0]).end_line();
-  out.number(b.wb[1]).number(b.wh[1]).number(b.wl[1]).end_line();
   if (b.sub_type == 3) {
-    out.literal("0.000,0.000").number(b.ws[0]).end_line();
+    const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+    out.number(d.B).number(d.H).number(d.L).end_line();
+    out.number(d.Tw).number(d.Ts).number(d.Tc).end_line();
+    out.literal("0.000,0.000").number(d.C).end_line();
     out.line("0.000,0.000,0.000");
-    out.number(b.wb[2]).number(b.wh[2]).end_line();
+    out.number(d.Bs).number(d.Hv).end_line();
   } else {
-    out.number(b.wb[2]).number(b.wh[2]).number(b.ws[0]).end_line();
-    out.number(b.wb[3]).number(b.wh[3]).number(b.ws[1]).end_line();
+    const datalib::LBlockDimensions d = datalib::lblock_dimensions(b);
+    out.number(d.B).number(d.H).number(d.L).end_line();
+    out.number(d.Tw).number(d.Ts).number(d.Tc).end_line();
+    out.number(d.Bc).number(d.Hr).number(d.C).end_line();
+    out.number(d.Bf).number(d.Tf).number(d.Cf).end_line();
     out.line("0.000,0.000");
   }
 }
@@ -375,11 +380,12 @@ int write_caisson_detail_handoff_file() {
   out.integer(c.design_standard).end_line();
   write_water_levels(out);
   out.integer(b.sub_type).number(b.unit_weight).number(b.submerged_unit_weight).end_line();
-  out.number(b.wb[0]).number(b.wb[2]).number(b.wb[3]).end_line();
-  out.number(b.wl[0]).number(b.wl[1]).number(b.wl[2]).end_line();
-  out.number(wall_top_level).number(b.wh[0]).number(b.origin_y).number(b.wh[1]).number(b.ws[0]);
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  out.number(d.B).number(d.Tw).number(d.Tp).end_line();
+  out.number(d.L).number(d.Te).number(d.Tq).end_line();
+  out.number(wall_top_level).number(d.H).number(b.origin_y).number(d.Tb).number(d.C);
   out.end_line();
-  out.number(b.wb[1]).number(b.wh[2]).number(b.ws[2]).end_line();
+  out.number(d.Bf).number(d.Tf).number(d.Cf).end_line();
   out.integer(b.count_x);
   for (int k = 0; k < b.count_x; ++k) out.number(b.spans_x[k]);
   out.end_line();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "wallcalc/run/switch_files.h"
 
@@ -56,7 +57,9 @@ int footing_count(int sub_type) {
 }
 
 // The footing offset of the cells: bf below sub-type 5.
-double footing_offset(const datalib::WallBlock& b) { return b.sub_type < 5 ? b.wb[1] : 0.0; }
+double footing_offset(const datalib::WallBlock& b) {
+  return b.sub_type < 5 ? datalib::caisson_dimensions(b).Bf : 0.0;
+}
 
 // Layer names are cut to the 16 bytes of the name column.
 constexpr size_t kMemberNameBytes = 16;
@@ -66,9 +69,10 @@ constexpr size_t kMemberNameBytes = 16;
 CellGeometry cell_geometry(const datalib::WallBlock& b) {
   CellGeometry g;
   const int nx = b.count_x;
-  const double ts = b.wb[2];
-  const double tp = b.wb[3];
-  const double hv = b.ws[0];
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  const double ts = d.Tw;
+  const double tp = d.Tp;
+  const double hv = d.C;
   double offset = footing_offset(b) + ts;
   double sum = 0.0, spans = 0.0, span_moment = 0.0, haunch_spans = 0.0, haunch_moment = 0.0;
   for (int i = 0; i < nx; ++i) {
@@ -141,10 +145,11 @@ std::vector<CellKind> cell_kinds(const datalib::WallBlock& b) {
 CaissonMembers build_caisson_members(int block) {
   const datalib::WallBlock& b = design.blocks[block];
   const int nx = b.count_x, ny = b.count_y, sub = b.sub_type;
-  const double ht = b.wh[0], tb = b.wh[1], tf = b.wh[2];
-  const double bc = b.wb[0], bf = b.wb[1], ts = b.wb[2], tp = b.wb[3];
-  const double length = b.wl[0], ls = b.wl[1], lp = b.wl[2];
-  const double hv = b.ws[0], hh = b.ws[1], hf = b.ws[2];
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  const double ht = d.H, tb = d.Tb, tf = d.Tf;
+  const double bc = d.B, bf = d.Bf, ts = d.Tw, tp = d.Tp;
+  const double length = d.L, ls = d.Te, lp = d.Tq;
+  const double hv = d.C, hh = d.Ch, hf = d.Cf;
   const double clear_across = bc - 2 * ts - (nx - 1) * tp;
   const double clear_along = length - 2 * ls - (ny - 1) * lp;
   const double wall = ht - tb;
@@ -190,7 +195,8 @@ CaissonMembers build_caisson_members(int block) {
 int write_caisson_weight_tables(int block, ReportDocument& document) {
   const datalib::WallBlock& b = design.blocks[block];
   const int nx = b.count_x, ny = b.count_y;
-  const double hv = b.ws[0], hh = b.ws[1], tb = b.wh[1];
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  const double hv = d.C, hh = d.Ch, tb = d.Tb;
 
   CaissonMembers members = build_caisson_members(block);
   std::vector<CaissonMemberRow> rows = std::move(members.rows);
@@ -203,7 +209,7 @@ int write_caisson_weight_tables(int block, ReportDocument& document) {
   const std::vector<SpanGroup> along = group_equal_spans(std::span<const double>(b.spans_y.data(), ny));
   const double haunch_y = tb + hh / 3;
   const double corner_y = switches.keson_switch != 0 ? tb + 3 * hh / 8 : tb + hh / 3;
-  double level = b.wh[0];
+  double level = d.H;
   for (int k = 0; k < b.layer_count; ++k) {
     const double thickness = b.layer_thickness[k];
     const double g = b.layer_weight_below[k];

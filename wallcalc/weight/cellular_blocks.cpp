@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "wallcalc/weight/caisson_weight.h"
 #include "wallcalc/weight/member_buoyancy.h"
@@ -102,9 +103,10 @@ int write_cellular_block_tables(int block, ReportDocument& document, PieceTableM
   if (weight_mode) s = full_heights(b);
 
   const int nx = b.count_x, ny = b.count_y, sub = b.sub_type;
-  const double bc = b.wb[0], bf = b.wb[1], ts = b.wb[2], tp = b.wb[3];
-  const double length = b.wl[0], ls = b.wl[1], lp = b.wl[2];
-  const double hv = b.ws[0], hf = b.ws[2];
+  const datalib::CaissonDimensions dims = datalib::caisson_dimensions(b);
+  const double bc = dims.B, bf = dims.Bf, ts = dims.Tw, tp = dims.Tp;
+  const double length = dims.L, ls = dims.Te, lp = dims.Tq;
+  const double hv = dims.C, hf = dims.Cf;
   const double h = s.wall_height;
   const double concrete = weight_mode ? b.unit_weight : b.unit_weight - b.submerged_unit_weight;
   const double offset = sub >= 5 ? 0.0 : bf;
@@ -142,7 +144,7 @@ int write_cellular_block_tables(int block, ReportDocument& document, PieceTableM
 
   const std::vector<CellKind> kinds = cell_kinds(b);
   const double r = datalib::residual_water_level() - b.origin_y;
-  double top = b.wh[0];
+  double top = dims.H;
   for (int k = 0; k < b.layer_count; ++k) {
     const double bottom = top - b.layer_thickness[k];
     for (const SubLayer& layer : filling_sub_layers(b, k, top, bottom, r, mode)) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/switch_files.h"
@@ -220,8 +221,9 @@ void write_draught_fields(ReportDocument& document, int field, const FloatingCai
 // the cells shrink by 2 (hv - h); every haunch row takes hv, the horizontal ones too.
 std::vector<CaissonMemberRow> ballast_rows(const datalib::WallBlock& b, int layer, double h) {
   const int nx = b.count_x, ny = b.count_y;
-  const double hv = b.ws[0];
-  const double tb = b.wh[1];
+  const datalib::CaissonDimensions dims = datalib::caisson_dimensions(b);
+  const double hv = dims.C;
+  const double tb = dims.Tb;
   const double e = hv > h ? hv - h : 0.0;
   const double leg = hv - e;
   const auto across = group_equal_spans(std::span<const double>(b.spans_x.data(), nx));
@@ -294,8 +296,9 @@ Draught compute_draught_with_footing(double weight, double width, double length,
 
 int compute_floating_stability(int block, ReportDocument& document) {
   const datalib::WallBlock& b = design.blocks[block];
-  FloatingCaisson caisson{build_caisson_members(block).rows, has_footing(b.sub_type), b.wb[0],
-                          b.wl[0], b.wh[0]};
+  const datalib::CaissonDimensions dims = datalib::caisson_dimensions(b);
+  FloatingCaisson caisson{build_caisson_members(block).rows, has_footing(b.sub_type), dims.B,
+                          dims.L, dims.H};
   const double concrete = b.unit_weight;
   // The lowest filling layer is the ballast; without layers there is none to add.
   const int layer = b.layer_count - 1;
@@ -332,7 +335,7 @@ int compute_floating_stability(int block, ReportDocument& document) {
   // The search ends at the first height that passes, that sinks the caisson, that fills
   // the cells or that reaches the bound of its steps: a filling too light to stabilise
   // the caisson would otherwise not stop it in any time.
-  const double inner_height = b.wh[0] - b.wh[1];
+  const double inner_height = dims.H - dims.Tb;
   double h = 0.0;
   std::vector<CaissonMemberRow> rows;
   VolumeMoment ballast;

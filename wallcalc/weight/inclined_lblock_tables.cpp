@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/output_file.h"
 #include "datalib/output_text.h"
 #include "datalib/plane_geometry.h"
@@ -81,9 +82,10 @@ SectionPoint offset(SectionPoint p, double k, SectionPoint direction) {
 }
 
 InclinedSection inclined_section(const datalib::WallBlock& b, double water) {
-  const double h = b.wh[0], ts = b.wh[1], hv = b.wh[2], hk = b.wh[3];
-  const double width = b.wb[0], tw = b.wb[1], bs = b.wb[2], bk = b.wb[3];
-  const double c = b.ws[0];
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  const double h = d.H, ts = d.Ts, hv = d.Hv, hk = d.Hk;
+  const double width = d.B, tw = d.Tw, bs = d.Bs, bk = d.Bk;
+  const double c = d.C;
   InclinedSection s;
   s.theta = std::atan2(bs, h - hv);
   const double sn = std::sin(s.theta), cs = std::cos(s.theta), tn = std::tan(s.theta);
@@ -126,8 +128,9 @@ enum class WaterZone { kWhole, kSlab, kBelowIncline, kIncline, kCounterfortTop }
 WaterZone water_zone(const datalib::WallBlock& b, const InclinedSection& s, double water,
                      PieceTableMode mode) {
   if (mode == PieceTableMode::kWeight) return WaterZone::kWhole;
-  if (level_at_or_below(water, b.wh[1])) return WaterZone::kSlab;
-  if (level_below(water, b.wh[2])) return WaterZone::kBelowIncline;
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  if (level_at_or_below(water, d.Ts)) return WaterZone::kSlab;
+  if (level_below(water, d.Hv)) return WaterZone::kBelowIncline;
   if (level_at_or_below(water, s.p[4].y)) return WaterZone::kIncline;
   if (level_at_or_below(water, s.p[3].y)) return WaterZone::kCounterfortTop;
   return WaterZone::kWhole;
@@ -150,15 +153,16 @@ struct InclinedLengths {
 InclinedLengths inclined_lengths(const datalib::WallBlock& b, const InclinedSection& s,
                                  WaterZone zone, double water) {
   const auto& p = s.p;
-  const double ts = b.wh[1];
-  const double width = b.wb[0];
-  const double tw = b.wb[1];
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  const double ts = d.Ts;
+  const double width = d.B;
+  const double tw = d.Tw;
   InclinedLengths k{};
   k.s1 = distance(p[1], p[13]);
   k.s2 = distance(p[2], p[13]);
   k.s3 = distance(p[3], p[14]);
   k.hc = std::abs(ts - p[4].y);
-  k.hv = b.wh[2] - ts;
+  k.hv = d.Hv - ts;
   k.hb = p[16].y - ts;
   k.bt1 = std::abs(p[14].x - p[11].x);
   k.bc = std::abs(width - p[11].x) - k.bt1;
@@ -166,10 +170,10 @@ InclinedLengths inclined_lengths(const datalib::WallBlock& b, const InclinedSect
   k.bh2 = std::abs(p[10].x - p[12].x);
   k.bh3 = std::abs(p[10].x - p[11].x);
   k.bw = std::abs(p[11].x);
-  k.lh = b.wl[0] - b.count_x * (2 * b.ws[0] + b.wl[1]);
+  k.lh = d.L - b.count_x * (2 * d.C + d.Tc);
   k.slab = ts;
-  k.bk = b.wb[3];
-  k.hk = b.wh[3];
+  k.bk = d.Bk;
+  k.hk = d.Hk;
   k.xq = p[14].x;
   k.row4_width = tw / std::cos(s.theta);
   k.row1_top = p[3];
@@ -236,11 +240,12 @@ std::vector<CaissonMemberRow> inclined_member_rows(const datalib::WallBlock& b,
                                                    PieceTableMode mode) {
   const auto& p = s.p;
   const double sn = std::sin(s.theta), cs = std::cos(s.theta), tn = std::tan(s.theta);
-  const double ts = b.wh[1];
-  const double width = b.wb[0], tw = b.wb[1];
-  const double length = b.wl[0], tc = b.wl[1], c = b.ws[0];
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  const double ts = d.Ts;
+  const double width = d.B, tw = d.Tw;
+  const double length = d.L, tc = d.Tc, c = d.C;
   const int n = b.count_x;
-  const int f = std::abs(b.wh[2] - ts) >= 0.0001 ? 1 : 0;
+  const int f = std::abs(d.Hv - ts) >= 0.0001 ? 1 : 0;
   const int m = k.bk > 0.0 && k.hk > 0.0 ? n : 0;
   const double g = lblock_concrete_weight(b, mode);
   std::vector<CaissonMemberRow> rows;
@@ -320,9 +325,10 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
                                PieceTableMode mode, std::vector<CaissonMemberRow>& rows) {
   const auto& p = s.p;
   const double tn = std::tan(s.theta);
-  const double ts = b.wh[1];
-  const double width = b.wb[0];
-  const double length = b.wl[0], tc = b.wl[1], c = b.ws[0];
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  const double ts = d.Ts;
+  const double width = d.B;
+  const double length = d.L, tc = d.Tc, c = d.C;
   const int n = b.count_x;
   std::vector<CaissonMemberRow> slab_haunches(rows.begin() + 12, rows.begin() + 16);
   const std::vector<CaissonMemberRow> above_water = slab_haunch_parts_above(s, ts, c, rows);
@@ -407,8 +413,11 @@ void write_section_dump(const datalib::WallBlock& b, const InclinedSection& s,
   }
   datalib::print_output(out, "\n");
   datalib::print_output(out, ",wh[i],wb[i],wl[i],ws[i]\n");
-  const std::array<double, 4> wh = {b.wh[0], k.slab, b.wh[2], b.wh[0] - b.wh[2]};
-  const std::array<double, 4> wb = {b.wb[0], b.wb[1], b.wb[2], k.bt1};
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  const std::array<double, 4> wh = {d.H, k.slab, d.Hv, d.H - d.Hv};
+  const std::array<double, 4> wb = {d.B, d.Tw, d.Bs, k.bt1};
+  // Beside the working heights and widths the dump lists the stored groups wl and ws
+  // whole, in their order, the places the block does not use included.
   for (int i = 0; i < 15; ++i) {
     const bool held = i < 4;
     datalib::print_output(out, "%d,%1.10f,%1.10f,%1.10f,%1.10f\n", i, held ? wh[i] : 0.0,

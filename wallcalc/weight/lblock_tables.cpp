@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/inclined_lblock_tables.h"
@@ -64,21 +65,17 @@ constexpr size_t kMemberNameBytes = 16;
 
 using datalib::residual_water_level;
 
-// The dimensions of a block of sub-type 1, 2 or 4 (or any other value but 3), local.
-struct LBlockDimensions {
-  double h, ts, hr, tf;                  // heights: block, slab, heel part, footing
-  double b, tw, bc, bf;                  // widths: slab, front wall, counterfort top, footing
-  double length, tc;                     // block length, counterfort thickness
-  double c, cf;                          // haunch leg, footing haunch height
+// The dimensions of a block of sub-type 1, 2 or 4 (or any other value but 3), with the
+// counterfort count and the sloping part of a counterfort the tables derive from them.
+struct LBlockTableDimensions : datalib::LBlockDimensions {
   int n;                                 // counterforts
   double bt = 0.0;                       // width of the sloping part of a counterfort
   double ht = 0.0;                       // its height
-  double x0() const { return bf + tw; }  // back face of the front wall
+  double x0() const { return Bf + Tw; }  // back face of the front wall
 };
 
-LBlockDimensions dimensions_of(const datalib::WallBlock& b) {
-  LBlockDimensions d{b.wh[0], b.wh[1], b.wh[2], b.wh[3], b.wb[0], b.wb[1],  b.wb[2],
-                     b.wb[3], b.wl[0], b.wl[1], b.ws[0], b.ws[1], b.count_x};
+LBlockTableDimensions dimensions_of(const datalib::WallBlock& b) {
+  LBlockTableDimensions d{datalib::lblock_dimensions(b), b.count_x};
   d.bt = counterfort_sloping_width(b);
   d.ht = counterfort_sloping_height(b);
   return d;
@@ -95,34 +92,34 @@ struct CounterfortCut {
 // the water in the sloping part its width at the water; below the sloping part the
 // full width up to the water. The level decides (not the width at the water, which a
 // counterfort without a sloping part, or the rounding, leaves at Bc above the top).
-CounterfortCut counterfort_cut(const LBlockDimensions& d, double y0, PieceTableMode mode) {
-  const CounterfortCut whole{d.bc, d.bt, d.ht, d.hr};
+CounterfortCut counterfort_cut(const LBlockTableDimensions& d, double y0, PieceTableMode mode) {
+  const CounterfortCut whole{d.Bc, d.bt, d.ht, d.Hr};
   if (mode == PieceTableMode::kWeight) return whole;
   const double water = residual_water_level();
-  const double top = y0 + d.h;
+  const double top = y0 + d.H;
   if (level_at_or_below(top, water)) return whole;
-  if (level_at_or_below(water, y0 + d.ts + d.hr)) {
-    return {d.bc + d.bt, 0.0, 0.0, without_noise(water - (y0 + d.ts))};
+  if (level_at_or_below(water, y0 + d.Ts + d.Hr)) {
+    return {d.Bc + d.bt, 0.0, 0.0, without_noise(water - (y0 + d.Ts))};
   }
-  const double w = datalib::round_to_thousandth(d.bt / d.ht * (top - water) + d.bc);
-  return {w, d.bc + d.bt - w, water - (y0 + d.ts + d.hr), d.hr};
+  const double w = datalib::round_to_thousandth(d.bt / d.ht * (top - water) + d.Bc);
+  return {w, d.Bc + d.bt - w, water - (y0 + d.Ts + d.Hr), d.Hr};
 }
 
 // The counterfort width at the local level t, at most Bc + Bt; a counterfort without a
 // sloping part is Bc + Bt wide throughout.
-double counterfort_width_at(const LBlockDimensions& d, double t) {
-  if (d.ht == 0.0) return d.bc + d.bt;
-  const double w = datalib::round_to_thousandth(d.bt / d.ht * (d.h - t) + d.bc);
-  return std::min(w, d.bc + d.bt);
+double counterfort_width_at(const LBlockTableDimensions& d, double t) {
+  if (d.ht == 0.0) return d.Bc + d.bt;
+  const double w = datalib::round_to_thousandth(d.bt / d.ht * (d.H - t) + d.Bc);
+  return std::min(w, d.Bc + d.bt);
 }
 
 // The corner haunch centroid: at a third of the leg, or 5/8 across and 3/8 up when
 // the KESON switch asks for it.
-double corner_haunch_x(const LBlockDimensions& d) {
-  return switches.keson_switch != 0 ? d.x0() + 5 * d.c / 8 : d.x0() + d.c / 3;
+double corner_haunch_x(const LBlockTableDimensions& d) {
+  return switches.keson_switch != 0 ? d.x0() + 5 * d.C / 8 : d.x0() + d.C / 3;
 }
-double corner_haunch_y(const LBlockDimensions& d) {
-  return switches.keson_switch != 0 ? d.ts + 3 * d.c / 8 : d.ts + d.c / 3;
+double corner_haunch_y(const LBlockTableDimensions& d) {
+  return switches.keson_switch != 0 ? d.Ts + 3 * d.C / 8 : d.Ts + d.C / 3;
 }
 
 // The horizontal and corner haunch rows of a member list or of the lowest layer part:
@@ -130,11 +127,11 @@ double corner_haunch_y(const LBlockDimensions& d) {
 // stand wholly above the water (share 1), and each followed by its part above the
 // water, counted against it, when R.W.L. cuts them (0 < share < 1). Their apex lies on
 // the back face of the front wall at the haunch top.
-void add_slab_haunch_rows(const LBlockDimensions& d, double unit_weight, int sign, double share,
-                          const std::array<const char*, 6>& names,
+void add_slab_haunch_rows(const LBlockTableDimensions& d, double unit_weight, int sign,
+                          double share, const std::array<const char*, 6>& names,
                           std::vector<CaissonMemberRow>& rows) {
   const double x0 = d.x0();
-  const double top = d.ts + d.c;
+  const double top = d.Ts + d.C;
   const int n = share == 1.0 ? 0 : d.n;
   const int along = share == 1.0 ? 0 : 1;
   auto add = [&](const char* name, double b, double l, double h, int count, int divisor, double x,
@@ -146,20 +143,19 @@ void add_slab_haunch_rows(const LBlockDimensions& d, double unit_weight, int sig
       rows.push_back(haunch_part_above_water(rows.back(), name, share, x0, top, legs));
     }
   };
-  const double across = d.b - d.tw - d.c;
-  add(names[0], across, d.c, d.c, 2 * n, 2, x0 + d.c + across / 2, d.ts + d.c / 3);
+  const double across = d.B - d.Tw - d.C;
+  add(names[0], across, d.C, d.C, 2 * n, 2, x0 + d.C + across / 2, d.Ts + d.C / 3);
   add_part_above(names[1], HaunchLegs::kLengthAndHeight);
-  add(names[2], d.c, d.length - (2 * d.c + d.tc) * d.n, d.c, along, 2, x0 + d.c / 3,
-      d.ts + d.c / 3);
+  add(names[2], d.C, d.L - (2 * d.C + d.Tc) * d.n, d.C, along, 2, x0 + d.C / 3, d.Ts + d.C / 3);
   add_part_above(names[3], HaunchLegs::kWidthAndHeight);
-  add(names[4], d.c, d.c, d.c, 2 * n, 3, corner_haunch_x(d), corner_haunch_y(d));
+  add(names[4], d.C, d.C, d.C, 2 * n, 3, corner_haunch_x(d), corner_haunch_y(d));
   add_part_above(names[5], HaunchLegs::kAll);
 }
 
 // The parts above the water of the horizontal and corner haunches (0 < share < 1) as
 // deductions of the layer part whose bottom is the water: the fill that they displace
 // there is moist fill.
-void add_slab_haunch_parts_above(const LBlockDimensions& d, double unit_weight, double share,
+void add_slab_haunch_parts_above(const LBlockTableDimensions& d, double unit_weight, double share,
                                  std::vector<CaissonMemberRow>& rows) {
   std::vector<CaissonMemberRow> whole;
   add_slab_haunch_rows(d, unit_weight, 1, 0.0,
@@ -169,7 +165,7 @@ void add_slab_haunch_parts_above(const LBlockDimensions& d, double unit_weight, 
                              HaunchLegs::kAll};
   for (size_t i = 0; i < whole.size(); ++i) {
     rows.push_back(
-        haunch_part_above_water(whole[i], whole[i].name, share, d.x0(), d.ts + d.c, legs[i]));
+        haunch_part_above_water(whole[i], whole[i].name, share, d.x0(), d.Ts + d.C, legs[i]));
   }
 }
 
@@ -177,29 +173,29 @@ void add_slab_haunch_parts_above(const LBlockDimensions& d, double unit_weight, 
 // buoyancy mode the footing counts up to the water and its haunch, standing on the
 // footing against the front wall, less its part above the water; with the water
 // inside the base slab only the slab, the footing and its haunch count.
-void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, PieceTableMode mode,
-                     bool in_slab, double haunch_share, std::vector<CaissonMemberRow>& rows) {
+void add_member_rows(const datalib::WallBlock& blk, const LBlockTableDimensions& d,
+                     PieceTableMode mode, bool in_slab, double haunch_share,
+                     std::vector<CaissonMemberRow>& rows) {
   const double g = lblock_concrete_weight(blk, mode);
   const double depth = residual_water_level() - blk.origin_y;
   const CounterfortCut cut =
       in_slab ? CounterfortCut{0, 0, 0, 0} : counterfort_cut(d, blk.origin_y, mode);
   const double x0 = d.x0();
   const double wall = cut.h + cut.c;
-  const double slab = in_slab ? depth : d.ts;
+  const double slab = in_slab ? depth : d.Ts;
   const int n = d.n;
   auto add = [&](const char* name, double b, double l, double h, int count, int divisor, double x,
                  double y) {
     rows.push_back(member_row(name, b, l, h, in_slab ? 0 : count, divisor, g, x, y));
   };
-  rows.push_back(
-      member_row("底  版          ", d.b, d.length, slab, 1, 1, g, d.bf + d.b / 2, slab / 2));
-  add("前  壁          ", d.tw, d.length, wall, 1, 1, d.bf + d.tw / 2, d.ts + wall / 2);
-  add("扶  壁    （縦）", cut.w, d.tc, wall, n, 1, x0 + cut.w / 2, d.ts + wall / 2);
+  rows.push_back(member_row("底  版          ", d.B, d.L, slab, 1, 1, g, d.Bf + d.B / 2, slab / 2));
+  add("前  壁          ", d.Tw, d.L, wall, 1, 1, d.Bf + d.Tw / 2, d.Ts + wall / 2);
+  add("扶  壁    （縦）", cut.w, d.Tc, wall, n, 1, x0 + cut.w / 2, d.Ts + wall / 2);
   const int sloping = cut.r == 0.0 ? 0 : n;
-  add("扶  壁  （三角）", cut.r, d.tc, cut.c, sloping, 2, x0 + cut.w + cut.r / 3,
-      d.ts + cut.h + cut.c / 3);
-  add("扶  壁    （横）", cut.r, d.tc, cut.h, sloping, 1, x0 + cut.w + cut.r / 2, d.ts + cut.h / 2);
-  add("垂直ハンチ      ", d.c, d.c, wall, 2 * n, 2, x0 + d.c / 3, d.ts + wall / 2);
+  add("扶  壁  （三角）", cut.r, d.Tc, cut.c, sloping, 2, x0 + cut.w + cut.r / 3,
+      d.Ts + cut.h + cut.c / 3);
+  add("扶  壁    （横）", cut.r, d.Tc, cut.h, sloping, 1, x0 + cut.w + cut.r / 2, d.Ts + cut.h / 2);
+  add("垂直ハンチ      ", d.C, d.C, wall, 2 * n, 2, x0 + d.C / 3, d.Ts + wall / 2);
   const size_t haunches = rows.size();
   add_slab_haunch_rows(d, g, 1, haunch_share,
                        {"水平ハンチ横断側", "  水上部（横断）", "水平ハンチ縦断側",
@@ -210,25 +206,25 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
   }
   if (blk.sub_type != 4) {
     const bool buoyancy = mode == PieceTableMode::kBuoyancy;
-    const double footing = buoyancy && level_below(depth, d.tf) ? depth : d.tf;
+    const double footing = buoyancy && level_below(depth, d.Tf) ? depth : d.Tf;
     rows.push_back(
-        member_row("フーチング      ", d.bf, d.length, footing, 1, 1, g, d.bf / 2, footing / 2));
+        member_row("フーチング      ", d.Bf, d.L, footing, 1, 1, g, d.Bf / 2, footing / 2));
     double haunch_width = 0.0;
     double haunch_x = 0.0;
     if (blk.sub_type == 1) {
-      haunch_width = d.cf;
-      haunch_x = d.bf - d.cf / 3;
+      haunch_width = d.Cf;
+      haunch_x = d.Bf - d.Cf / 3;
     } else if (blk.sub_type == 2) {
-      haunch_width = d.bf;
-      haunch_x = 2 * d.bf / 3;
+      haunch_width = d.Bf;
+      haunch_x = 2 * d.Bf / 3;
     }
     // Its apex lies on the front face of the front wall at the haunch top.
-    const double share = buoyancy ? haunch_share_above_water(depth - d.tf, d.cf) : 0.0;
-    rows.push_back(member_row("フーチングハンチ", haunch_width, d.length, d.cf,
-                              share == 1.0 ? 0 : 1, 2, g, haunch_x, d.tf + d.cf / 3));
+    const double share = buoyancy ? haunch_share_above_water(depth - d.Tf, d.Cf) : 0.0;
+    rows.push_back(member_row("フーチングハンチ", haunch_width, d.L, d.Cf, share == 1.0 ? 0 : 1, 2,
+                              g, haunch_x, d.Tf + d.Cf / 3));
     if (share > 0.0 && share < 1.0 && haunch_width > 0.0) {
-      rows.push_back(haunch_part_above_water(rows.back(), "水上部ﾌｰﾁﾝｸﾞﾊﾝﾁ", share, d.bf,
-                                             d.tf + d.cf, HaunchLegs::kWidthAndHeight));
+      rows.push_back(haunch_part_above_water(rows.back(), "水上部ﾌｰﾁﾝｸﾞﾊﾝﾁ", share, d.Bf,
+                                             d.Tf + d.Cf, HaunchLegs::kWidthAndHeight));
     }
   }
   rows.back().mark = kGroupEndRow;
@@ -240,18 +236,18 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockDimensions& d, P
 // part the horizontal and corner haunches, which stand on the slab within C of it,
 // each less the share of its legs above the water (haunch_share). The part whose
 // bottom is the water takes off those parts above the water (above_water_share).
-void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, double t1, bool lowest,
-                     double haunch_share, double above_water_share,
+void add_layer_group(const LBlockTableDimensions& d, const LBlockLayerPart& part, double t1,
+                     bool lowest, double haunch_share, double above_water_share,
                      std::vector<CaissonMemberRow>& rows) {
   const double t = part.thickness;
   const double t2 = t1 - t;
-  const double heel_top = d.ts + d.hr;
+  const double heel_top = d.Ts + d.Hr;
   auto in_sloping_part = [&](double level) {
-    return level_at_or_below(level, d.h) && level_below(heel_top, level);
+    return level_at_or_below(level, d.H) && level_below(heel_top, level);
   };
   const int top_class = in_sloping_part(t1) ? 1 : 2;
   int bottom_class = in_sloping_part(t2)                                              ? 1
-                     : level_at_or_below(t2, heel_top) && level_below(d.ts + d.c, t2) ? 2
+                     : level_at_or_below(t2, heel_top) && level_below(d.Ts + d.C, t2) ? 2
                                                                                       : 3;
   if (bottom_class == 3 && !lowest) bottom_class = 2;
   if (top_class == 2 && bottom_class == 1) return;
@@ -260,22 +256,22 @@ void add_layer_group(const LBlockDimensions& d, const LBlockLayerPart& part, dou
   const double a = std::max(without_noise(t1 - heel_top), 0.0);
   const double b = std::max(without_noise(heel_top - t2), 0.0);
   const double x0 = d.x0();
-  const double fill = d.b - d.tw;
+  const double fill = d.B - d.Tw;
   const double g = part.unit_weight;
   const int n = d.n;
   auto add = [&](std::string_view name, double bb, double l, double h, int count, int divisor,
                  double x,
                  double y) { rows.push_back(member_row(name, bb, l, h, count, divisor, g, x, y)); };
-  add(part.name, fill, d.length, t, 1, 1, x0 + fill / 2, t2 + t / 2);
-  add("      扶壁   縦 ", w1, d.tc, t, n, -1, top_class == 1 ? x0 + w1 / 2 : x0 + fill / 2,
+  add(part.name, fill, d.L, t, 1, 1, x0 + fill / 2, t2 + t / 2);
+  add("      扶壁   縦 ", w1, d.Tc, t, n, -1, top_class == 1 ? x0 + w1 / 2 : x0 + fill / 2,
       t2 + t / 2);
   if (top_class == 1 && bottom_class == 1) {
-    add("      扶壁  三角", w2 - w1, d.tc, t, n, -2, x0 + w1 + (w2 - w1) / 3, t2 + t / 3);
+    add("      扶壁  三角", w2 - w1, d.Tc, t, n, -2, x0 + w1 + (w2 - w1) / 3, t2 + t / 3);
   } else if (top_class == 1) {
-    add("      扶壁  三角", w2 - w1, d.tc, a, n, -2, x0 + w1 + (w2 - w1) / 3, t2 + b + a / 3);
-    add("      扶壁   横 ", w2 - w1, d.tc, b, n, -1, x0 + w1 + (w2 - w1) / 2, t2 + b / 2);
+    add("      扶壁  三角", w2 - w1, d.Tc, a, n, -2, x0 + w1 + (w2 - w1) / 3, t2 + b + a / 3);
+    add("      扶壁   横 ", w2 - w1, d.Tc, b, n, -1, x0 + w1 + (w2 - w1) / 2, t2 + b / 2);
   }
-  add("      垂直ハンチ", d.c, d.c, t, 2 * n, -2, x0 + d.c / 3, t2 + t / 2);
+  add("      垂直ハンチ", d.C, d.C, t, 2 * n, -2, x0 + d.C / 3, t2 + t / 2);
   if (bottom_class == 3) {
     add_slab_haunch_rows(d, g, -1, haunch_share,
                          {"    水平ハンチ横", "    水上部（横）", "    水平ハンチ縦",
@@ -308,11 +304,13 @@ CaissonMemberRow haunch_part_above_water(const CaissonMemberRow& haunch, std::st
 }
 
 double counterfort_sloping_width(const datalib::WallBlock& b) {
-  return without_noise(b.wb[0] - b.wb[1] - b.wb[2]);
+  const datalib::LBlockDimensions d = datalib::lblock_dimensions(b);
+  return without_noise(d.B - d.Tw - d.Bc);
 }
 
 double counterfort_sloping_height(const datalib::WallBlock& b) {
-  return without_noise(b.wh[0] - b.wh[1] - b.wh[2]);
+  const datalib::LBlockDimensions d = datalib::lblock_dimensions(b);
+  return without_noise(d.H - d.Ts - d.Hr);
 }
 
 std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& b, double top,
@@ -370,20 +368,20 @@ int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode
     write_inclined_lblock_tables(block, document, mode);
     return 0;
   }
-  const LBlockDimensions d = dimensions_of(b);
+  const LBlockTableDimensions d = dimensions_of(b);
   // R.W.L. above the block bottom; inside the base slab no fill lies below it.
   const double depth = water - b.origin_y;
   const bool buoyancy = mode == PieceTableMode::kBuoyancy;
-  const bool in_slab = buoyancy && level_below(depth, d.ts);
+  const bool in_slab = buoyancy && level_below(depth, d.Ts);
   // The share of the legs of the haunches on the slab above the water. The weight
   // table splits them only where the water stands within C of the slab top.
-  const double share = in_slab ? 0.0 : haunch_share_above_water(depth - d.ts, d.c);
+  const double share = in_slab ? 0.0 : haunch_share_above_water(depth - d.Ts, d.C);
   const bool split = buoyancy || (share > 0.0 && share < 1.0);
   std::vector<CaissonMemberRow> rows;
   add_member_rows(b, d, mode, in_slab, buoyancy ? share : 0.0, rows);
   if (!in_slab) {
-    const std::vector<LBlockLayerPart> parts = lblock_layer_parts(b, b.origin_y + d.h, water, mode);
-    double level = d.h;
+    const std::vector<LBlockLayerPart> parts = lblock_layer_parts(b, b.origin_y + d.H, water, mode);
+    double level = d.H;
     for (size_t k = 0; k < parts.size(); ++k) {
       const bool lowest = k + 1 == parts.size();
       const double bottom = level - parts[k].thickness;

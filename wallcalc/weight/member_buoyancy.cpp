@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
 #include "datalib/rounding.h"
@@ -59,28 +60,33 @@ int write_polygon_buoyancy(int block, ReportDocument& document) {
 
 Submergence submergence_zone(const datalib::WallBlock& b) {
   const double water = residual_water_level();
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
   const double base = b.origin_y;
-  const double top = base + b.wh[0];
-  const double footing_top = base + b.wh[2];
-  const double haunch_top = footing_top + b.ws[2];
+  const double top = base + d.H;
+  const double footing_top = base + d.Tf;
+  const double haunch_top = footing_top + d.Cf;
   Submergence s;
   if (water > top) {
-    s = {0, b.wh[0], b.wh[2], 0.0};
+    s = {0, d.H, d.Tf, 0.0};
   } else if (water > haunch_top) {
-    s = {1, water - base, b.wh[2], 0.0};
+    s = {1, water - base, d.Tf, 0.0};
   } else if (water > footing_top) {
-    s = {2, water - base, b.wh[2], haunch_top - water};
+    s = {2, water - base, d.Tf, haunch_top - water};
   } else if (water > base) {
     s = {3, water - base, water - base, 0.0};
   }
   return s;
 }
 
-Submergence full_heights(const datalib::WallBlock& b) { return {4, b.wh[0], b.wh[2], 0.0}; }
+Submergence full_heights(const datalib::WallBlock& b) {
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  return {4, d.H, d.Tf, 0.0};
+}
 
 HaunchWidths footing_haunch_widths(const datalib::WallBlock& b, double dry_haunch) {
-  const double bf = b.wb[1];
-  const double hf = b.ws[2];
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  const double bf = d.Bf;
+  const double hf = d.Cf;
   switch (b.sub_type) {
     case 1:
     case 3:
@@ -99,9 +105,10 @@ HaunchWidths footing_haunch_widths(const datalib::WallBlock& b, double dry_haunc
 
 FootingCentroids footing_centroids(const datalib::WallBlock& b, double dry_haunch,
                                    const HaunchWidths& widths) {
-  const double bc = b.wb[0];
-  const double bf = b.wb[1];
-  const double hf = b.ws[2];
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  const double bc = d.B;
+  const double bf = d.Bf;
+  const double hf = d.Cf;
   const double e = dry_haunch;
   switch (b.sub_type) {
     case 1:
@@ -159,9 +166,10 @@ int write_caisson_buoyancy_tables(int block, ReportDocument& document) {
     return -1;
   }
   const double water_weight = design.conditions.water_unit_weight;
-  const double bc = b.wb[0];
-  const double bf = b.wb[1];
-  const double hf = b.ws[2];
+  const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+  const double bc = d.B;
+  const double bf = d.Bf;
+  const double hf = d.Cf;
   const int footings = footing_count(b.sub_type);
   const HaunchWidths widths = footing_haunch_widths(b, s.dry_haunch);
   const FootingCentroids fx = footing_centroids(b, s.dry_haunch, widths);

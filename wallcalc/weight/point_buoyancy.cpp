@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/work_arrays.h"
@@ -63,12 +64,13 @@ int write_plane_buoyancy_page(int point, ReportDocument& document) {
     const datalib::WallBlock& b = design.blocks[j];
     const bool whole_length = buoyancy_covers_whole_length(b.block_type);
     const double arm = datalib::round_to_thousandth(buoyancy.centroid_x - p.x);
-    const double wv = datalib::round_to_thousandth(whole_length ? buoyancy.total_weight / b.wl[0]
+    const double length = datalib::member_block_length(b);
+    const double wv = datalib::round_to_thousandth(whole_length ? buoyancy.total_weight / length
                                                                 : buoyancy.total_weight);
     const double moment = datalib::round_to_thousandth(wv * arm);
     if (whole_length) {
       page.print("   │ %c│%-16s│%10.3f / %6.3f %10.3f│%8.3f│%10.3f│\n", block_letter(j),
-                 b.name.c_str(), buoyancy.total_weight, b.wl[0], wv, arm, moment);
+                 b.name.c_str(), buoyancy.total_weight, length, wv, arm, moment);
     } else {
       page.print("   │ %c│%-16s│                    %10.3f│%8.3f│%10.3f│\n", block_letter(j),
                  b.name.c_str(), wv, arm, moment);

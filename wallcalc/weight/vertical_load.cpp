@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/run_state.h"
@@ -45,7 +46,7 @@ bool weighs_whole_length(int block_type) {
 double weight_per_metre(int block, double total_weight) {
   const datalib::WallBlock& b = design.blocks[block];
   if (weighs_whole_length(b.block_type))
-    return datalib::round_to_thousandth(total_weight / b.wl[0]);
+    return datalib::round_to_thousandth(total_weight / datalib::member_block_length(b));
   return datalib::round_to_thousandth(total_weight);
 }
 
@@ -85,7 +86,8 @@ int sum_point_weight_forces(int point, ReportDocument& document) {
     const double moment = datalib::round_to_thousandth(w * arm);
     if (weighs_whole_length(b.block_type)) {
       page.print("   │ %c│%-16s│%12.3f / %6.3f %10.3f│%8.3f│%10.3f│\n", block_letter(j),
-                 b.name.c_str(), weight.total_weight, b.wl[0], w, arm, moment);
+                 b.name.c_str(), weight.total_weight, datalib::member_block_length(b), w, arm,
+                 moment);
     } else {
       page.print("   │ %c│%-16s│                      %10.3f│%8.3f│%10.3f│\n", block_letter(j),
                  b.name.c_str(), w, arm, moment);

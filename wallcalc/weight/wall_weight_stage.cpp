@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/polygon_division.h"
@@ -89,8 +90,9 @@ std::string dimension_text(double value) {
 void check_lblock_dimensions(int block) {
   const datalib::WallBlock& b = design.blocks[block];
   if (b.sub_type == 3) {
-    const double incline = b.wh[0] - b.wh[2];
-    if (incline < 0.0 || (incline == 0.0 && b.wb[2] != 0.0)) {
+    const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+    const double incline = d.H - d.Hv;
+    if (incline < 0.0 || (incline == 0.0 && d.Bs != 0.0)) {
       reject_dimension(block, "前壁傾斜部の高さ H－Hv", dimension_text(incline).c_str());
     }
     const double back_face = without_noise(inclined_back_face_at_slab(b));
@@ -122,17 +124,19 @@ void check_weight_dimensions() {
     const datalib::WallBlock& b = design.blocks[block];
     // The sums per check point divide the whole-length weight by L for every block
     // they count, also one flagged 2 only.
-    if (weighs_whole_length(b.block_type) && block_in_any_point_sum(block) && !(b.wl[0] > 0.0)) {
+    const double length = datalib::member_block_length(b);
+    if (weighs_whole_length(b.block_type) && block_in_any_point_sum(block) && !(length > 0.0)) {
       char value[32];
-      std::snprintf(value, sizeof value, "%.3f", b.wl[0]);
+      std::snprintf(value, sizeof value, "%.3f", length);
       reject_dimension(block, "ブロック長 L", value);
     }
     if (!block_participates(block)) continue;
     // The floating check of a caisson divides by its waterplane B·L and by γw.
     if (b.block_type == datalib::kCaissonBlock) {
-      if (!(b.wb[0] > 0.0)) {
+      const double width = datalib::caisson_dimensions(b).B;
+      if (!(width > 0.0)) {
         char value[32];
-        std::snprintf(value, sizeof value, "%.3f", b.wb[0]);
+        std::snprintf(value, sizeof value, "%.3f", width);
         reject_dimension(block, "ブロック幅 B", value);
       }
       reject_nonpositive_water_unit_weight();
