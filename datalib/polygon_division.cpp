@@ -113,8 +113,7 @@ bool lies_in_slice(const Point& h, const SliceCorners& c) {
 // way that the slice would cut through the rest of the outline. A point on the left
 // side whose edges both stay at or left of it, and a point on the right side whose
 // following edge runs along that side, only touch the slice.
-bool slice_obstructed(const DivisionState& s, const SliceCorners& c, int w, int p, int r1,
-                      int r2) {
+bool slice_obstructed(const DivisionState& s, const SliceCorners& c, int w, int p, int r1, int r2) {
   for (int h = 0; h < s.count; ++h) {
     if (h == w || h == p || h == r1 || h == r2) continue;
     const Point& point = s.current[h];
@@ -132,9 +131,8 @@ bool slice_obstructed(const DivisionState& s, const SliceCorners& c, int w, int 
 void add_piece(DivisionState& s, int kind, double centroid_x, double centroid_y, double base,
                double height, double sort_key) {
   s.pieces->push_back(PolygonPiece{centroid_x / kMillimetresPerMetre,
-                                   centroid_y / kMillimetresPerMetre,
-                                   base / kMillimetresPerMetre, height / kMillimetresPerMetre,
-                                   kind});
+                                   centroid_y / kMillimetresPerMetre, base / kMillimetresPerMetre,
+                                   height / kMillimetresPerMetre, kind});
   s.sort_keys.push_back(sort_key / kMillimetresPerMetre);
 }
 
@@ -150,12 +148,12 @@ void add_line(DivisionState& s, const Point& from, const Point& to) {
 // A triangle with a vertical side: base the side, height the width, exchanged when
 // the apex is level with an end of the side, so that a right triangle gives its
 // horizontal leg as the base.
-void add_triangle(DivisionState& s, const Point& p1, const Point& p2, const Point& p3,
-                  double side, double width, bool exchange, double sort_key) {
+void add_triangle(DivisionState& s, const Point& p1, const Point& p2, const Point& p3, double side,
+                  double width, bool exchange, double sort_key) {
   double base = exchange ? width : side;
   double height = exchange ? side : width;
-  add_piece(s, kTrianglePiece, (p1.x + p2.x + p3.x) / 3.0, (p1.y + p2.y + p3.y) / 3.0, base,
-            height, sort_key);
+  add_piece(s, kTrianglePiece, (p1.x + p2.x + p3.x) / 3.0, (p1.y + p2.y + p3.y) / 3.0, base, height,
+            sort_key);
 }
 
 // A slice with both sides standing and neither edge crossing the other's level: an
@@ -171,8 +169,8 @@ void emit_trapezoid(DivisionState& s, const SliceCorners& c, double sort_key) {
   const bool lower = std::fabs(a2.y - a1.y) > kExtentTolerance;
   if (upper) {
     double cx = b1.y <= b2.y ? (2.0 * b2.x + b1.x) / 3.0 : (2.0 * b1.x + b2.x) / 3.0;
-    add_piece(s, kTrianglePiece, cx, (b1.y + b2.y + b_low) / 3.0, b2.x - b1.x,
-              b_high - b_low, sort_key);
+    add_piece(s, kTrianglePiece, cx, (b1.y + b2.y + b_low) / 3.0, b2.x - b1.x, b_high - b_low,
+              sort_key);
     if (b1.y <= b2.y) add_line(s, b2.x, b2.y, b2.x, b1.y);
   }
   if (rectangle) {
@@ -186,8 +184,8 @@ void emit_trapezoid(DivisionState& s, const SliceCorners& c, double sort_key) {
   }
   if (lower) {
     double cx = a2.y <= a1.y ? (2.0 * a2.x + a1.x) / 3.0 : (2.0 * a1.x + a2.x) / 3.0;
-    add_piece(s, kTrianglePiece, cx, (a1.y + a2.y + a_high) / 3.0, a2.x - a1.x,
-              a_high - a_low, sort_key);
+    add_piece(s, kTrianglePiece, cx, (a1.y + a2.y + a_high) / 3.0, a2.x - a1.x, a_high - a_low,
+              sort_key);
     if (a2.y <= a1.y) add_line(s, a2.x, a1.y, a2.x, a2.y);
   }
 }
@@ -203,15 +201,15 @@ void emit_slice(DivisionState& s, const SliceCorners& c) {
   if (right_height < kEqualTolerance) {
     // Triangle pointing right.
     if (left_height > kExtentTolerance) {
-      bool exchange = std::fabs(b2.y - b1.y) < kEqualTolerance ||
-                      std::fabs(b2.y - a1.y) < kEqualTolerance;
+      bool exchange =
+          std::fabs(b2.y - b1.y) < kEqualTolerance || std::fabs(b2.y - a1.y) < kEqualTolerance;
       add_triangle(s, b1, a1, b2, b1.y - a1.y, width, exchange, key);
     }
   } else if (left_height < kEqualTolerance) {
     // Triangle pointing left.
     if (right_height > kExtentTolerance) {
-      bool exchange = std::fabs(b1.y - b2.y) < kEqualTolerance ||
-                      std::fabs(b1.y - a2.y) < kEqualTolerance;
+      bool exchange =
+          std::fabs(b1.y - b2.y) < kEqualTolerance || std::fabs(b1.y - a2.y) < kEqualTolerance;
       add_triangle(s, b1, b2, a2, b2.y - a2.y, width, exchange, key);
       add_line(s, b2, a2);
     }
@@ -318,8 +316,7 @@ void sort_pieces(DivisionState& s) {
 }  // namespace
 
 int divide_block_polygon(std::span<const double> x, std::span<const double> y,
-                         std::vector<PolygonPiece>& pieces,
-                         std::vector<DivisionLine>& lines) {
+                         std::vector<PolygonPiece>& pieces, std::vector<DivisionLine>& lines) {
   pieces.clear();
   lines.clear();
   const size_t n = std::min(x.size(), y.size());

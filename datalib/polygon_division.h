@@ -35,7 +35,6 @@ struct DivisionLine {
 // The outline is read only: the division works on its own copy in millimetres.
 // An outline that cannot be divided ends the run through the error path.
 int divide_block_polygon(std::span<const double> x, std::span<const double> y,
-                         std::vector<PolygonPiece>& pieces,
-                         std::vector<DivisionLine>& lines);
+                         std::vector<PolygonPiece>& pieces, std::vector<DivisionLine>& lines);
 
 }  // namespace datalib

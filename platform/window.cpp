@@ -7,8 +7,7 @@
 
 namespace platform {
 
-Window create_window(std::string_view class_name, std::string_view title, int width,
-                     int height) {
+Window create_window(std::string_view class_name, std::string_view title, int width, int height) {
   return Window{std::string(class_name), std::string(title), width, height, false};
 }
 

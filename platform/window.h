@@ -17,8 +17,7 @@ struct Window {
   bool shown = false;
 };
 
-Window create_window(std::string_view class_name, std::string_view title, int width,
-                     int height);
+Window create_window(std::string_view class_name, std::string_view title, int width, int height);
 void show_window(Window& window);
 // Draws one line of text (CP932) with its top left corner at pixel (x, y).
 void draw_text_line(const Window& window, int x, int y, std::string_view text);

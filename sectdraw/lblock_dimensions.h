@@ -15,7 +15,7 @@ namespace sectdraw {
 // wall (sub-type 3) the views read from it only what both kinds keep in the same place
 // (H, Ts, B, Tw, L, Tc, C) and take its own dimensions from its own view.
 struct LBlockDrawingDimensions : datalib::LBlockDimensions {
-  int n;                 // counterforts
+  int n;  // counterforts
   int sub_type;
   // x[i]: where the haunch at the left of counterfort i leaves the slab, from the
   // block end; the counterforts stand as one group centred on the length.

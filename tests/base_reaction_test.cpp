@@ -1,6 +1,8 @@
 // The base reaction stage: the shape of the reaction and its edge values, the toe
 // pressure check, the document, the paths without a reaction, and the Yes/No question
 // of a resultant behind the base answered as a process.
+#include "wallcalc/bearing/base_reaction.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include "datalib/design_data.h"
 #include "tests/bearing_fixture.h"
 #include "tests/test_support.h"
-#include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
@@ -90,28 +91,28 @@ TEST_F(BearingDocument, TrapezoidDocumentWithoutSections) {
   testing_support::set_wall_base({.resisting = 2500.0, .overturning = 0.0});
   ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
   EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), host_text({
-                                                 "地盤支持力検討　　　　〈常  時〉",
-                                                 "   8   3   5   9   7   3        TEST01",
-                                                 "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
-                                                 "00    2500.000",
-                                                 "01       0.000",
-                                                 "02   500.000",
-                                                 "03   5.000",
-                                                 "04  12.000",
-                                                 "05   1.000",
-                                                 "06  2-6",
-                                                 "$0  VXQ_HSJ1.PFM    VXQ_HSJ1.PZK",
-                                                 "00   1.000",
-                                                 "01  12.000",
-                                                 "02   500.000",
-                                                 "03    62.500",
-                                                 "04    20.834",
-                                                 "$0  VXQ_HSJ4.PFM",
-                                                 "00    62.500",
-                                                 "01   500.000",
-                                                 "02  ≦",
-                                                 "03  ＯＫ",
-                                                 "$E",
+                                            "地盤支持力検討　　　　〈常  時〉",
+                                            "   8   3   5   9   7   3        TEST01",
+                                            "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
+                                            "00    2500.000",
+                                            "01       0.000",
+                                            "02   500.000",
+                                            "03   5.000",
+                                            "04  12.000",
+                                            "05   1.000",
+                                            "06  2-6",
+                                            "$0  VXQ_HSJ1.PFM    VXQ_HSJ1.PZK",
+                                            "00   1.000",
+                                            "01  12.000",
+                                            "02   500.000",
+                                            "03    62.500",
+                                            "04    20.834",
+                                            "$0  VXQ_HSJ4.PFM",
+                                            "00    62.500",
+                                            "01   500.000",
+                                            "02  ≦",
+                                            "03  ＯＫ",
+                                            "$E",
                                         }));
 }
 
@@ -124,29 +125,29 @@ TEST_F(BearingDocument, HeelTriangleFormAndAnOutResult) {
   testing_support::set_wall_base({.resisting = 5000.0, .overturning = 500.0});
   ASSERT_EQ(wallcalc::compute_bearing_capacity_stage(), 0);
   EXPECT_EQ(read_bytes("VXQ07HSJ.PDT"), host_text({
-                                                 "地盤支持力検討　　　　〈常  時〉",
-                                                 "   8   3   5   9   7   3        TEST01",
-                                                 "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
-                                                 "00    5000.000",
-                                                 "01     500.000",
-                                                 "02   500.000",
-                                                 "03   9.000",
-                                                 "04  12.000",
-                                                 "05  -3.000",
-                                                 "06  2-6",
-                                                 "$0  VXQ_HSJ7.PFM",
-                                                 "00   500.000",
-                                                 "01   9.000",
-                                                 "02   111.112",
-                                                 "03   9.000",
-                                                 "04  12.000",
-                                                 "05   3.000",
-                                                 "$0  VXQ_HSJ4.PFM",
-                                                 "00   111.112",
-                                                 "01   100.000",
-                                                 "02  ＞",
-                                                 "03  ＯＵＴ",
-                                                 "$E",
+                                            "地盤支持力検討　　　　〈常  時〉",
+                                            "   8   3   5   9   7   3        TEST01",
+                                            "$1  VXQ_HSJ5.PFM    VXQ_HSJ0.PZK",
+                                            "00    5000.000",
+                                            "01     500.000",
+                                            "02   500.000",
+                                            "03   9.000",
+                                            "04  12.000",
+                                            "05  -3.000",
+                                            "06  2-6",
+                                            "$0  VXQ_HSJ7.PFM",
+                                            "00   500.000",
+                                            "01   9.000",
+                                            "02   111.112",
+                                            "03   9.000",
+                                            "04  12.000",
+                                            "05   3.000",
+                                            "$0  VXQ_HSJ4.PFM",
+                                            "00   111.112",
+                                            "01   100.000",
+                                            "02  ＞",
+                                            "03  ＯＵＴ",
+                                            "$E",
                                         }));
 }
 

@@ -51,8 +51,7 @@ class FrictionAngle : public ::testing::TestWithParam<FrictionCase> {};
 // sqrt(240) = 15.492, sqrt(400) = 20, sqrt(300) = 17.321.
 TEST_P(FrictionAngle, FromMeanNValueTwenty) {
   EXPECT_TRUE(wallcalc::has_friction_angle_formula(GetParam().code));
-  EXPECT_DOUBLE_EQ(wallcalc::friction_angle_from_n_value(GetParam().code, 20.0),
-                   GetParam().phi);
+  EXPECT_DOUBLE_EQ(wallcalc::friction_angle_from_n_value(GetParam().code, 20.0), GetParam().phi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, FrictionAngle,
@@ -122,43 +121,43 @@ TEST_F(FoundationBearing, SandySectionPagesAndValues) {
   EXPECT_DOUBLE_EQ(bearing_check_result.q2_spread[0], 37.321);
   EXPECT_DOUBLE_EQ(bearing_check_result.sandy_capacity[0], 787.360);
   EXPECT_EQ(bearing_pages(), host_text({
-                                      "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
-                                      "$0  VXQ_JBK1.PFM",
-                                      "$0  VXQ_JBK2.PFM",
-                                      "00  a) ",
-                                      "$1  VXQ_JBS7.PFM",
-                                      "00  Ａ断面",
-                                      "01  （砂質土）",
-                                      "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
-                                      "00  -12.000",
-                                      "01  [砂質土地盤]",
-                                      "02   100.000",
-                                      "03   500.000",
-                                      "04   11.3",
-                                      "13   11.3",
-                                      "05  12.000",
-                                      "06   2.000",
-                                      "07  14.434",
-                                      "08   62.500",
-                                      "09  10.000x 2.000",
-                                      "10   71.961",
-                                      "11   20.834",
-                                      "12   37.321",
-                                      "$0  VXQ_JBS1.PFM",
-                                      "04   35",
-                                      "05   20.00",
-                                      "06   25.00",
-                                      "07  0.5",
-                                      "08   2.5",
-                                      "09  10.000",
-                                      "10  14.434",
-                                      "11  10.000x 2.000x 25.00)",
-                                      "12  10.000x 1.000",
-                                      "14   787.360",
-                                      "15   71.961",
-                                      "16  ≦",
-                                      "17  ＯＫ",
-                                      "$E",
+                                 "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
+                                 "$0  VXQ_JBK1.PFM",
+                                 "$0  VXQ_JBK2.PFM",
+                                 "00  a) ",
+                                 "$1  VXQ_JBS7.PFM",
+                                 "00  Ａ断面",
+                                 "01  （砂質土）",
+                                 "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
+                                 "00  -12.000",
+                                 "01  [砂質土地盤]",
+                                 "02   100.000",
+                                 "03   500.000",
+                                 "04   11.3",
+                                 "13   11.3",
+                                 "05  12.000",
+                                 "06   2.000",
+                                 "07  14.434",
+                                 "08   62.500",
+                                 "09  10.000x 2.000",
+                                 "10   71.961",
+                                 "11   20.834",
+                                 "12   37.321",
+                                 "$0  VXQ_JBS1.PFM",
+                                 "04   35",
+                                 "05   20.00",
+                                 "06   25.00",
+                                 "07  0.5",
+                                 "08   2.5",
+                                 "09  10.000",
+                                 "10  14.434",
+                                 "11  10.000x 2.000x 25.00)",
+                                 "12  10.000x 1.000",
+                                 "14   787.360",
+                                 "15   71.961",
+                                 "16  ≦",
+                                 "17  ＯＫ",
+                                 "$E",
                              }));
 }
 
@@ -168,8 +167,8 @@ TEST_F(FoundationBearing, SandySectionWithAngleFromNValue) {
   s.friction_angle_formula = 1;
   testing_support::set_sections({s});
   run_stage();
-  EXPECT_TRUE(contains(bearing_pages(), {"$0  VXQ_JBS3.PFM    VXQ_JBS3.PZK", "00   20.0",
-                                         "01   12", "02   15", "03  30.5", "04   35"}))
+  EXPECT_TRUE(contains(bearing_pages(), {"$0  VXQ_JBS3.PFM    VXQ_JBS3.PZK", "00   20.0", "01   12",
+                                         "02   15", "03  30.5", "04   35"}))
       << bearing_pages();
   EXPECT_DOUBLE_EQ(bearing_check_result.sandy_capacity[0], 787.360);
 }
@@ -205,44 +204,44 @@ TEST_F(FoundationBearing, ClaySectionPagesAndValues) {
   EXPECT_DOUBLE_EQ(bearing_check_result.lower_q2[0], 46.168);
   EXPECT_DOUBLE_EQ(bearing_check_result.allowable_capacity[0], 132.331);
   EXPECT_EQ(bearing_pages(), host_text({
-                                      "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
-                                      "$0  VXQ_JBK1.PFM",
-                                      "$0  VXQ_JBK3.PFM",
-                                      "00  a) ",
-                                      "$1  VXQ_JBS7.PFM",
-                                      "00  Ａ断面",
-                                      "01  （粘性土）",
-                                      "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
-                                      "00  -13.000",
-                                      "01  [粘性土地盤]",
-                                      "02     0.000",
-                                      "03   500.000",
-                                      "04    0.0",
-                                      "13    0.0",
-                                      "05  12.000",
-                                      "06   3.000",
-                                      "07  15.464",
-                                      "08   62.500",
-                                      "09  10.000x 3.000",
-                                      "10   78.500",
-                                      "11   20.834",
-                                      "12   46.168",
-                                      "$0  VXQ_JBS5.PFM",
-                                      "00  (H/B≧0.4の場合)",
-                                      "01  1.840",
-                                      "02  5.52",
-                                      "03  2.50",
-                                      "04   2.000",
-                                      "05  15.464",
-                                      "06   46.000",
-                                      "07   8.000x 1.000",
-                                      "09   132.331",
-                                      "$0  VXQ_JBS6.PFM",
-                                      "00   78.500",
-                                      "01   132.331",
-                                      "02  ≦",
-                                      "03  ＯＫ",
-                                      "$E",
+                                 "$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK",
+                                 "$0  VXQ_JBK1.PFM",
+                                 "$0  VXQ_JBK3.PFM",
+                                 "00  a) ",
+                                 "$1  VXQ_JBS7.PFM",
+                                 "00  Ａ断面",
+                                 "01  （粘性土）",
+                                 "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
+                                 "00  -13.000",
+                                 "01  [粘性土地盤]",
+                                 "02     0.000",
+                                 "03   500.000",
+                                 "04    0.0",
+                                 "13    0.0",
+                                 "05  12.000",
+                                 "06   3.000",
+                                 "07  15.464",
+                                 "08   62.500",
+                                 "09  10.000x 3.000",
+                                 "10   78.500",
+                                 "11   20.834",
+                                 "12   46.168",
+                                 "$0  VXQ_JBS5.PFM",
+                                 "00  (H/B≧0.4の場合)",
+                                 "01  1.840",
+                                 "02  5.52",
+                                 "03  2.50",
+                                 "04   2.000",
+                                 "05  15.464",
+                                 "06   46.000",
+                                 "07   8.000x 1.000",
+                                 "09   132.331",
+                                 "$0  VXQ_JBS6.PFM",
+                                 "00   78.500",
+                                 "01   132.331",
+                                 "02  ≦",
+                                 "03  ＯＫ",
+                                 "$E",
                              }));
 }
 
@@ -285,60 +284,103 @@ INSTANTIATE_TEST_SUITE_P(
     Standards, ClayFormula,
     ::testing::Values(
         // (1.018 x 2 x 15.464 + 5.14 x 46) / 2.5 + 8 = 115.169.
-        ClayFormulaCase{"PracticalFormula", 1, 2.0, 20.0, 3.0, "$0  VXQ_JBK5.PFM",
-                        {"$0  VXQ_JBS5.PFM", "00  (k･B/ｃ$So$Z≦4.0)", "01  1.018", "02  5.14",
-                         "03  2.50", "04   2.000", "05  15.464", "06   46.000",
-                         "07   8.000x 1.000", "09   115.169"},
-                        115.169},
+        ClayFormulaCase{
+            "PracticalFormula",
+            1,
+            2.0,
+            20.0,
+            3.0,
+            "$0  VXQ_JBK5.PFM",
+            {"$0  VXQ_JBS5.PFM", "00  (k･B/ｃ$So$Z≦4.0)", "01  1.018", "02  5.14", "03  2.50",
+             "04   2.000", "05  15.464", "06   46.000", "07   8.000x 1.000", "09   115.169"},
+            115.169},
         // Standard 1 without increase keeps the practical formula: 5.14 x 20 / 2.5 + 8.
-        ClayFormulaCase{"PracticalFormulaWithoutIncrease", 1, 0.0, 20.0, 3.0,
-                        "$0  VXQ_JBK5.PFM",
-                        {"$0  VXQ_JBS5.PFM", "00  (k･B/ｃ$So$Z≦4.0)", "01  1.018", "02  5.14",
-                         "03  2.50", "04   0.000", "05  15.464", "06   20.000",
-                         "07   8.000x 1.000", "09    49.120"},
-                        49.120},
+        ClayFormulaCase{
+            "PracticalFormulaWithoutIncrease",
+            1,
+            0.0,
+            20.0,
+            3.0,
+            "$0  VXQ_JBK5.PFM",
+            {"$0  VXQ_JBS5.PFM", "00  (k･B/ｃ$So$Z≦4.0)", "01  1.018", "02  5.14", "03  2.50",
+             "04   0.000", "05  15.464", "06   20.000", "07   8.000x 1.000", "09    49.120"},
+            49.120},
         // Another standard without increase: 5.52 x 20 / 2.5 + 8 = 52.160.
-        ClayFormulaCase{"NoIncrease", 2, 0.0, 20.0, 3.0, "$0  VXQ_JBK3.PFM",
+        ClayFormulaCase{"NoIncrease",
+                        2,
+                        0.0,
+                        20.0,
+                        3.0,
+                        "$0  VXQ_JBK3.PFM",
                         {"$0  VXQ_JBS4.PFM", "00  2.50", "01  20.000", "02   8.000x 1.000",
                          "04    52.160", "$0  VXQ_JBS6.PFM"},
                         52.160},
         // k exactly 0.00001 takes the ratio formula: c0 = 20.00013 -> 20.000,
         // (1.84 x 0.00001 x 15.464 + 5.52 x 20) / 2.5 + 8 = 52.160.
-        ClayFormulaCase{"IncreaseAtTheLimit", 2, 0.00001, 20.0, 3.0, "$0  VXQ_JBK3.PFM",
+        ClayFormulaCase{"IncreaseAtTheLimit",
+                        2,
+                        0.00001,
+                        20.0,
+                        3.0,
+                        "$0  VXQ_JBK3.PFM",
                         {"$0  VXQ_JBS5.PFM", "00  (H/B≧0.4の場合)", "01  1.840", "02  5.52"},
                         52.160},
         // c0 = -25 + 2 x 13 = 1, H/B = 1 / 2 / 15.464 = 0.032 < 0.4:
         // (1.18 x 2 x 15.464 + 6.94 x 1) / 2.5 + 8 = 25.374.
-        ClayFormulaCase{"ShallowRatio", 2, 2.0, -25.0, 3.0, "$0  VXQ_JBK3.PFM",
+        ClayFormulaCase{"ShallowRatio",
+                        2,
+                        2.0,
+                        -25.0,
+                        3.0,
+                        "$0  VXQ_JBK3.PFM",
                         {"$0  VXQ_JBS5.PFM", "00  (H/B＜0.4の場合)", "01  1.180", "02  6.94",
                          "03  2.50", "04   2.000", "05  15.464", "06    1.000"},
                         25.374},
         // DN1 0: B'' = 12, c0 = -7 + 10 = 3, k B'' / c0 = 12 / 3 = 4 exactly: still
         // computed, (1.018 x 12 + 5.14 x 3) / 2.5 + 8 = 19.054.
-        ClayFormulaCase{"PracticalFormulaAtItsLimit", 1, 1.0, -7.0, 0.0, "$0  VXQ_JBK5.PFM",
+        ClayFormulaCase{"PracticalFormulaAtItsLimit",
+                        1,
+                        1.0,
+                        -7.0,
+                        0.0,
+                        "$0  VXQ_JBK5.PFM",
                         {"05  12.000", "06    3.000", "07   8.000x 1.000", "09    19.054"},
                         19.054},
         // The same limit in decimals: c0 = -2.8 + 0.4 x 10 = 1.2, k B'' / c0 = 4.8 / 1.2
         // = 4: computed, (1.018 x 0.4 x 12 + 5.14 x 1.2) / 2.5 + 8 = 12.42176 -> 12.421.
-        ClayFormulaCase{"PracticalFormulaAtItsLimitInDecimals", 1, 0.4, -2.8, 0.0,
-                        "$0  VXQ_JBK5.PFM",
-                        {"04   0.400", "05  12.000", "06    1.200", "07   8.000x 1.000",
-                         "09    12.421"},
-                        12.421},
+        ClayFormulaCase{
+            "PracticalFormulaAtItsLimitInDecimals",
+            1,
+            0.4,
+            -2.8,
+            0.0,
+            "$0  VXQ_JBK5.PFM",
+            {"04   0.400", "05  12.000", "06    1.200", "07   8.000x 1.000", "09    12.421"},
+            12.421},
         // DN1 0: B'' = 12, c0 = -5.2 + 10 = 4.8, H/B = 4.8 / 1 / 12 = 0.4 exactly: the
         // formula of H/B >= 0.4, (1.84 x 12 + 5.52 x 4.8) / 2.5 + 8 = 27.4304 -> 27.430
         // (the other one would give 26.988).
-        ClayFormulaCase{"RatioAtItsLimit", 2, 1.0, -5.2, 0.0, "$0  VXQ_JBK3.PFM",
-                        {"$0  VXQ_JBS5.PFM", "00  (H/B≧0.4の場合)", "01  1.840", "02  5.52",
-                         "03  2.50", "04   1.000", "05  12.000", "06    4.800",
-                         "07   8.000x 1.000", "09    27.430"},
-                        27.430},
+        ClayFormulaCase{
+            "RatioAtItsLimit",
+            2,
+            1.0,
+            -5.2,
+            0.0,
+            "$0  VXQ_JBK3.PFM",
+            {"$0  VXQ_JBS5.PFM", "00  (H/B≧0.4の場合)", "01  1.840", "02  5.52", "03  2.50",
+             "04   1.000", "05  12.000", "06    4.800", "07   8.000x 1.000", "09    27.430"},
+            27.430},
         // The acting pressure equal to the capacity is OK: c0 = 21.44 + 0.8 x 13 =
         // 31.84, (1.018 x 0.8 x 15.464 + 5.14 x 31.84) / 2.5 + 8 = 78.500593 -> 78.500,
         // the q1' of the section.
-        ClayFormulaCase{"AtTheCapacity", 1, 0.8, 21.44, 3.0, "$0  VXQ_JBK5.PFM",
-                        {"07   8.000x 1.000", "09    78.500", "$0  VXQ_JBS6.PFM", "00   78.500", "01    78.500",
-                         "02  ≦", "03  ＯＫ"},
+        ClayFormulaCase{"AtTheCapacity",
+                        1,
+                        0.8,
+                        21.44,
+                        3.0,
+                        "$0  VXQ_JBK5.PFM",
+                        {"07   8.000x 1.000", "09    78.500", "$0  VXQ_JBS6.PFM", "00   78.500",
+                         "01    78.500", "02  ≦", "03  ＯＫ"},
                         78.500}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -353,45 +395,45 @@ TEST_F(FoundationBearing, ImprovedGroundSectionPagesAndValues) {
   run_stage();
   EXPECT_DOUBLE_EQ(bearing_check_result.allowable_capacity[0], 326.087);
   const std::string pages = bearing_pages();
-  EXPECT_TRUE(contains(pages, {"$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK", "$0  VXQ_JBK1.PFM",
-                               "$0  VXQ_JBK4.PFM", "00  a) ", "$1  VXQ_JBS7.PFM", "00  Ａ断面",
-                               "01  （改良地盤）", "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK",
-                               "00  -12.000", "01  [ＳＣＰ改良地盤]"}))
+  EXPECT_TRUE(
+      contains(pages, {"$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK", "$0  VXQ_JBK1.PFM", "$0  VXQ_JBK4.PFM",
+                       "00  a) ", "$1  VXQ_JBS7.PFM", "00  Ａ断面", "01  （改良地盤）",
+                       "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK", "00  -12.000", "01  [ＳＣＰ改良地盤]"}))
       << pages;
   const size_t at = pages.find("$0  VXQ_SCP0.PFM");
   ASSERT_NE(at, std::string::npos) << pages;
   EXPECT_EQ(pages.substr(at), host_text({
-                                       "$0  VXQ_SCP0.PFM",
-                                       "00   30.0",
-                                       "01   20.00",
-                                       "02   25.00",
-                                       "03  0.5",
-                                       "04   2.5",
-                                       "05  0.30",
-                                       "06  10.000",
-                                       "07  14.434",
-                                       "08  10.000",
-                                       "09   2.000",
-                                       "10   233.208",
-                                       "$0  VXQ_SCP3.PFM",
-                                       "00  (H/B≧0.4の場合)",
-                                       "01  1.840",
-                                       "02  5.52",
-                                       "03   2.5",
-                                       "04   2.000",
-                                       "05  14.434",
-                                       "06   44.000",
-                                       "07  0.300",
-                                       "08    82.879",
-                                       "$0  VXQ_SCP4.PFM",
-                                       "00   233.208",
-                                       "01    82.879",
-                                       "02  10.000x 1.000",
-                                       "04   326.087",
-                                       "05   71.961",
-                                       "06  ≦",
-                                       "07  ＯＫ",
-                                       "$E",
+                                  "$0  VXQ_SCP0.PFM",
+                                  "00   30.0",
+                                  "01   20.00",
+                                  "02   25.00",
+                                  "03  0.5",
+                                  "04   2.5",
+                                  "05  0.30",
+                                  "06  10.000",
+                                  "07  14.434",
+                                  "08  10.000",
+                                  "09   2.000",
+                                  "10   233.208",
+                                  "$0  VXQ_SCP3.PFM",
+                                  "00  (H/B≧0.4の場合)",
+                                  "01  1.840",
+                                  "02  5.52",
+                                  "03   2.5",
+                                  "04   2.000",
+                                  "05  14.434",
+                                  "06   44.000",
+                                  "07  0.300",
+                                  "08    82.879",
+                                  "$0  VXQ_SCP4.PFM",
+                                  "00   233.208",
+                                  "01    82.879",
+                                  "02  10.000x 1.000",
+                                  "04   326.087",
+                                  "05   71.961",
+                                  "06  ≦",
+                                  "07  ＯＫ",
+                                  "$E",
                               }));
 }
 
@@ -411,15 +453,15 @@ TEST_F(FoundationBearing, SandyOverClayOneTermSpread) {
   EXPECT_DOUBLE_EQ(bearing_check_result.allowable_capacity[0], 147.021);
   const std::string pages = bearing_pages();
   // Sandy and clay: two kinds, so the kinds start a new page.
-  EXPECT_TRUE(contains(pages, {"$1  VXQ_JBK1.PFM", "$0  VXQ_JBK2.PFM", "00  a) ",
-                               "$0  VXQ_JBK3.PFM", "00  b) ", "$1  VXQ_JBS7.PFM", "00  Ａ断面",
-                               "01  （砂質土＋粘性土）"}))
+  EXPECT_TRUE(
+      contains(pages, {"$1  VXQ_JBK1.PFM", "$0  VXQ_JBK2.PFM", "00  a) ", "$0  VXQ_JBK3.PFM",
+                       "00  b) ", "$1  VXQ_JBS7.PFM", "00  Ａ断面", "01  （砂質土＋粘性土）"}))
       << pages;
-  EXPECT_TRUE(contains(pages, {"17  ＯＫ", "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK", "00  -15.000",
-                               "01  [粘性土地盤]", "02   100.000", "03   500.000", "04   11.3",
-                               "13   11.3", "05  14.434", "06   3.000", "07  18.085",
-                               "08   71.961", "09  10.000x 3.000", "10   87.434", "11   37.321",
-                               "12   59.787", "$0  VXQ_JBS5.PFM"}))
+  EXPECT_TRUE(
+      contains(pages, {"17  ＯＫ", "$0  VXQ_JBS2.PFM    VXQ_JBS2.PZK", "00  -15.000",
+                       "01  [粘性土地盤]", "02   100.000", "03   500.000", "04   11.3", "13   11.3",
+                       "05  14.434", "06   3.000", "07  18.085", "08   71.961", "09  10.000x 3.000",
+                       "10   87.434", "11   37.321", "12   59.787", "$0  VXQ_JBS5.PFM"}))
       << pages;
 }
 
@@ -467,16 +509,16 @@ TEST_F(FoundationBearing, SandyOverImprovedGround) {
   run_stage();
   EXPECT_DOUBLE_EQ(bearing_check_result.allowable_capacity[0], 472.935);
   const std::string pages = bearing_pages();
-  EXPECT_TRUE(contains(pages, {"$1  VXQ_JBK1.PFM", "$0  VXQ_JBK2.PFM", "00  a) ",
-                               "$0  VXQ_JBK4.PFM", "00  b) "}))
+  EXPECT_TRUE(contains(
+      pages, {"$1  VXQ_JBK1.PFM", "$0  VXQ_JBK2.PFM", "00  a) ", "$0  VXQ_JBK4.PFM", "00  b) "}))
       << pages;
   EXPECT_TRUE(contains(pages, {"$0  VXQ_SCP1.PFM", "00   30.0", "01   20.00", "02   25.00",
                                "03  0.5", "04   2.5", "05  0.30", "06  10.000", "07  18.085",
                                "08  10.000x 2.000+10.000x 3.000)x 25.00)", "12   367.020"}))
       << pages;
-  EXPECT_TRUE(contains(pages, {"$0  VXQ_SCP4.PFM", "00   367.020", "01    95.915",
-                               "02  10.000x 1.000", "04   472.935", "05   87.434", "06  ≦",
-                               "07  ＯＫ", "$E"}))
+  EXPECT_TRUE(
+      contains(pages, {"$0  VXQ_SCP4.PFM", "00   367.020", "01    95.915", "02  10.000x 1.000",
+                       "04   472.935", "05   87.434", "06  ≦", "07  ＯＫ", "$E"}))
       << pages;
 }
 
@@ -506,9 +548,9 @@ TEST_F(FoundationBearing, SummaryFormsAndSkippedSections) {
   bearing_check_result.spread_width[1] = 99.0;
   run_stage();
   std::string pages = bearing_pages();
-  EXPECT_TRUE(contains(pages, {"$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK", "$1  VXQ_JBK1.PFM",
-                               "$0  VXQ_JBK2.PFM", "00  a) ", "$0  VXQ_JBK3.PFM", "00  b) ",
-                               "$1  VXQ_JBS7.PFM", "00  Ａ断面"}))
+  EXPECT_TRUE(
+      contains(pages, {"$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK", "$1  VXQ_JBK1.PFM", "$0  VXQ_JBK2.PFM",
+                       "00  a) ", "$0  VXQ_JBK3.PFM", "00  b) ", "$1  VXQ_JBS7.PFM", "00  Ａ断面"}))
       << pages;
   EXPECT_EQ(pages.find("Ｂ断面"), std::string::npos);
   EXPECT_NE(pages.find("$1  VXQ_JBS7.PFM\r\n00  Ｃ断面\r\n01  （粘性土）"), std::string::npos);
@@ -522,9 +564,9 @@ TEST_F(FoundationBearing, SummaryFormsAndSkippedSections) {
   testing_support::set_sections({over_clay, over_improved});
   run_stage();
   pages = bearing_pages();
-  EXPECT_TRUE(contains(pages, {"$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK", "$0  VXQ_JBK1.PFM",
-                               "$0  VXQ_JBK2.PFM", "00  a) ", "$0  VXQ_JBK5.PFM", "00  b) ",
-                               "$0  VXQ_JBK6.PFM", "00  c) ", "$1  VXQ_JBS7.PFM"}))
+  EXPECT_TRUE(contains(
+      pages, {"$1  VXQ_JBK0.PFM    VXQ_JBK0.PZK", "$0  VXQ_JBK1.PFM", "$0  VXQ_JBK2.PFM", "00  a) ",
+              "$0  VXQ_JBK5.PFM", "00  b) ", "$0  VXQ_JBK6.PFM", "00  c) ", "$1  VXQ_JBS7.PFM"}))
       << pages;
 }
 

@@ -55,24 +55,26 @@ TEST_P(BearingSafetyFactor, IsCheckedWhenLoaded) {
 INSTANTIATE_TEST_SUITE_P(
     Factors, BearingSafetyFactor,
     ::testing::Values(
-        FactorCase{"ClayWithoutFactor",
-                   {{kFirstGroundTypeLine, "3"}},
-                   "条件設定ファイル (VXQJKN.CAL) の安全率 支持力(粘性土) 常時 (0) が 0 以下です。\n"
-                   "Ａ断面の支持力の計算に使うため、0 より大きい値を指定してください。"},
-        FactorCase{"ImprovedGroundOfTheSecondSection",
-                   {{kSectionCountLine, "2"}, {kFirstGroundTypeLine, "1"},
-                    {kSecondGroundTypeLine, "5"}},
-                   "条件設定ファイル (VXQJKN.CAL) の安全率 支持力(SCP地盤) 常時 (0) が 0 以下です。\n"
-                   "Ｂ断面の支持力の計算に使うため、0 より大きい値を指定してください。"},
-        FactorCase{"NegativeSeismicSandyFactor",
-                   {{kFirstGroundTypeLine, "1"}, {kSandyFactorLine, "2.5,-1.5"}},
-                   "条件設定ファイル (VXQJKN.CAL) の安全率 支持力(砂質土) 地震時 (-1.5) が 0 以下です。\n"
-                   "Ａ断面の支持力の計算に使うため、0 より大きい値を指定してください。"},
+        FactorCase{
+            "ClayWithoutFactor",
+            {{kFirstGroundTypeLine, "3"}},
+            "条件設定ファイル (VXQJKN.CAL) の安全率 支持力(粘性土) 常時 (0) が 0 以下です。\n"
+            "Ａ断面の支持力の計算に使うため、0 より大きい値を指定してください。"},
+        FactorCase{
+            "ImprovedGroundOfTheSecondSection",
+            {{kSectionCountLine, "2"}, {kFirstGroundTypeLine, "1"}, {kSecondGroundTypeLine, "5"}},
+            "条件設定ファイル (VXQJKN.CAL) の安全率 支持力(SCP地盤) 常時 (0) が 0 以下です。\n"
+            "Ｂ断面の支持力の計算に使うため、0 より大きい値を指定してください。"},
+        FactorCase{
+            "NegativeSeismicSandyFactor",
+            {{kFirstGroundTypeLine, "1"}, {kSandyFactorLine, "2.5,-1.5"}},
+            "条件設定ファイル (VXQJKN.CAL) の安全率 支持力(砂質土) 地震時 (-1.5) が 0 以下です。\n"
+            "Ａ断面の支持力の計算に使うため、0 より大きい値を指定してください。"},
         // The seismic factor is not used without the seismic case.
-        FactorCase{"SeismicFactorUnusedWithoutSeismicCase",
-                   {{kFirstGroundTypeLine, "1"}, {kSandyFactorLine, "2.5,0"},
-                    {kSeismicCheckLine, "0"}},
-                   ""},
+        FactorCase{
+            "SeismicFactorUnusedWithoutSeismicCase",
+            {{kFirstGroundTypeLine, "1"}, {kSandyFactorLine, "2.5,0"}, {kSeismicCheckLine, "0"}},
+            ""},
         // Sandy ground needs no clay factor; a section beyond the count needs none.
         FactorCase{"OnlyTheFactorsOfTheSectionsInUse",
                    {{kFirstGroundTypeLine, "1"}, {kSecondGroundTypeLine, "3"}},

@@ -197,12 +197,12 @@ TEST_P(BlockDrawingTableRows, NumbersAreTheRowsOfTheWeightAndBuoyancyTables) {
   expect_numbers_at_rows(buoyancy_numbers[1], rect_buoyancy_rows, "rectangle buoyancy");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RectangleUnitWeights, BlockDrawingTableRows,
-    ::testing::Values(RectangleWeights{"Different", "23.000,13.000,23.500"},
-                      RectangleWeights{"Equal", "23.000,13.000,23.000"},
-                      RectangleWeights{"NearlyEqual", "23.00005,13.000,23.000"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(RectangleUnitWeights, BlockDrawingTableRows,
+                         ::testing::Values(RectangleWeights{"Different", "23.000,13.000,23.500"},
+                                           RectangleWeights{"Equal", "23.000,13.000,23.000"},
+                                           RectangleWeights{"NearlyEqual",
+                                                            "23.00005,13.000,23.000"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The same outline anticlockwise: the division refuses it and the run ends.
 TEST(BlockDrawingTables, AnticlockwisePolygonEndsTheRunWithTheDivisionError) {

@@ -67,8 +67,8 @@ TEST_P(BlockDivisionChain, LabelsTheSegmentsBeyondTheLastDrawnPoint) {
   set_chain(GetParam().points);
   set_chain_layout();
   int result = 0;
-  const auto commands = commands_of(
-      [&](datalib::DrawingFile& d) { result = blockdraw::draw_dimension_chain(d, 0); });
+  const auto commands =
+      commands_of([&](datalib::DrawingFile& d) { result = blockdraw::draw_dimension_chain(d, 0); });
   EXPECT_EQ(result, GetParam().points.size() < 2 ? -1 : 0);
   EXPECT_EQ(texts_of_size(commands, 60), GetParam().labels);
 }

@@ -4,6 +4,8 @@
 // Expected values are worked by hand (arithmetic in the comments): V = B·L·H /
 // divisor · count, W = V·γ, centroids moved by the origin, every product rounded to
 // 0.001, subtotals per group.
+#include "wallcalc/weight/caisson_weight.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +17,6 @@
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/caisson_weight.h"
 
 namespace {
 
@@ -42,37 +43,39 @@ TEST(CaissonWeight, TwoByTwoCaissonGivesItsPagesByteExact) {
   //   Filling 4.5 x 4.5 x 9.5 x 4 = 769.5 m3, x 20 = 15390 kN at y 0.5 + 9.5 / 2 = 5.25.
   // Cell centres 0.4 + 2.25 = 2.65 and 0.4 + 4.5 + 0.2 + 2.25 = 7.35: every x is 5.
   // Lines 8 + 16 printed rows + 4 rows of mark 1 or 2 = 28.
-  EXPECT_EQ(testing_support::read_bytes("BKVV_000.PFM"),
-            crlf("BKVV_000.PFM\n"
-                 "28\n"
-                 "\n"
-                 "    《ケーソン》 重量の算定\n"
-                 "   ┌────────┬───────────┬──┬─────┬────┬──────┐\n"
-                 "   │  名        称  │ 形状寸法 (m)         │ 数 │    Ｖ    │   γ   │     Ｗ     │\n"
-                 "   │                │                      │    │   (m$U3$Z)   │ (kN/m$U3$Z)│    (kN)    │\n"
-                 "   ├────────┼───────────┼──┼─────┼────┼──────┤\n"
-                 "   │底  版          │10.00x10.00x 0.500    │   1│    50.000│  24.000│    1200.000│\n"
-                 "   │側  壁    縦断側│ 0.40x10.00x 9.500    │   2│    76.000│  24.000│    1824.000│\n"
-                 "   │隔  壁    縦断側│ 0.20x10.00x 9.500    │   1│    19.000│  24.000│     456.000│\n"
-                 "   │側  壁    横断側│ 9.00x 0.40x 9.500    │   2│    68.400│  24.000│    1641.600│\n"
-                 "   │隔  壁    横断側│ 9.00x 0.20x 9.500    │   1│    17.100│  24.000│     410.400│\n"
-                 "   │垂直ハンチ      │ 0.00x 0.00x 9.500x1/2│  16│     0.000│  24.000│       0.000│\n"
-                 "   │水平ハンチ横断側│ 9.00x 0.00x 0.000x1/2│   4│     0.000│  24.000│       0.000│\n"
-                 "   │水平ハンチ縦断側│ 0.00x 9.00x 0.000x1/2│   4│     0.000│  24.000│       0.000│\n"
-                 "   │隅角部ハンチ    │ 0.00x 0.00x 0.000x1/3│  16│     0.000│  24.000│       0.000│\n"
-                 "   ├────────┼───────────┴──┼─────┼────┼──────┤\n"
-                 "   │    小  計      │                            │   230.500│        │    5532.000│\n"
-                 "   ├────────┼───────────┬──┼─────┼────┼──────┤\n"
-                 "   │中詰砂          │ 4.50x 4.50x 9.500    │   4│   769.500│  20.000│   15390.000│\n"
-                 "   │    水平横ハンチ│ 4.50x 0.00x 0.000x1/2│   8│     0.000│  20.000│       0.000│\n"
-                 "   │    水平縦ハンチ│ 0.00x 4.50x 0.000x1/2│   8│     0.000│  20.000│       0.000│\n"
-                 "   │      垂直ハンチ│ 0.00x 0.00x 9.500x1/2│  16│     0.000│  20.000│       0.000│\n"
-                 "   │    隅角部ハンチ│ 0.00x 0.00x 0.000x1/3│  16│     0.000│  20.000│       0.000│\n"
-                 "   ├────────┼───────────┴──┼─────┼────┼──────┤\n"
-                 "   │    小  計      │                            │   769.500│        │   15390.000│\n"
-                 "   ├────────┼──────────────┼─────┼────┼──────┤\n"
-                 "   │    合  計      │                            │  1000.000│        │   20922.000│\n"
-                 "   └────────┴──────────────┴─────┴────┴──────┘\n"));
+  EXPECT_EQ(
+      testing_support::read_bytes("BKVV_000.PFM"),
+      crlf("BKVV_000.PFM\n"
+           "28\n"
+           "\n"
+           "    《ケーソン》 重量の算定\n"
+           "   ┌────────┬───────────┬──┬─────┬────┬──────┐\n"
+           "   │  名        称  │ 形状寸法 (m)         │ 数 │    Ｖ    │   γ   │     Ｗ     │\n"
+           "   │                │                      │    │   (m$U3$Z)   │ (kN/m$U3$Z)│    (kN)  "
+           "  │\n"
+           "   ├────────┼───────────┼──┼─────┼────┼──────┤\n"
+           "   │底  版          │10.00x10.00x 0.500    │   1│    50.000│  24.000│    1200.000│\n"
+           "   │側  壁    縦断側│ 0.40x10.00x 9.500    │   2│    76.000│  24.000│    1824.000│\n"
+           "   │隔  壁    縦断側│ 0.20x10.00x 9.500    │   1│    19.000│  24.000│     456.000│\n"
+           "   │側  壁    横断側│ 9.00x 0.40x 9.500    │   2│    68.400│  24.000│    1641.600│\n"
+           "   │隔  壁    横断側│ 9.00x 0.20x 9.500    │   1│    17.100│  24.000│     410.400│\n"
+           "   │垂直ハンチ      │ 0.00x 0.00x 9.500x1/2│  16│     0.000│  24.000│       0.000│\n"
+           "   │水平ハンチ横断側│ 9.00x 0.00x 0.000x1/2│   4│     0.000│  24.000│       0.000│\n"
+           "   │水平ハンチ縦断側│ 0.00x 9.00x 0.000x1/2│   4│     0.000│  24.000│       0.000│\n"
+           "   │隅角部ハンチ    │ 0.00x 0.00x 0.000x1/3│  16│     0.000│  24.000│       0.000│\n"
+           "   ├────────┼───────────┴──┼─────┼────┼──────┤\n"
+           "   │    小  計      │                            │   230.500│        │    5532.000│\n"
+           "   ├────────┼───────────┬──┼─────┼────┼──────┤\n"
+           "   │中詰砂          │ 4.50x 4.50x 9.500    │   4│   769.500│  20.000│   15390.000│\n"
+           "   │    水平横ハンチ│ 4.50x 0.00x 0.000x1/2│   8│     0.000│  20.000│       0.000│\n"
+           "   │    水平縦ハンチ│ 0.00x 4.50x 0.000x1/2│   8│     0.000│  20.000│       0.000│\n"
+           "   │      垂直ハンチ│ 0.00x 0.00x 9.500x1/2│  16│     0.000│  20.000│       0.000│\n"
+           "   │    隅角部ハンチ│ 0.00x 0.00x 0.000x1/3│  16│     0.000│  20.000│       0.000│\n"
+           "   ├────────┼───────────┴──┼─────┼────┼──────┤\n"
+           "   │    小  計      │                            │   769.500│        │   15390.000│\n"
+           "   ├────────┼──────────────┼─────┼────┼──────┤\n"
+           "   │    合  計      │                            │  1000.000│        │   20922.000│\n"
+           "   └────────┴──────────────┴─────┴────┴──────┘\n"));
   // Concrete W y: 1200 x 0.25 + (1824 + 456 + 1641.6 + 410.4) x 5.25 = 300 + 22743 = 23043,
   // y 23043 / 5532 = 4.1654. Total W y 23043 + 80797.5 = 103840.5, y 103840.5 / 20922 =
   // 4.96322.
@@ -210,15 +213,15 @@ TEST(CaissonWeight, FootingsAndHaunchesOnBothSidesGiveTheHandComputedMemberList)
       continue;
     }
     if (r.divisor == 1) {
-      std::snprintf(line, sizeof line, "   │%-16s│%5.2fx%5.2fx%6.3f    │%4d│%10.3f│", r.name, r.b, r.l,
-                    r.h, r.count, r.volume);
+      std::snprintf(line, sizeof line, "   │%-16s│%5.2fx%5.2fx%6.3f    │%4d│%10.3f│", r.name, r.b,
+                    r.l, r.h, r.count, r.volume);
     } else {
       std::snprintf(line, sizeof line, "   │%-16s│%5.2fx%5.2fx%6.3fx1/%1d│%4d│%10.3f│", r.name, r.b,
                     r.l, r.h, r.divisor < 0 ? -r.divisor : r.divisor, r.count, r.volume);
     }
     EXPECT_NE(weights.find(line), std::string::npos) << line;
-    std::snprintf(line, sizeof line, "   │%-16s│%12.3f│%8.3f│%8.3f│%12.3f│%12.3f│", r.name, r.weight,
-                  r.x, r.y, r.moment_x, r.moment_y);
+    std::snprintf(line, sizeof line, "   │%-16s│%12.3f│%8.3f│%8.3f│%12.3f│%12.3f│", r.name,
+                  r.weight, r.x, r.y, r.moment_x, r.moment_y);
     EXPECT_NE(centroids.find(line), std::string::npos) << line;
   }
   // Totals: V 122.551 + 17.34 + 206.789 = 346.68; W 3002.5 + 398.82 + 4135.78 = 7537.1;
@@ -259,11 +262,11 @@ struct FootingCase {
 
 // Bc 8, bf 1, hf 0.5: xb = 1 + 4 = 5 below sub-type 5.
 const FootingCase kFootingCases[] = {
-    {1, 11, 2, 0.5, 5.0, 5.0},         // flat, both sides: haunch hf wide, both at xb
-    {2, 11, 2, 1.0, 5.0, 5.0},         // trapezoidal, both sides: haunch bf wide
+    {1, 11, 2, 0.5, 5.0, 5.0},            // flat, both sides: haunch hf wide, both at xb
+    {2, 11, 2, 1.0, 5.0, 5.0},            // trapezoidal, both sides: haunch bf wide
     {3, 11, 1, 0.5, 0.5, 1.0 - 0.5 / 3},  // flat, one side: bf / 2 and bf - hf / 3
-    {4, 11, 1, 1.0, 0.5, 2.0 / 3},     // trapezoidal, one side: bf / 2 and 2 bf / 3
-    {0, 9, 0, 0, 0, 0},                // none
+    {4, 11, 1, 1.0, 0.5, 2.0 / 3},        // trapezoidal, one side: bf / 2 and 2 bf / 3
+    {0, 9, 0, 0, 0, 0},                   // none
     {5, 9, 0, 0, 0, 0},
 };
 
@@ -290,7 +293,9 @@ TEST_P(CaissonFootings, FollowTheSubType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SubTypes, CaissonFootings, ::testing::ValuesIn(kFootingCases),
-                         [](const auto& info) { return "SubType" + std::to_string(info.param.sub_type); });
+                         [](const auto& info) {
+                           return "SubType" + std::to_string(info.param.sub_type);
+                         });
 
 TEST(CaissonWeight, OneCellAcrossLeavesThePartitionOffBothPages) {
   testing_support::ScratchDirectory dir;

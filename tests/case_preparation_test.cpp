@@ -1,5 +1,7 @@
 // Case preparation: the surcharge strips of a case and the slope rule, the residual
 // water level of a wave-trough tide, and the restore of the inputs between tides.
+#include "wallcalc/driver/case_preparation.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
-#include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
@@ -58,30 +59,48 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StripCase{"TwoStripsOnLevelGround",
                   {{{2, 5, 10, 5}, {5, 999, 20, 10}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
-                  0.0, 1, {1, 1, 0}, {1, 1, 0},
+                  0.0,
+                  1,
+                  {1, 1, 0},
+                  {1, 1, 0},
                   {{{2, 5, 10, 5}, {5, 999, 20, 10}, {0, 0, 0, 0}}}},
         // The slope keeps strip 1 from its start to 999.0 and clears the others; the
         // flags of this call still count strip 2, the next call does not.
         StripCase{"TwoStripsOnASlope",
                   {{{2, 5, 10, 5}, {5, 999, 20, 10}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
-                  5.0, 0, {1, 1, 0}, {1, 0, 0},
+                  5.0,
+                  0,
+                  {1, 1, 0},
+                  {1, 0, 0},
                   {{{2, 999, 10, 5}, {0, 0, 0, 0}, {0, 0, 0, 0}}}},
         // 0.0004 rounds to 0.000 on the thousandth: level ground.
         StripCase{"SlopeThatRoundsToZero",
                   {{{2, 5, 10, 5}, {5, 999, 20, 10}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
-                  0.0004, 1, {1, 1, 0}, {1, 1, 0},
+                  0.0004,
+                  1,
+                  {1, 1, 0},
+                  {1, 1, 0},
                   {{{2, 5, 10, 5}, {5, 999, 20, 10}, {0, 0, 0, 0}}}},
         StripCase{"ValuesBelowTheThresholdAreNoStrip",
                   {{{0, 999, 10, 5}, {0.00005, 0.00009, -0.00009, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
-                  0.0, 0, {1, 0, 0}, {1, 0, 0},
+                  0.0,
+                  0,
+                  {1, 0, 0},
+                  {1, 0, 0},
                   {{{0, 999, 10, 5}, {0.00005, 0.00009, -0.00009, 0}, {0, 0, 0, 0}}}},
         StripCase{"TheFourthStripIsNeverLookedAt",
                   {{{0, 999, 10, 5}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 3, 4}}},
-                  0.0, 0, {1, 0, 0}, {1, 0, 0},
+                  0.0,
+                  0,
+                  {1, 0, 0},
+                  {1, 0, 0},
                   {{{0, 999, 10, 5}, {0, 0, 0, 0}, {0, 0, 0, 0}}}},
         StripCase{"ThreeStripsWithOnlyASeismicIntensity",
                   {{{0, 1, 0, 0}, {0, 0, 0, 0.001}, {1, 3, 2, 2}, {0, 0, 0, 0}}},
-                  0.0, 1, {1, 1, 1}, {1, 1, 1},
+                  0.0,
+                  1,
+                  {1, 1, 1},
+                  {1, 1, 1},
                   {{{0, 1, 0, 0}, {0, 0, 0, 0.001}, {1, 3, 2, 2}}}}),
     [](const testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
 

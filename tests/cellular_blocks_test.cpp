@@ -3,6 +3,8 @@
 // the block's zone against the water.
 //
 // Expected values by hand (arithmetic in the comments), over the whole block length.
+#include "wallcalc/weight/cellular_blocks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +14,12 @@
 #include "tests/weight_fixtures.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/cellular_blocks.h"
 
 namespace {
 
 using datalib::design;
-using wallcalc::PieceTableMode;
 using wallcalc::block_weight_results;
+using wallcalc::PieceTableMode;
 using weight_fixtures::crlf;
 using weight_fixtures::text_of;
 
@@ -76,9 +77,10 @@ TEST(CellularBlock, WeightModeCutsTheUpperLayerAtTheWaterLevel) {
   // W y: members 846.72 x 3 = 2540.16; 385.56 x 5.25 - 4.32 x 5.25 = 2001.51; 142.8 x 4.25
   // - 1.6 x 4.25 = 600.1; 1199.52 x 2 - 13.44 x 2 = 2372.16; sum 7513.93 / 2555.24 =
   // 2.94060.
-  EXPECT_NE(text_of("BKVM_003.PFM")
-                .find("   │    合  計      │  2555.240│*  2.500│*  2.941│    6388.100│    7513.930│\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text_of("BKVM_003.PFM")
+          .find("   │    合  計      │  2555.240│*  2.500│*  2.941│    6388.100│    7513.930│\n"),
+      std::string::npos);
   const wallcalc::WeightPart& part = block_weight_results[3].part[wallcalc::kWeightPart];
   EXPECT_NEAR(part.total_volume, 120.0, 1e-9);
   EXPECT_NEAR(part.total_weight, 2555.24, 1e-9);
@@ -95,39 +97,42 @@ TEST(CellularBlock, BuoyancyModeGivesItsPageByteExact) {
   // Members with γ - γ' = 10 below R.W.L. 4.5 (zone 1, h 4.5): 10.8, 3.6, 11.34, 0.72;
   // "上層" from 4.5 down to 4 and "下層" 4 ... 0, both with γsat - γ' = 10. V sums to the
   // submerged box 5 x 4 x 4.5 = 90. Lines 8 + 11 printed rows + 6 marked = 25.
-  EXPECT_EQ(testing_support::read_bytes("FKVV_003.PFM"),
-            crlf("FKVV_003.PFM\n"
-                 "25\n"
-                 "\n"
-                 "    《セルラー》\n"
-                 "   ┌────────┬───────────┬─┬────┬────┬─────┐\n"
-                 "   │  名        称  │ 形状寸法 (m)         │数│   Ｖ   │ γ－γ'│    Ｗ    │\n"
-                 "   │                │                      │  │  (m$U3$Z)  │ (kN/m$U3$Z)│   (kN)   │\n"
-                 "   ├────────┼───────────┼─┼────┼────┼─────┤\n"
-                 "   │側 壁   縦断側  │ 0.30x 4.00x 4.500    │ 2│  10.800│  10.000│   108.000│\n"
-                 "   │隔 壁   縦断側  │ 0.20x 4.00x 4.500    │ 1│   3.600│  10.000│    36.000│\n"
-                 "   │側 壁   横断側  │ 4.20x 0.30x 4.500    │ 2│  11.340│  10.000│   113.400│\n"
-                 "   │垂直ﾊﾝﾁ         │ 0.20x 0.20x 4.500x1/2│ 8│   0.720│  10.000│     7.200│\n"
-                 "   ├────────┼───────────┴─┼────┼────┼─────┤\n"
-                 "   │    小  計      │                          │  26.460│        │   264.600│\n"
-                 "   ├────────┼───────────┬─┼────┼────┼─────┤\n"
-                 "   │上層            │ 2.10x 3.40x 0.500    │ 2│   7.140│  10.000│    71.400│\n"
-                 "   │      垂直ハンチ│ 0.20x 0.20x 0.500x1/2│ 8│  -0.080│  10.000│    -0.800│\n"
-                 "   ├────────┼───────────┴─┼────┼────┼─────┤\n"
-                 "   │    小  計      │                          │   7.060│        │    70.600│\n"
-                 "   ├────────┼───────────┬─┼────┼────┼─────┤\n"
-                 "   │下層            │ 2.10x 3.40x 4.000    │ 2│  57.120│  10.000│   571.200│\n"
-                 "   │      垂直ハンチ│ 0.20x 0.20x 4.000x1/2│ 8│  -0.640│  10.000│    -6.400│\n"
-                 "   ├────────┼───────────┴─┼────┼────┼─────┤\n"
-                 "   │    小  計      │                          │  56.480│        │   564.800│\n"
-                 "   ├────────┼─────────────┼────┼────┼─────┤\n"
-                 "   │    合  計      │                          │  90.000│        │   900.000│\n"
-                 "   └────────┴─────────────┴────┴────┴─────┘\n"));
+  EXPECT_EQ(
+      testing_support::read_bytes("FKVV_003.PFM"),
+      crlf("FKVV_003.PFM\n"
+           "25\n"
+           "\n"
+           "    《セルラー》\n"
+           "   ┌────────┬───────────┬─┬────┬────┬─────┐\n"
+           "   │  名        称  │ 形状寸法 (m)         │数│   Ｖ   │ γ－γ'│    Ｗ    │\n"
+           "   │                │                      │  │  (m$U3$Z)  │ (kN/m$U3$Z)│   (kN)   │\n"
+           "   ├────────┼───────────┼─┼────┼────┼─────┤\n"
+           "   │側 壁   縦断側  │ 0.30x 4.00x 4.500    │ 2│  10.800│  10.000│   108.000│\n"
+           "   │隔 壁   縦断側  │ 0.20x 4.00x 4.500    │ 1│   3.600│  10.000│    36.000│\n"
+           "   │側 壁   横断側  │ 4.20x 0.30x 4.500    │ 2│  11.340│  10.000│   113.400│\n"
+           "   │垂直ﾊﾝﾁ         │ 0.20x 0.20x 4.500x1/2│ 8│   0.720│  10.000│     7.200│\n"
+           "   ├────────┼───────────┴─┼────┼────┼─────┤\n"
+           "   │    小  計      │                          │  26.460│        │   264.600│\n"
+           "   ├────────┼───────────┬─┼────┼────┼─────┤\n"
+           "   │上層            │ 2.10x 3.40x 0.500    │ 2│   7.140│  10.000│    71.400│\n"
+           "   │      垂直ハンチ│ 0.20x 0.20x 0.500x1/2│ 8│  -0.080│  10.000│    -0.800│\n"
+           "   ├────────┼───────────┴─┼────┼────┼─────┤\n"
+           "   │    小  計      │                          │   7.060│        │    70.600│\n"
+           "   ├────────┼───────────┬─┼────┼────┼─────┤\n"
+           "   │下層            │ 2.10x 3.40x 4.000    │ 2│  57.120│  10.000│   571.200│\n"
+           "   │      垂直ハンチ│ 0.20x 0.20x 4.000x1/2│ 8│  -0.640│  10.000│    -6.400│\n"
+           "   ├────────┼───────────┴─┼────┼────┼─────┤\n"
+           "   │    小  計      │                          │  56.480│        │   564.800│\n"
+           "   ├────────┼─────────────┼────┼────┼─────┤\n"
+           "   │    合  計      │                          │  90.000│        │   900.000│\n"
+           "   └────────┴─────────────┴────┴────┴─────┘\n"));
   // W y 264.6 x 2.25 + 70.6 x 4.25 + 564.8 x 2 = 595.35 + 300.05 + 1129.6 = 2025, y 2.25.
   const std::string centroids = text_of("FKVM_003.PFM");
-  EXPECT_NE(centroids.find("   │    小  計      │   264.600│   2.500│   2.250│     661.500│     595.350│\n"),
+  EXPECT_NE(centroids.find(
+                "   │    小  計      │   264.600│   2.500│   2.250│     661.500│     595.350│\n"),
             std::string::npos);
-  EXPECT_NE(centroids.find("   │    合  計      │   900.000│*  2.500│*  2.250│    2250.000│    2025.000│\n"),
+  EXPECT_NE(centroids.find(
+                "   │    合  計      │   900.000│*  2.500│*  2.250│    2250.000│    2025.000│\n"),
             std::string::npos);
   const wallcalc::WeightPart& part = block_weight_results[3].part[wallcalc::kBuoyancyPart];
   EXPECT_NEAR(part.total_volume, 90.0, 1e-9);
@@ -144,8 +149,9 @@ TEST(CellularBlock, BuoyancyModeSkipsADryLayerAndHasNoneAtTheBase) {
   const std::string page = text_of("FKVV_003.PFM");
   EXPECT_EQ(page.find("上層"), std::string::npos);
   // "下層" from 3 down: 2.1 x 3.4 x 3 x 2 = 42.84 m3, x 10 = 428.4.
-  EXPECT_NE(page.find("   │下層            │ 2.10x 3.40x 3.000    │ 2│  42.840│  10.000│   428.400│\n"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("   │下層            │ 2.10x 3.40x 3.000    │ 2│  42.840│  10.000│   428.400│\n"),
+      std::string::npos);
 
   weight_fixtures::reset_weight_state(0.0);
   set_cellular_block(3);

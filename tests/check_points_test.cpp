@@ -124,7 +124,9 @@ const PointsCase kPointsCases[] = {
        EXPECT_DOUBLE_EQ(design.check_points[14].soil.gamma[15][datalib::kSaturatedWeight], 23);
      }},
     {"RelatedLineWithFewerValues",
-     [] { return check_points_file({{{0, 6}, "1,2,1"}, {{0, 7}, "1"}}); },
+     [] {
+       return check_points_file({{{0, 6}, "1,2,1"}, {{0, 7}, "1"}});
+     },
      [] {
        const auto& r = design.check_points[0].related;
        EXPECT_EQ(r[0], 1);
@@ -135,7 +137,9 @@ const PointsCase kPointsCases[] = {
        for (int k = 11; k < 20; ++k) EXPECT_EQ(r[k], 0);
      }},
     {"RecordsBeyondTheCountAreReadAndNotChecked",
-     [] { return check_points_file({{{14, 2}, "7.5"}, {{3, 8}, "40"}}); },
+     [] {
+       return check_points_file({{{14, 2}, "7.5"}, {{3, 8}, "40"}});
+     },
      [] {
        EXPECT_DOUBLE_EQ(design.check_points[14].x, 7.5);
        EXPECT_EQ(design.check_points[3].wall_point_count, 40);

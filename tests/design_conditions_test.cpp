@@ -18,23 +18,23 @@ using testing_support::base_conditions_lines;
 
 Lines section_b() {
   Lines b(38, "0,0,0,0");
-  b[0] = "1";                  // B1 trough_check
-  b[1] = "1";                  // B2 wave_pressure_formula
-  b[2] = "1,0,1,0";            // B3 tide_checked
-  b[3] = "1.8,0.2,1.0,0";      // B4 tide_level
-  b[4] = "朔望平均満潮位";       // B5
+  b[0] = "1";               // B1 trough_check
+  b[1] = "1";               // B2 wave_pressure_formula
+  b[2] = "1,0,1,0";         // B3 tide_checked
+  b[3] = "1.8,0.2,1.0,0";   // B4 tide_level
+  b[4] = "朔望平均満潮位";  // B5
   b[5] = "L.W.L";
   b[6] = "任意潮位";
   b[7] = "";
   b[9] = "3.5";
   b[10] = "2";
   for (int i = 11; i < 15; ++i) b[i] = "";
-  b[15] = "0,1,0,0";           // B16 wave_length_switch
-  b[16] = "1,0,0,0";           // B17 uplift_switch
-  b[17] = "0,0,1,0";           // B18 residual_water_switch
-  b[18] = "2.5,3.0,0,0";       // B19 design_wave_height
-  b[19] = "8.0,0,6.0,0";       // B20 wave_period of the checked tides 1 and 3
-  b[23] = "1.5,-10,9.5,-10";   // B24 uplift toe points of check point 1
+  b[15] = "0,1,0,0";          // B16 wave_length_switch
+  b[16] = "1,0,0,0";          // B17 uplift_switch
+  b[17] = "0,0,1,0";          // B18 residual_water_switch
+  b[18] = "2.5,3.0,0,0";      // B19 design_wave_height
+  b[19] = "8.0,0,6.0,0";      // B20 wave_period of the checked tides 1 and 3
+  b[23] = "1.5,-10,9.5,-10";  // B24 uplift toe points of check point 1
   return b;
 }
 
@@ -42,20 +42,20 @@ Lines section_c() { return {"18,10", "17,9", "0,0", "0,0", "0,0"}; }
 
 Lines section_d() {
   Lines d(22, "0");
-  d[0] = "1";                        // D1 dynamic_water_check
-  d[1] = "2.0,1.5";                  // D2 clay bearing factors
-  d[2] = "2.5,1.8";                  // D3 improved ground factors
-  d[3] = "20,19,0,0,0,0,0,0";        // D4 saturated weights 1 to 8
+  d[0] = "1";                  // D1 dynamic_water_check
+  d[1] = "2.0,1.5";            // D2 clay bearing factors
+  d[2] = "2.5,1.8";            // D3 improved ground factors
+  d[3] = "20,19,0,0,0,0,0,0";  // D4 saturated weights 1 to 8
   d[4] = "0,0,0,0,0,0,0,0";
-  d[5] = "1";                        // D6 wave-trough force count
-  d[6] = "係船柱荷重";                // D7 name of the first wave-trough force
+  d[5] = "1";           // D6 wave-trough force count
+  d[6] = "係船柱荷重";  // D7 name of the first wave-trough force
   d[7] = "0";
   d[8] = "50";
   d[9] = "2.5";
   d[10] = "3.0";
   d[11] = "";
   d[16] = "";
-  d[21] = "1,-12.5";                 // D22
+  d[21] = "1,-12.5";  // D22
   return d;
 }
 
@@ -97,8 +97,10 @@ const ReadCase kReadCases[] = {
        EXPECT_DOUBLE_EQ(design.conditions.water_unit_weight, 10.1);
      }},
     {"B1IsTheLastLineWithoutLineFeed",
-     [] { return join({base_conditions_lines(), {"1"}}); }, false,
-     [] { expect_wave_defaults(); }},
+     [] {
+       return join({base_conditions_lines(), {"1"}});
+     },
+     false, [] { expect_wave_defaults(); }},
     {"SectionBWithoutC",
      [] {
        Lines base = with_line(base_conditions_lines(), 44, "18.5,10.5");  // section 1 gamma_b
@@ -118,7 +120,10 @@ const ReadCase kReadCases[] = {
        EXPECT_DOUBLE_EQ(design.sections[0].cover_unit_weight[0], 18.5);
      }},
     {"AllSections",
-     [] { return join({base_conditions_lines(), section_b(), section_c(), section_d()}); }, true,
+     [] {
+       return join({base_conditions_lines(), section_b(), section_c(), section_d()});
+     },
+     true,
      [] {
        EXPECT_DOUBLE_EQ(design.sections[0].cover_unit_weight[0], 18);
        EXPECT_DOUBLE_EQ(design.sections[1].cover_unit_weight[1], 9);
@@ -171,9 +176,9 @@ const ReadCase kReadCases[] = {
        // bytes and every later value moves down one line.
        Lines lines = base_conditions_lines();
        lines[1] = std::string(300, 'N');
-       lines[5] = "1";   // line 6 design standard, now read as line 7 (seismic check)
+       lines[5] = "1";  // line 6 design standard, now read as line 7 (seismic check)
        lines[6] = "3";
-       lines[18] = "1";  // read as line 20, the check point count
+       lines[18] = "1";    // read as line 20, the check point count
        lines[25] = "0,0";  // read as line 27: the strip starts, not past their ends
        lines.pop_back();   // the file still ends where the base part ends
        return lines;
@@ -219,9 +224,8 @@ class RefusedCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(RefusedCount, EndsTheRunThroughTheErrorPath) {
   testing_support::ScratchDirectory dir;
-  testing_support::write_host_file("vxqjkn.cal",
-                                   with_line(base_conditions_lines(), GetParam().line,
-                                             GetParam().text));
+  testing_support::write_host_file(
+      "vxqjkn.cal", with_line(base_conditions_lines(), GetParam().line, GetParam().text));
   EXPECT_EXIT(datalib::read_design_conditions(), ::testing::ExitedWithCode(1),
               GetParam().message_part);
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");

@@ -126,14 +126,15 @@ inline std::vector<std::string> commands_outside_frame(const std::vector<std::st
       }
       const double angle = v[4] * 3.141592653589793 / 180.0;
       const double dx = std::cos(angle), dy = -std::sin(angle);  // along the run
-      const double ux = dy, uy = -dx;                              // across, towards the top
+      const double ux = dy, uy = -dx;                            // across, towards the top
       const double x = v[0], y = v[1], h = v[2];
       // A hair of slack for the sine and cosine of whole right angles.
       auto in_frame = [&](double px, double py) {
         return inside(std::round(px * 1e6) / 1e6, std::round(py * 1e6) / 1e6);
       };
       ok = in_frame(x, y) && in_frame(x + run * dx, y + run * dy) &&
-           in_frame(x + h * ux, y + h * uy) && in_frame(x + run * dx + h * ux, y + run * dy + h * uy);
+           in_frame(x + h * ux, y + h * uy) &&
+           in_frame(x + run * dx + h * ux, y + run * dy + h * uy);
     }
     if (!ok) outside.push_back(shown);
   }

@@ -5,7 +5,6 @@
 // Expected values are worked by hand from p = 7/8 kh gw sqrt(H y) and
 // P = 7/12 kh gw sqrt(H) y^1.5, each rounded to 0.001 (ties to even), arm = 0.4 y and
 // M = P arm formed from the rounded P and arm.
-#include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/loads/dynamic_water.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +21,7 @@
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/dynamic_water_diagram.h"
+#include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/loads/stability_report.h"
 #include "wallcalc/run/run_state.h"

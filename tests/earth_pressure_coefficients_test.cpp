@@ -216,8 +216,8 @@ class ApparentSeismicCoefficient : public testing::Test {
 TEST_F(ApparentSeismicCoefficient, OverburdenRatio) {
   // Lower end: S = 2 x 18 + 8 x 10 = 116, t = R.W.L. = 0, depth 8:
   // k' = 0.15 (116 + 5 + 10.1 x 8) / (116 + 5) = 0.15 x 201.8 / 121 = 0.250165.
-  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_overburden(0, 1, 1, 5.0),
-              0.15 * 201.8 / 121.0, 1e-12);
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_overburden(0, 1, 1, 5.0), 0.15 * 201.8 / 121.0,
+              1e-12);
   // Upper end at the water level: S = 36, no water above it: k' = kh.
   EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_overburden(0, 1, 0, 5.0), 0.15, 1e-12);
 }
@@ -227,8 +227,8 @@ TEST_F(ApparentSeismicCoefficient, AraiYokoi) {
   // 8 x 19 = 152, buoyant 8 x (19 - 10) = 72. Layer 1 begins in entry 1:
   // k' = 0.15 (2 (36 + 5) + 152) / (2 (36 + 5) + 72) = 0.15 x 234 / 154 = 0.227922.
   ASSERT_EQ(wallcalc::bottom_layer_table.layer_count, 2);
-  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 1, 1, 5.0),
-              0.15 * 234.0 / 154.0, 1e-12);
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 1, 1, 5.0), 0.15 * 234.0 / 154.0,
+              1e-12);
 }
 
 TEST_F(ApparentSeismicCoefficient, SelectedByMethodBelowTheWaterOnly) {
@@ -251,8 +251,8 @@ TEST_F(ApparentSeismicCoefficient, AraiYokoiBelowTheLastEntryHasNoOwnTerms) {
   set_wall_back(1, -8.0, {{0, 2.0}, {0, 0.0}, {0, -8.0}}, Soil{30, 15, 15, 18, 10, 19});
   wallcalc::split_layers_at_residual_water();
   ASSERT_EQ(wallcalc::bottom_layer_table.layer_count, 2);
-  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 0, 1, 5.0),
-              0.15 * 193.0 / 113.0, 1e-12);
+  EXPECT_NEAR(wallcalc::apparent_seismic_coefficient_arai_yokoi(0, 0, 1, 5.0), 0.15 * 193.0 / 113.0,
+              1e-12);
 }
 
 TEST_F(ApparentSeismicCoefficient, AraiYokoiWithAZeroDenominatorIsKh) {
@@ -380,15 +380,14 @@ TEST(FrictionlessSoil, PlaneAt45DegreesAndKOneInBothForms) {
 TEST(NoNumberRadicandDeath, EndsTheRunNamingTheFormula) {
   const double none = std::numeric_limits<double>::quiet_NaN();
   testing_support::ScratchDirectory dir;
-  EXPECT_EXIT(wallcalc::active_failure_angle(0.0, 0.0, 0.0, 0.0, none),
-              testing::ExitedWithCode(1),
-              testing_support::console_pattern(
-                  "error: 砂質土主働崩壊角計算式の√内が数値になりません。"));
+  EXPECT_EXIT(
+      wallcalc::active_failure_angle(0.0, 0.0, 0.0, 0.0, none), testing::ExitedWithCode(1),
+      testing_support::console_pattern("error: 砂質土主働崩壊角計算式の√内が数値になりません。"));
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
-  EXPECT_EXIT(wallcalc::active_earth_pressure_coefficient(0.0, 30.0 * kDegree, 0.0, 0.0, none),
-              testing::ExitedWithCode(1),
-              testing_support::console_pattern(
-                  "error: 砂質土主働土圧係数計算式の√内が数値になりません。"));
+  EXPECT_EXIT(
+      wallcalc::active_earth_pressure_coefficient(0.0, 30.0 * kDegree, 0.0, 0.0, none),
+      testing::ExitedWithCode(1),
+      testing_support::console_pattern("error: 砂質土主働土圧係数計算式の√内が数値になりません。"));
 }
 
 // Two check points under a strip 2 m behind their top, reaching down to -5 and -10:
@@ -669,8 +668,8 @@ TEST(FrictionlessBackfillProcess, RunsWithKOneAndNoNonNumber) {
   EXPECT_EQ(seismic_plane, std::vector<std::string>(seismic_plane.size(), "  1.57080"));
   // The coefficient pages of check points A and B in the three cases: K = 1 in the last
   // column of every layer row.
-  for (const char* page : {"M_DKS0A.PFM", "M_DKS0B.PFM", "M_DKS1A.PFM", "M_DKS1B.PFM",
-                           "M_DKS2A.PFM", "M_DKS2B.PFM"}) {
+  for (const char* page :
+       {"M_DKS0A.PFM", "M_DKS0B.PFM", "M_DKS1A.PFM", "M_DKS1B.PFM", "M_DKS2A.PFM", "M_DKS2B.PFM"}) {
     int rows = 0;
     for (const std::string& line : testing_support::read_lines(page)) {
       if (line.find("～") == std::string::npos) continue;
@@ -763,9 +762,9 @@ TEST_P(NegativeRadicandStop, EndsAtOnceWithExitCodeOneAndNoFlag) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, NegativeRadicandStop, testing::Values("n\n", "no\n", ""),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           return info.param.empty() ? std::string("NoInput")
-                                                     : info.param == "n\n" ? std::string("N")
-                                                                           : std::string("No");
+                           return info.param.empty()    ? std::string("NoInput")
+                                  : info.param == "n\n" ? std::string("N")
+                                                        : std::string("No");
                          });
 
 }  // namespace

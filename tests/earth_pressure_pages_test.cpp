@@ -65,15 +65,16 @@ TEST(EarthPressurePages, OneLayerWallNormalFormWholePages) {
                    "   ├────────┼───┼───┼───┼───┼───┤",
                    "   │  3.000～-10.000│   0.0│  30.0│  15.0│   0.0│0.3014│",
                    "   └────────┴───┴───┴───┴───┴───┘"}));
-  EXPECT_EQ(read_lines("M_DKK0A.PFM"),
-            (Lines{"M_DKK0A.PFM", "10", "", "", "    A点 < -10.000m 面 >",
-                   "   ┌────┬───┬────┬────┬───┬─────┬───┬────┐",
-                   "   │土圧作用│  ｈ  │  γｈ  │ Σγｈ │  ψ  │ ω･cosψ │ Ｋ$Sa$Z  │   Ｐ$Sa$Z  │",
-                   "   │Level(m)│  (m) │ (kN/m$U2$Z)│ (kN/m$U2$Z)│ (度) │cos(ψ-β)│      │ (kN/m$U2$Z)│",
-                   "   ├────┼───┼────┼────┼───┼─────┼───┼────┤",
-                   "   │   3.000│ 0.000│   0.000│   0.000│   0.0│   10.000 │0.3014│   3.014│",
-                   "   │ -10.000│13.000│ 234.000│ 234.000│   0.0│   10.000 │0.3014│  73.542│",
-                   "   └────┴───┴────┴────┴───┴─────┴───┴────┘"}));
+  EXPECT_EQ(
+      read_lines("M_DKK0A.PFM"),
+      (Lines{"M_DKK0A.PFM", "10", "", "", "    A点 < -10.000m 面 >",
+             "   ┌────┬───┬────┬────┬───┬─────┬───┬────┐",
+             "   │土圧作用│  ｈ  │  γｈ  │ Σγｈ │  ψ  │ ω･cosψ │ Ｋ$Sa$Z  │   Ｐ$Sa$Z  │",
+             "   │Level(m)│  (m) │ (kN/m$U2$Z)│ (kN/m$U2$Z)│ (度) │cos(ψ-β)│      │ (kN/m$U2$Z)│",
+             "   ├────┼───┼────┼────┼───┼─────┼───┼────┤",
+             "   │   3.000│ 0.000│   0.000│   0.000│   0.0│   10.000 │0.3014│   3.014│",
+             "   │ -10.000│13.000│ 234.000│ 234.000│   0.0│   10.000 │0.3014│  73.542│",
+             "   └────┴───┴────┴────┴───┴─────┴───┴────┘"}));
   EXPECT_EQ(read_lines("M_DAT0A.PFM"),
             (Lines{"M_DAT0A.PFM", "10", "", "", "    A点 < -10.000m 面 >",
                    "   ┌──┬─────────────────┬─────┐",
@@ -125,13 +126,13 @@ TEST(EarthPressurePages, DocumentCarriesEveryPageInItsOrder) {
   design.conditions.run_date_time = {8, 3, 5, 9, 7, 3};
   wallcalc::run.case_titles = {"〈常  時〉", "〈地震時〉"};
   wallcalc::compute_earth_pressure_stage();
-  EXPECT_EQ(read_lines("VXQ02DAT.PDT"),
-            (Lines{"土圧及び残留水圧　　　〈常  時〉", "   8   3   5   9   7   3        TEST01",
-                   "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK", "$0  M_DKS0A.PFM",
-                   "$1  VXQ_DKK.PFM     VXQ_DKK.PZK", "$0  M_DKK0A.PFM     VXQ_DKK0.PZK",
-                   "$1  VXQ_DAT.PFM", "$0  M_DAT0A.PFM", "$1  VXQ_DAH.PFM", "$0  M_DAH0A.PFM",
-                   "$1  VXQ_DAV.PFM", "$0  M_DAV0A.PFM", "$1  VXQ_ZSU.PFM", "$0  M_ZAN0A.PFM",
-                   "$E"}));
+  EXPECT_EQ(
+      read_lines("VXQ02DAT.PDT"),
+      (Lines{"土圧及び残留水圧　　　〈常  時〉", "   8   3   5   9   7   3        TEST01",
+             "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK", "$0  M_DKS0A.PFM",
+             "$1  VXQ_DKK.PFM     VXQ_DKK.PZK", "$0  M_DKK0A.PFM     VXQ_DKK0.PZK",
+             "$1  VXQ_DAT.PFM", "$0  M_DAT0A.PFM", "$1  VXQ_DAH.PFM", "$0  M_DAH0A.PFM",
+             "$1  VXQ_DAV.PFM", "$0  M_DAV0A.PFM", "$1  VXQ_ZSU.PFM", "$0  M_ZAN0A.PFM", "$E"}));
 }
 
 // The same wall with horizontal coefficients (by hand): K = 0.3014 cos 15 = 0.29113
@@ -144,23 +145,19 @@ TEST(EarthPressurePages, HorizontalCoefficientsTakeKaCosAndTan) {
   wallcalc::compute_earth_pressure_stage();
   const Lines intensity = read_lines("M_DKK0A.PFM");
   ASSERT_EQ(intensity.size(), 12u);
-  EXPECT_EQ(intensity[6],
-            "   │土圧作用│  ｈ  │  γｈ  │ Σγｈ │  ψ  │ ω･cosψ │Kacos(│   Ｐ$Sa$Z  │");
+  EXPECT_EQ(intensity[6], "   │土圧作用│  ｈ  │  γｈ  │ Σγｈ │  ψ  │ ω･cosψ │Kacos(│   Ｐ$Sa$Z  │");
   EXPECT_EQ(intensity[7],
             "   │Level(m)│  (m) │ (kN/m$U2$Z)│ (kN/m$U2$Z)│ (度) │cos(ψ-β)│δ+ψ)│ (kN/m$U2$Z)│");
   EXPECT_EQ(intensity[10],
             "   │ -10.000│13.000│ 234.000│ 234.000│   0.0│   10.000 │0.2911│  71.028│");
-  EXPECT_EQ(read_lines("M_DAH0A.PFM"),
-            (Lines{"M_DAH0A.PFM", "12", "", "", "    A点 < -10.000m 面 >",
-                   "   ┌──┬─────┬──────┬──────┐",
-                   "   │番号│ 土  圧   │土圧作用長さ│水平力ﾓｰﾒﾝﾄ │",
-                   "   │    │ＰH (kN/m)│    (m)     │ＭPH(kN･m/m)│",
-                   "   ├──┼─────┼──────┼──────┤",
-                   "   │   1│   18.922 │      8.667 │    163.997 │",
-                   "   │   2│  461.682 │      4.333 │   2000.468 │",
-                   "   ├──┼─────┼──────┼──────┤",
-                   "   │合計│  480.604 │            │   2164.465 │",
-                   "   └──┴─────┴──────┴──────┘"}));
+  EXPECT_EQ(
+      read_lines("M_DAH0A.PFM"),
+      (Lines{"M_DAH0A.PFM", "12", "", "", "    A点 < -10.000m 面 >", "   ┌──┬─────┬──────┬──────┐",
+             "   │番号│ 土  圧   │土圧作用長さ│水平力ﾓｰﾒﾝﾄ │",
+             "   │    │ＰH (kN/m)│    (m)     │ＭPH(kN･m/m)│", "   ├──┼─────┼──────┼──────┤",
+             "   │   1│   18.922 │      8.667 │    163.997 │",
+             "   │   2│  461.682 │      4.333 │   2000.468 │", "   ├──┼─────┼──────┼──────┤",
+             "   │合計│  480.604 │            │   2164.465 │", "   └──┴─────┴──────┴──────┘"}));
   const Lines vertical = read_lines("M_DAV0A.PFM");
   ASSERT_EQ(vertical.size(), 14u);
   EXPECT_EQ(vertical[7],
@@ -198,18 +195,19 @@ TEST(EarthPressurePages, TwoLayerWallSeismicFormWholePages) {
                    "   │  0.000～       │   0.0│  30.0│  15.0│   0.0│  0.15│  8.53│0.4073│",
                    "   │          -8.000│      │      │      │      │  0.25│ 14.04│0.5033│",
                    "   └────────┴───┴───┴───┴───┴───┴───┴───┘"}));
-  EXPECT_EQ(read_lines("M_DKK1A.PFM"),
-            (Lines{"M_DKK1A.PFM", "13", "", "", "    A点 <  -8.000m 面 >",
-                   "   ┌────┬───┬────┬────┬───┬─────┬───┬────┐",
-                   "   │土圧作用│  ｈ  │  γｈ  │ Σγｈ │  ψ  │ ω･cosψ │ Ｋ$Sa$Z  │   Ｐ$Sa$Z  │",
-                   "   │Level(m)│  (m) │ (kN/m$U2$Z)│ (kN/m$U2$Z)│ (度) │cos(ψ-β)│      │ (kN/m$U2$Z)│",
-                   "   ├────┼───┼────┼────┼───┼─────┼───┼────┤",
-                   "   │   2.000│ 0.000│   0.000│   0.000│   0.0│   10.000 │0.4073│   4.073│",
-                   "   │   0.000│ 2.000│  36.000│  36.000│   0.0│   10.000 │0.4073│  18.736│",
-                   "   ├────┼───┼────┼────┼───┼─────┼───┼────┤",
-                   "   │   0.000│ 2.000│  36.000│  36.000│   0.0│   10.000 │0.4073│  18.736│",
-                   "   │  -8.000│ 8.000│  80.000│ 116.000│   0.0│   10.000 │0.5033│  63.416│",
-                   "   └────┴───┴────┴────┴───┴─────┴───┴────┘"}));
+  EXPECT_EQ(
+      read_lines("M_DKK1A.PFM"),
+      (Lines{"M_DKK1A.PFM", "13", "", "", "    A点 <  -8.000m 面 >",
+             "   ┌────┬───┬────┬────┬───┬─────┬───┬────┐",
+             "   │土圧作用│  ｈ  │  γｈ  │ Σγｈ │  ψ  │ ω･cosψ │ Ｋ$Sa$Z  │   Ｐ$Sa$Z  │",
+             "   │Level(m)│  (m) │ (kN/m$U2$Z)│ (kN/m$U2$Z)│ (度) │cos(ψ-β)│      │ (kN/m$U2$Z)│",
+             "   ├────┼───┼────┼────┼───┼─────┼───┼────┤",
+             "   │   2.000│ 0.000│   0.000│   0.000│   0.0│   10.000 │0.4073│   4.073│",
+             "   │   0.000│ 2.000│  36.000│  36.000│   0.0│   10.000 │0.4073│  18.736│",
+             "   ├────┼───┼────┼────┼───┼─────┼───┼────┤",
+             "   │   0.000│ 2.000│  36.000│  36.000│   0.0│   10.000 │0.4073│  18.736│",
+             "   │  -8.000│ 8.000│  80.000│ 116.000│   0.0│   10.000 │0.5033│  63.416│",
+             "   └────┴───┴────┴────┴───┴─────┴───┴────┘"}));
   const Lines document = read_lines("VXQ12DAT.PDT");
   ASSERT_GE(document.size(), 7u);
   EXPECT_EQ(document[6], "$0  M_DKS1A.PFM");
@@ -229,7 +227,11 @@ TEST(EarthPressurePages, NegativeVerticalComponentsIgnoredWithTheOption) {
   wallcalc::switches.negative_vertical_option = 1;
   wallcalc::compute_earth_pressure_stage();
   EXPECT_EQ(read_lines("M_DAV0A.PFM"),
-            (Lines{"M_DAV0A.PFM", "20", "", "", "    A点 <   0.000m 面 >",
+            (Lines{"M_DAV0A.PFM",
+                   "20",
+                   "",
+                   "",
+                   "    A点 <   0.000m 面 >",
                    "   ┌──┬─────┬─────┬─────┬──────┬──────┐",
                    "   │番号│ 土圧強度 │          │ 鉛直分力 │土圧作用位置│鉛直力ﾓｰﾒﾝﾄ │",
                    "   │    │Ｐ$SG$Z (kN/m)│sin(ψ+δ)│Ｐ$SV$Z (kN/m)│    (m)     │Ｍ$SPV$Z(kN･m/m)│",
@@ -286,8 +288,8 @@ TEST(EarthPressurePages, CheckPointWithoutALayerGetsNoPagesAndNoEarthPressure) {
   set_wall_back(1, -10.0, {{5.0, 3.0}, {6.0, 3.0}});
   for (int s = 0; s < 4; ++s) wallcalc::plane_force_summaries[1][s] = 5.0;
   wallcalc::compute_earth_pressure_stage();
-  for (const char* page : {"M_DKS0B.PFM", "M_DKK0B.PFM", "M_DAT0B.PFM", "M_DAH0B.PFM",
-                           "M_DAV0B.PFM"}) {
+  for (const char* page :
+       {"M_DKS0B.PFM", "M_DKK0B.PFM", "M_DAT0B.PFM", "M_DAH0B.PFM", "M_DAV0B.PFM"}) {
     EXPECT_FALSE(testing_support::file_exists(page)) << page;
   }
   EXPECT_TRUE(testing_support::file_exists("M_ZAN0B.PFM"));

@@ -150,7 +150,7 @@ TEST(BottomLayerTable, MergesEqualFrictionAnglesButStartsAnEntryAtTheWaterLevel)
   auto& soil = design.check_points[1].soil;
   soil.phi = {30, 30, 30, 35};  // layers 3->1, 1->-1, -1->-4, -4->-10
   soil.gamma[0] = {18.0, 10.0, 20.0};
-  soil.gamma[1] = {17.0, 9.0, 19.0};   // merged into entry 0, its weights unused
+  soil.gamma[1] = {17.0, 9.0, 19.0};  // merged into entry 0, its weights unused
   soil.gamma[2] = {18.0, 10.0, 21.0};
   soil.gamma[3] = {19.0, 11.0, 21.0};
   soil.delta[2] = {10.0, 5.0};
@@ -196,8 +196,7 @@ TEST(BottomLayerTable, LastCheckPointWithoutALayerLeavesItEmpty) {
 
 TEST(PrepareBackfillSoil, OneSoilForAllGoesIntoEveryLayerButHorizontalSteps) {
   testing_support::reset_earth_pressure_state(1);
-  set_wall_back(0, -10.0, {{0, 3.0}, {0, 0.0}, {1.0, 0.0}, {1.0, -10.0}},
-                Soil{20, 5, 6, 1, 2, 3});
+  set_wall_back(0, -10.0, {{0, 3.0}, {0, 0.0}, {1.0, 0.0}, {1.0, -10.0}}, Soil{20, 5, 6, 1, 2, 3});
   design.conditions.backfill_soil_type = 1;
   design.backfill.beta = 7.0;
   design.check_points[0].soil.beta = 2.0;
@@ -283,27 +282,46 @@ const std::string kHeader = "   8   3   5   9   7   3        TEST01";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EarthPressureDocument,
-    testing::Values(
-        DocumentCase{"Normal", 0, 0, 2, "VXQ02DAT.PDT",
-                     {"土圧及び残留水圧　　　〈常  時〉", kHeader,
-                      "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK"}},
-        DocumentCase{"SeismicInputValue", 1, 0, 1, "VXQ12DAT.PDT",
-                     {"土圧及び残留水圧　　　〈地震時〉", kHeader,
-                      "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK", "00  3.地震時安定計算", "01  3-1",
-                      "$0  VXQ_SHI1.PFM"}},
-        DocumentCase{"SeismicAraiYokoi", 1, 0, 3, "VXQ12DAT.PDT",
-                     {"土圧及び残留水圧　　　〈地震時〉", kHeader,
-                      "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK", "00  3.地震時安定計算", "01  3-1",
-                      "$0  VXQ_SHI2.PFM"}},
-        DocumentCase{"SeismicOverburden", 1, 0, 2, "VXQ12DAT.PDT",
-                     {"土圧及び残留水圧　　　〈地震時〉", kHeader,
-                      "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK", "00  3.地震時安定計算", "01  3-1",
-                      "$0  VXQ_SHI0.PFM"}},
-        // The second tide: case digit 3.
-        DocumentCase{"WaveTrough", 0, 1, 2, "VXQ32DAT.PDT",
-                     {"土圧及び残留水圧　　[引波時 L.W.L]", kHeader,
-                      "$1  VXQ_DKS2.PFM    VXQ_DKS2.PZK", "00  4.引き波時(L.W.L -0.250m)安定計算",
-                      "01  4-1"}}),
+    testing::Values(DocumentCase{"Normal",
+                                 0,
+                                 0,
+                                 2,
+                                 "VXQ02DAT.PDT",
+                                 {"土圧及び残留水圧　　　〈常  時〉", kHeader,
+                                  "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK"}},
+                    DocumentCase{"SeismicInputValue",
+                                 1,
+                                 0,
+                                 1,
+                                 "VXQ12DAT.PDT",
+                                 {"土圧及び残留水圧　　　〈地震時〉", kHeader,
+                                  "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK", "00  3.地震時安定計算",
+                                  "01  3-1", "$0  VXQ_SHI1.PFM"}},
+                    DocumentCase{"SeismicAraiYokoi",
+                                 1,
+                                 0,
+                                 3,
+                                 "VXQ12DAT.PDT",
+                                 {"土圧及び残留水圧　　　〈地震時〉", kHeader,
+                                  "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK", "00  3.地震時安定計算",
+                                  "01  3-1", "$0  VXQ_SHI2.PFM"}},
+                    DocumentCase{"SeismicOverburden",
+                                 1,
+                                 0,
+                                 2,
+                                 "VXQ12DAT.PDT",
+                                 {"土圧及び残留水圧　　　〈地震時〉", kHeader,
+                                  "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK", "00  3.地震時安定計算",
+                                  "01  3-1", "$0  VXQ_SHI0.PFM"}},
+                    // The second tide: case digit 3.
+                    DocumentCase{"WaveTrough",
+                                 0,
+                                 1,
+                                 2,
+                                 "VXQ32DAT.PDT",
+                                 {"土圧及び残留水圧　　[引波時 L.W.L]", kHeader,
+                                  "$1  VXQ_DKS2.PFM    VXQ_DKS2.PZK",
+                                  "00  4.引き波時(L.W.L -0.250m)安定計算", "01  4-1"}}),
     [](const testing::TestParamInfo<DocumentCase>& info) { return std::string(info.param.name); });
 
 // The whole document of each case of the example, in the stage order: the chapter form,
@@ -348,8 +366,9 @@ TEST(EarthPressureDocumentProcess, ExampleDocumentsListEveryPageInStageOrder) {
     if (lines.size() > 1) lines.erase(lines.begin() + 1);
     return lines;
   };
-  EXPECT_EQ(without_header(testing_support::read_lines("VXQ02DAT.PDT")),
-            document({"土圧及び残留水圧　　　〈常  時〉", "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK"}, '0'));
+  EXPECT_EQ(
+      without_header(testing_support::read_lines("VXQ02DAT.PDT")),
+      document({"土圧及び残留水圧　　　〈常  時〉", "$1  VXQ_DKS0.PFM    VXQ_DKS0.PZK"}, '0'));
   // The example's apparent seismic coefficient method is 2: the form SHI0.
   EXPECT_EQ(without_header(testing_support::read_lines("VXQ12DAT.PDT")),
             document({"土圧及び残留水圧　　　〈地震時〉", "$1  VXQ_DKS1.PFM    VXQ_DKS1.PZK",

@@ -43,7 +43,8 @@ TEST(ExampleDesignData, DescribesOneConsistentCaissonQuayWall) {
   const auto& layers = caisson.layer_thickness;
   EXPECT_NEAR(std::accumulate(layers.begin(), layers.end(), 0.0), d.H - d.Tb, 1e-9);
   // The stored points: outline, six per cell across, then the lid lines in pairs.
-  EXPECT_EQ(caisson.outline_total, caisson.outline_count + 6 * caisson.count_x + 2 * caisson.count_x);
+  EXPECT_EQ(caisson.outline_total,
+            caisson.outline_count + 6 * caisson.count_x + 2 * caisson.count_x);
   const double back_face = caisson.origin_x + d.Bf + body;  // x 11
   EXPECT_NEAR(caisson.outline_x[4], back_face, 1e-6);
   EXPECT_NEAR(caisson.outline_y[4], 2.0, 1e-6);

@@ -495,13 +495,13 @@ TEST(ExternalForceSummary, HorizontalForceTextsStandBesideAnArrowThatReachesThem
   wall_fixture::set_force(0, 2, "C", 0.0, -100.0, 1.0, 6.5);  // 200 units, near the strip
   // Elevations 0, 3 and 6.5 at x 1800, 1200 and 500; C's name beside it at 500 - 85
   // would reach 365, so both stand on the other side, at 500 + 75 and 500 + 135.
-  EXPECT_EQ(force_arrows_drawn(),
-            (Lines{"Y 1800 4655 1800 4675   50   30 1", "K 1800 4955   50   50   90 2",
-                   " 10.000 kN/m", "K 1740 4705   50   50   90 2", "A",
-                   "Y 1200 4655 1200 4855   50   30 1", "K 1175 4955   50   50   90 2",
-                   "100.000 kN/m", "K 1115 4705   50   50   90 2", "B",
-                   "Y  500 4655  500 4455   50   30 1", "K  575 4630   50   50   90 2",
-                   "100.000 kN/m", "K  635 4630   50   50   90 2", "C"}));
+  EXPECT_EQ(
+      force_arrows_drawn(),
+      (Lines{"Y 1800 4655 1800 4675   50   30 1", "K 1800 4955   50   50   90 2", " 10.000 kN/m",
+             "K 1740 4705   50   50   90 2", "A", "Y 1200 4655 1200 4855   50   30 1",
+             "K 1175 4955   50   50   90 2", "100.000 kN/m", "K 1115 4705   50   50   90 2", "B",
+             "Y  500 4655  500 4455   50   30 1", "K  575 4630   50   50   90 2", "100.000 kN/m",
+             "K  635 4630   50   50   90 2", "C"}));
 }
 
 TEST(ExternalForceSummary, TheStageWritesADrawingPerCheckPoint) {

@@ -49,7 +49,8 @@ const ProfileCase kProfileCases[] = {
     // The strip start meets the top at (2, 2); the walk reaches the wall back at once.
     {"Rectangle",
      {kRectangle},
-     10, 2,
+     10,
+     2,
      {{2, 20, 10}},
      0.0,
      0,
@@ -59,7 +60,8 @@ const ProfileCase kProfileCases[] = {
     // at x = 4 and leaves it without load.
     {"StackedBlocksStepUpAtCorner",
      {{{0, -10}, {0, 0}, {10, 0}, {10, -10}}, {{4, 0}, {4, 3}, {10, 3}, {10, 0}}},
-     10, 3,
+     10,
+     3,
      {{1, 999, 10}},
      0.0,
      0,
@@ -68,7 +70,8 @@ const ProfileCase kProfileCases[] = {
     // leaving it towards larger x (its end vertex (10, 3) is the higher) is taken.
     {"StripStartOnVertex",
      {{{0, -10}, {0, 2}, {4, 2}, {10, 3}, {10, -10}}},
-     10, 3,
+     10,
+     3,
      {{4, 999, 10}},
      0.0,
      0,
@@ -76,7 +79,8 @@ const ProfileCase kProfileCases[] = {
     // tan 45 = 1: the backfill rises 9989 m to x = 9999 and 989 m to the strip end.
     {"SlopingBackfill",
      {kRectangle},
-     10, 2,
+     10,
+     2,
      {{2, 999, 10}},
      45.0,
      0,
@@ -84,7 +88,8 @@ const ProfileCase kProfileCases[] = {
     // The first strip ends where the second starts: the shared point carries the second.
     {"TwoTouchingStrips",
      {kRectangle},
-     10, 2,
+     10,
+     2,
      {{2, 6, 10}, {6, 30, 20}},
      0.0,
      0,
@@ -92,7 +97,8 @@ const ProfileCase kProfileCases[] = {
     // Collinear edges of a level top leave one segment.
     {"CollinearTopEdges",
      {{{0, -10}, {0, 2}, {3, 2}, {6, 2}, {10, 2}, {10, -10}}},
-     10, 2,
+     10,
+     2,
      {{1, 999, 10}},
      0.0,
      0,
@@ -100,7 +106,8 @@ const ProfileCase kProfileCases[] = {
     // No strip starts over the wall: the profile is the wall-back point and the backfill.
     {"StripBehindTheWall",
      {kRectangle},
-     10, 2,
+     10,
+     2,
      {{15, 25, 5}},
      0.0,
      -1,
@@ -121,7 +128,7 @@ TEST_P(GroundSurfaceProfile, TracesTheWallTopAndLoadsItsSegments) {
   wall_fixture::set_check_point(0, 0.0, -10.0, c.top_x, c.top_y, related);
   for (size_t k = 0; k < c.strips.size(); ++k) {
     wall_fixture::set_strip(static_cast<int>(k), c.strips[k].x_from, c.strips[k].x_to,
-                               c.strips[k].q, 0.0);
+                            c.strips[k].q, 0.0);
   }
   design.backfill.beta = c.beta;
 

@@ -1,5 +1,7 @@
 // The hand-off files for other design programs: the base name from DT_PATH, the
 // ".SIN", ".KSN" and ".KL2" files, and their error paths as processes.
+#include "wallcalc/driver/handoff_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +17,6 @@
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
-#include "wallcalc/driver/handoff_files.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/floating_stability.h"

@@ -220,7 +220,8 @@ TEST(CheckListPages, ALinePastTheBufferIsCutAlikeInBothPasses) {
 }
 
 // Replaces lines (1-based) of an example file.
-void change_lines(const std::string& name, const std::vector<std::pair<int, std::string>>& changes) {
+void change_lines(const std::string& name,
+                  const std::vector<std::pair<int, std::string>>& changes) {
   Lines lines = read_lines(name);
   for (const auto& [number, text] : changes) lines.at(number - 1) = text;
   testing_support::write_host_file(name, lines);
@@ -298,27 +299,39 @@ TEST_P(CalculationRefusal, IsListedAndRefusedByTheCalculation) {
 INSTANTIATE_TEST_SUITE_P(
     Values, CalculationRefusal,
     ::testing::Values(
-        CalculationCase{"NoCheckPoint", "vxqjkn.cal", {{20, "0"}},
+        CalculationCase{"NoCheckPoint",
+                        "vxqjkn.cal",
+                        {{20, "0"}},
                         "error: 条件設定ファイル (VXQJKN.CAL) の検討点数 (0) が範囲外です。\n"
                         "1～15 の値を指定してください。\n"},
-        CalculationCase{"BearingSafetyFactorZero", "vxqjkn.cal", {{24, "0,1.50"}},
+        CalculationCase{"BearingSafetyFactorZero",
+                        "vxqjkn.cal",
+                        {{24, "0,1.50"}},
                         "error: 条件設定ファイル (VXQJKN.CAL) の安全率 支持力(砂質土) 常時 (0) "
                         "が 0 以下です。\nＡ断面の支持力の計算に使うため、0 より大きい値を"
                         "指定してください。\n"},
-        CalculationCase{"SeaBedAboveTheTide", "vxqjkn.cal", {{223, "2.00,0.00,0.00,0.00"}},
+        CalculationCase{"SeaBedAboveTheTide",
+                        "vxqjkn.cal",
+                        {{223, "2.00,0.00,0.00,0.00"}},
                         "error: 条件設定ファイル (VXQJKN.CAL) の潮位1 (H.W.L) の海底面の高さ(h) "
                         "(2) では引き波時の波圧が求められません。\n"
                         "潮位より低い値を指定してください。\n"},
-        CalculationCase{"ReversedStrip", "vxqjkn.cal", {{28, "5.00,0.00,0.00,0.00"}},
+        CalculationCase{"ReversedStrip",
+                        "vxqjkn.cal",
+                        {{28, "5.00,0.00,0.00,0.00"}},
                         "error: 条件設定ファイル (VXQJKN.CAL) の上載荷重 1 の作用位置の終点 "
                         "(5.000) が始点 (11.000) より前にあります。\n"
                         "終点には始点と同じか大きい値を指定してください。\n"},
-        CalculationCase{"RisingWallPoints", "vxqknt.cal", {{34, "3.000,-10.000,2.000,0.000"}},
+        CalculationCase{"RisingWallPoints",
+                        "vxqknt.cal",
+                        {{34, "3.000,-10.000,2.000,0.000"}},
                         "error: 検討点データファイル (VXQKNT.CAL) の検討点B の土圧作用点 3 の Y "
                         "(2.000) が土圧作用点 2 の Y (-10.000) より上にあります。\n"
                         "土圧作用点は上から下へ順に (Y が同じか小さくなるように) "
                         "指定してください。\n"},
-        CalculationCase{"CaissonWithoutCells", "vxqblk.cal", {{13, "0"}},
+        CalculationCase{"CaissonWithoutCells",
+                        "vxqblk.cal",
+                        {{13, "0"}},
                         "error: ブロックデータファイル (VXQBLK.CAL) のブロックA のセル数(横断方向) "
                         "(0) が範囲外です。\n1～8 の値を指定してください。\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,8 @@
 // 1.20 / 1.00, overturning 1.20 / 1.10, sandy 2.50 / 1.50 (lines 22 to 24), clay and
 // SCP ground 2.00 / 1.50 (section D lines 2 and 3), one bearing section of sandy
 // ground (lines 18 and 42).
+#include "wallcalc/driver/input_conditions_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +18,6 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
-#include "wallcalc/driver/input_conditions_report.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"

@@ -3,6 +3,8 @@
 //
 // Expected values by hand (arithmetic in the comments): caissons a · b · γw / divisor ·
 // count per metre of wall, rectangles and polygons B · h · (γsat − γ').
+#include "wallcalc/weight/member_buoyancy.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "tests/weight_fixtures.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/member_buoyancy.h"
 
 namespace {
 
@@ -94,23 +95,41 @@ const ZoneCase kZoneCases[] = {
     // Above the top: body 8 x 7 x 10 = 560 at y -6.5, footings 1 x 0.6 x 10 x 2 = 12 at
     // -9.7, haunches 0.5 x 0.5 x 10 / 2 x 2 = 2.5 at 0.5 / 3 + 0.6 - 10 = -9.233.
     // W y -3640 - 116.4 - 23.082 = -3779.482; y -3779.482 / 574.5 = -6.57873.
-    {"AboveTheTop", -2.0, 1,
-     {{"ケーソン  ", 560}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ ", 2.5}}, 574.5, 7, -6.579},
+    {"AboveTheTop",
+     -2.0,
+     1,
+     {{"ケーソン  ", 560}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ ", 2.5}},
+     574.5,
+     7,
+     -6.579},
     // Inside the body: h = -5 + 10 = 5, body 400 at -7.5;
     // W y -3000 - 116.4 - 23.082 = -3139.482, y -7.57414.
-    {"InsideTheBody", -5.0, 1,
-     {{"ケーソン  ", 400}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ ", 2.5}}, 414.5, 7, -7.574},
+    {"InsideTheBody",
+     -5.0,
+     1,
+     {{"ケーソン  ", 400}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ ", 2.5}},
+     414.5,
+     7,
+     -7.574},
     // Inside the footing haunch: h 1, dry part e = -8.9 + 9.0 = 0.1. Body 80 at -9.5;
     // triangle 0.4 x 0.4 x 10 / 2 x 2 = 1.6 at 0.4 / 3 + 0.6 - 10 = -9.267; rectangle
     // 0.1 x 0.4 x 10 x 2 = 0.8 at 0.2 + 0.6 - 10 = -9.2.
     // W y -760 - 116.4 - 14.827 - 7.36 = -898.587, y -898.587 / 94.4 = -9.51893.
-    {"InsideTheFootingHaunch", -9.0, 1,
-     {{"ケーソン  ", 80}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ1", 1.6}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", 0.8}}, 94.4, 7,
+    {"InsideTheFootingHaunch",
+     -9.0,
+     1,
+     {{"ケーソン  ", 80}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ1", 1.6}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", 0.8}},
+     94.4,
+     7,
      -9.519},
     // At the haunch top: zone 2 with e = 0; the rectangle has no width and is printed.
     // Body 8 x 1.1 x 10 = 88 at -9.45; W y -831.6 - 116.4 - 23.082 = -971.082, y -9.47397.
-    {"AtTheFootingHaunchTop", -8.9, 1,
-     {{"ケーソン  ", 88}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ1", 2.5}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", 0}}, 102.5, 7,
+    {"AtTheFootingHaunchTop",
+     -8.9,
+     1,
+     {{"ケーソン  ", 88}, {"ﾌｰﾁﾝｸﾞ    ", 12}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ1", 2.5}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", 0}},
+     102.5,
+     7,
      -9.474},
     // Inside the footing: h = footing height = 0.3; body 24 and footings 6, both at -9.85.
     {"InsideTheFooting", -9.7, 1, {{"ケーソン  ", 24}, {"ﾌｰﾁﾝｸﾞ    ", 6}}, 30, 7, -9.85},
@@ -121,8 +140,12 @@ const ZoneCase kZoneCases[] = {
     // the rectangle 0.2 wide at 2 + 1 - 0.1 = 2.9; footing at 2 + 0.5. Body 80 at 7.
     // W x 560 + 15 + 4.053 + 2.32 = 581.373 over 88.4: 6.57662.
     // W y -760 - 58.2 - 14.827 - 7.36 = -840.387 over 88.4: -9.50664.
-    {"TrapezoidalFootingOnOneSide", -9.0, 4,
-     {{"ケーソン  ", 80}, {"ﾌｰﾁﾝｸﾞ    ", 6}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ1", 1.6}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", 0.8}}, 88.4, 6.577,
+    {"TrapezoidalFootingOnOneSide",
+     -9.0,
+     4,
+     {{"ケーソン  ", 80}, {"ﾌｰﾁﾝｸﾞ    ", 6}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ1", 1.6}, {"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", 0.8}},
+     88.4,
+     6.577,
      -9.507},
 };
 
@@ -238,8 +261,9 @@ TEST(MemberBuoyancyChapter, PolygonBuoyancyIsItsLowerPassAlsoWithEqualUnitWeight
   const std::string text = buoyancy_chapter_text();
   EXPECT_EQ(text.substr(0, 43), "$1  VXQ_FRK.PFM\n$R  11\n$T\n$0  VXQ_BK00.PFM\n");
   EXPECT_NE(text.find("01  γ-γ'\n"), std::string::npos);
-  EXPECT_NE(text.find("02  10.000\n03   3.000\n04  10.000\n05    300.000\n06     5.000\n07     1.500\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("02  10.000\n03   3.000\n04  10.000\n05    300.000\n06     5.000\n07     1.500\n"),
+      std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 19), "$L\n$0  VXQ_BXY.PFM\n");
   const wallcalc::WeightPart& part = block_weight_results[0].part[wallcalc::kBuoyancyPart];
   EXPECT_DOUBLE_EQ(part.total_weight, 300.0);

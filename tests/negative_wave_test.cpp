@@ -6,7 +6,6 @@
 // Expected values are worked by hand from the formulas of the stage (rounding to 0.001,
 // ties to even); the standing wave's hyperbolic functions were evaluated separately
 // and are given in the comments.
-#include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/loads/negative_wave.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +25,7 @@
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
+#include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

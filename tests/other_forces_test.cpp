@@ -30,11 +30,11 @@ namespace {
 
 using datalib::design;
 using testing_support::read_bytes;
+using wall_fixture::set_force;
+using wall_fixture::set_one_block_wall;
 using wallcalc::plane_force_summaries;
 using wallcalc::run;
 using wallcalc::stability_results;
-using wall_fixture::set_force;
-using wall_fixture::set_one_block_wall;
 
 TEST(OtherForcesStage, TotalsAndStabilityOfTheOneBlockWall) {
   testing_support::ScratchDirectory dir;

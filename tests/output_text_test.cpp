@@ -49,8 +49,8 @@ TEST(FormatArguments, TellsEachFloatingPointArgument) {
   // So many integers and reals that the last arguments come one after the other from
   // one place in memory: a walk that missed the '*' width would take the int 9 for the
   // real after it.
-  EXPECT_FALSE(finite_arguments("%d%d%d%d%d %f%f%f%f%f%f%f%f %*d %f", 1, 2, 3, 4, 5, 0.0, 0.0,
-                                0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 3, 9, kNaN));
+  EXPECT_FALSE(finite_arguments("%d%d%d%d%d %f%f%f%f%f%f%f%f %*d %f", 1, 2, 3, 4, 5, 0.0, 0.0, 0.0,
+                                0.0, 0.0, 0.0, 0.0, 0.0, 3, 9, kNaN));
 }
 
 TEST(OutputText, FormatsFiniteNumbersAsPrintfDoes) {

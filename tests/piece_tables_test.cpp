@@ -5,6 +5,8 @@
 // residual water level divides into slices of right triangles and rectangles, weighed
 // with γ above and γsat below the level (base and height rounded first, every product
 // rounded to 0.001).
+#include "wallcalc/weight/piece_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,14 +19,13 @@
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/piece_tables.h"
 #include "wallcalc/weight/wall_weight_stage.h"
 
 namespace {
 
 using datalib::PolygonPiece;
-using wallcalc::PieceTableMode;
 using wallcalc::block_weight_results;
+using wallcalc::PieceTableMode;
 using weight_fixtures::crlf;
 using weight_fixtures::Outline;
 using weight_fixtures::text_of;
@@ -56,59 +57,58 @@ TEST(PolygonWeightTable, TrapezoidCutAtTheWaterLevelGivesTheTableFieldsByteExact
   //   W x = 400 * 3.333 = 1333.2, 3000, 3150    sum 7483.2  -> x 4.591
   //   W y = 400 * 7.333 = 2933.2, 2700, 945     sum 6578.2  -> y 4.036
   // The table reserves 2 * 3 + 9 = 15 lines.
-  EXPECT_EQ(testing_support::read_bytes("CHAPTER.PDT"),
-            crlf("$0  VXQ_BLK.PFM\n"
-                 "$R  15\n"
-                 "$T\n"
-                 "$0  VXQ_BK00.PFM\n"
-                 "00  《台形ブロック》 \n"
-                 "01   γ   \n"
-                 "$H  VXQ_BK03.PFM\n"
-                 "01   γ   \n"
-                 "$F  VXQ_BK04.PFM\n"
-                 "$0  VXQ_BK01.PFM\n"
-                 "00   1│\n"
-                 "01  1/2x\n"
-                 "02  10.000\n"
-                 "03   4.000\n"
-                 "04  20.000\n"
-                 "05    400.000\n"
-                 "06     3.333\n"
-                 "07     7.333\n"
-                 "08    1333.200\n"
-                 "09    2933.200\n"
-                 "$0  VXQ_BK01.PFM\n"
-                 "00   2│\n"
-                 "01      \n"
-                 "02  10.000\n"
-                 "03   3.000\n"
-                 "04  20.000\n"
-                 "05    600.000\n"
-                 "06     5.000\n"
-                 "07     4.500\n"
-                 "08    3000.000\n"
-                 "09    2700.000\n"
-                 "$0  VXQ_BK01.PFM\n"
-                 "00   3│\n"
-                 "01      \n"
-                 "02  10.000\n"
-                 "03   3.000\n"
-                 "04  21.000\n"
-                 "05    630.000\n"
-                 "06     5.000\n"
-                 "07     1.500\n"
-                 "08    3150.000\n"
-                 "09     945.000\n"
-                 "$H  \n"
-                 "$F  \n"
-                 "$0  VXQ_BK02.PFM\n"
-                 "00   1630.000\n"
-                 "01    4.591\n"
-                 "02    4.036\n"
-                 "03    7483.200\n"
-                 "04    6578.200\n"
-                 "$L\n"
-                 "$0  VXQ_BXY.PFM\n"));
+  EXPECT_EQ(testing_support::read_bytes("CHAPTER.PDT"), crlf("$0  VXQ_BLK.PFM\n"
+                                                             "$R  15\n"
+                                                             "$T\n"
+                                                             "$0  VXQ_BK00.PFM\n"
+                                                             "00  《台形ブロック》 \n"
+                                                             "01   γ   \n"
+                                                             "$H  VXQ_BK03.PFM\n"
+                                                             "01   γ   \n"
+                                                             "$F  VXQ_BK04.PFM\n"
+                                                             "$0  VXQ_BK01.PFM\n"
+                                                             "00   1│\n"
+                                                             "01  1/2x\n"
+                                                             "02  10.000\n"
+                                                             "03   4.000\n"
+                                                             "04  20.000\n"
+                                                             "05    400.000\n"
+                                                             "06     3.333\n"
+                                                             "07     7.333\n"
+                                                             "08    1333.200\n"
+                                                             "09    2933.200\n"
+                                                             "$0  VXQ_BK01.PFM\n"
+                                                             "00   2│\n"
+                                                             "01      \n"
+                                                             "02  10.000\n"
+                                                             "03   3.000\n"
+                                                             "04  20.000\n"
+                                                             "05    600.000\n"
+                                                             "06     5.000\n"
+                                                             "07     4.500\n"
+                                                             "08    3000.000\n"
+                                                             "09    2700.000\n"
+                                                             "$0  VXQ_BK01.PFM\n"
+                                                             "00   3│\n"
+                                                             "01      \n"
+                                                             "02  10.000\n"
+                                                             "03   3.000\n"
+                                                             "04  21.000\n"
+                                                             "05    630.000\n"
+                                                             "06     5.000\n"
+                                                             "07     1.500\n"
+                                                             "08    3150.000\n"
+                                                             "09     945.000\n"
+                                                             "$H  \n"
+                                                             "$F  \n"
+                                                             "$0  VXQ_BK02.PFM\n"
+                                                             "00   1630.000\n"
+                                                             "01    4.591\n"
+                                                             "02    4.036\n"
+                                                             "03    7483.200\n"
+                                                             "04    6578.200\n"
+                                                             "$L\n"
+                                                             "$0  VXQ_BXY.PFM\n"));
 }
 
 struct TotalsCase {

@@ -25,14 +25,15 @@ TEST_P(ClassifyOnInterval, TellsTheEndsFromInsideAndOutside) {
   EXPECT_EQ(datalib::classify_on_interval(k.a, k.b, k.c), k.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClassifyOnInterval,
-    ::testing::Values(IntervalCase{0, 10, 10.00005, 3}, IntervalCase{0, 10, -0.00005, 1},
-                      IntervalCase{0, 10, 10.5, 4}, IntervalCase{0, 10, -0.5, 0},
-                      IntervalCase{0, 10, 5, 2}, IntervalCase{0, 10, 0.0001, 2},
-                      IntervalCase{0, 10, 9.99985, 2},
-                      // Within the tolerance of both ends: the first end wins.
-                      IntervalCase{0, 0.00005, 0.00002, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, ClassifyOnInterval,
+                         ::testing::Values(IntervalCase{0, 10, 10.00005, 3},
+                                           IntervalCase{0, 10, -0.00005, 1},
+                                           IntervalCase{0, 10, 10.5, 4},
+                                           IntervalCase{0, 10, -0.5, 0}, IntervalCase{0, 10, 5, 2},
+                                           IntervalCase{0, 10, 0.0001, 2},
+                                           IntervalCase{0, 10, 9.99985, 2},
+                                           // Within the tolerance of both ends: the first end wins.
+                                           IntervalCase{0, 0.00005, 0.00002, 1}));
 
 struct CrossingCase {
   const char* name;
@@ -88,9 +89,9 @@ TEST(CrossProduct2d, IsTheCrossOfTheTwoVectors) {
 struct VertexCase {
   const char* name;
   int block_type;
-  int first, end;        // expected range
-  int k;                 // vertex asked for
-  double x, y;           // expected vertex
+  int first, end;  // expected range
+  int k;           // vertex asked for
+  double x, y;     // expected vertex
 };
 
 void PrintTo(const VertexCase& c, std::ostream* os) { *os << c.name; }

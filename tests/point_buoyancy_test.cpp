@@ -3,6 +3,8 @@
 //
 // Expected pages are written from the page layout (frame lines as given, numbers by
 // hand in the comments).
+#include "wallcalc/weight/point_buoyancy.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/point_buoyancy.h"
 #include "wallcalc/weight/wall_weight_stage.h"
 
 namespace {
@@ -119,9 +120,10 @@ TEST(PointBuoyancy, WholeLengthBuoyancyIsDividedByTheBlockLength) {
   }
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$1  VXQ_FRV.PFM\n$0  M_FKV0A.PFM\n");
   // 1234.5 / 10 = 123.45 kN/m, arm 6 - 2 = 4, moment 493.8.
-  EXPECT_NE(text_of("M_FKV0A.PFM")
-                .find("   │ C│セルラー        │  1234.500 / 10.000    123.450│   4.000│   493.800│\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text_of("M_FKV0A.PFM")
+          .find("   │ C│セルラー        │  1234.500 / 10.000    123.450│   4.000│   493.800│\n"),
+      std::string::npos);
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kBuoyancy], 123.45);
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kBuoyancyMoment], 493.8);
 }
@@ -137,9 +139,10 @@ TEST(PointBuoyancy, CellularBlockThroughTheWholeStage) {
   weight_fixtures::add_filling_layer(3, "中詰", 6, 20, 18, 10);
   weight_fixtures::relate_block(3);
   wallcalc::compute_wall_weight_stage();
-  EXPECT_NE(text_of("M_FKV0A.PFM")
-                .find("   │ D│セルラー        │   900.000 /  4.000    225.000│   2.500│   562.500│\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text_of("M_FKV0A.PFM")
+          .find("   │ D│セルラー        │   900.000 /  4.000    225.000│   2.500│   562.500│\n"),
+      std::string::npos);
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kBuoyancy], 225.0);
   // Its weight went through the same tables: BKVV_ and BKVM_ in the weight chapter.
   EXPECT_NE(text_of("VXQ03BLK.PDT").find("$0  VXQ_BLK.PFM\n$0  BKVV_003.PFM\n$0  BKVM_003.PFM\n"),

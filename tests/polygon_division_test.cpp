@@ -27,7 +27,7 @@ struct Pt {
 
 struct DivisionCase {
   const char* name;
-  std::vector<Pt> outline;         // m, clockwise
+  std::vector<Pt> outline;           // m, clockwise
   std::vector<PolygonPiece> pieces;  // centroid x, centroid y, base, height, kind
   std::vector<DivisionLine> lines;
 };
@@ -88,17 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Right height 0: triangle pointing right, centroid (10/3, 2); its apex (10, 0)
         // is level with the lower end of the vertical side, so base and height are
         // exchanged to base 10, height 6.
-        DivisionCase{"RightTriangleExchanged", {{0, 0}, {0, 6}, {10, 0}},
-                     {{10.0 / 3, 2, 10, 6, kTri}}, {}},
+        DivisionCase{
+            "RightTriangleExchanged", {{0, 0}, {0, 6}, {10, 0}}, {{10.0 / 3, 2, 10, 6, kTri}}, {}},
         // Apex (10, 3) level with neither end: base 6 (the side), height 10.
-        DivisionCase{"TrianglePointingRight", {{0, 0}, {0, 6}, {10, 3}},
-                     {{10.0 / 3, 3, 6, 10, kTri}}, {}},
+        DivisionCase{
+            "TrianglePointingRight", {{0, 0}, {0, 6}, {10, 3}}, {{10.0 / 3, 3, 6, 10, kTri}}, {}},
         // Left height 0: triangle pointing left with its right side as line; the apex
         // (0, 0) is level with A2, so base 6 and height 10 are exchanged.
-        DivisionCase{"TrianglePointingLeftExchanged", {{0, 0}, {10, 6}, {10, 0}},
-                     {{20.0 / 3, 2, 10, 6, kTri}}, {{10, 6, 10, 0}}},
-        DivisionCase{"TrianglePointingLeft", {{0, 3}, {10, 6}, {10, 0}},
-                     {{20.0 / 3, 3, 6, 10, kTri}}, {{10, 6, 10, 0}}},
+        DivisionCase{"TrianglePointingLeftExchanged",
+                     {{0, 0}, {10, 6}, {10, 0}},
+                     {{20.0 / 3, 2, 10, 6, kTri}},
+                     {{10, 6, 10, 0}}},
+        DivisionCase{"TrianglePointingLeft",
+                     {{0, 3}, {10, 6}, {10, 0}},
+                     {{20.0 / 3, 3, 6, 10, kTri}},
+                     {{10, 6, 10, 0}}},
         // The left end's slice is obstructed by (5, 5) on its right side, whose next
         // edge runs on to the right; the right end (10, 5)-(10, 0) is sliced first, to
         // x 5, cutting the bottom at (5, 0): rectangle 5 x 5, key 5. (5, 5) then lies
@@ -169,37 +173,36 @@ INSTANTIATE_TEST_SUITE_P(
         // side (3, 7)-(3, 3.75001) is a line); the run at x 3 from (3, 10) slices to x 6
         // (the top cut at (6, 10)): rectangle and lower triangle (A2 = (6, 7) above A1 =
         // the tip: no line); (6, 7) goes as collinear and the 4 x 10 rest remains.
-        DivisionCase{"ToothJustAboveASlopingTop",
-                     {{0, 0}, {0, 4}, {6, 3.5}, {6, 7}, {3, 3.75001}, {2, 7}, {2, 10}, {10, 10},
-                      {10, 0}},
-                     {{2, 11.0 / 3, 6, 0.5, kTri},
-                      {3, 1.75, 6, 3.5, kRect},
-                      {2.5, 8.5, 1, 3, kRect},
-                      {8.0 / 3, 17.75001 / 3, 1, 3.24999, kTri},
-                      {4.5, 8.5, 3, 3, kRect},
-                      {4, 17.75001 / 3, 3, 3.24999, kTri},
-                      {8, 5, 4, 10, kRect}},
-                     {{0, 3.5, 6, 3.5},
-                      {6, 3.5, 6, 0},
-                      {6, 0, 0, 0},
-                      {2, 10, 3, 10},
-                      {3, 10, 3, 7},
-                      {3, 7, 2, 7},
-                      {3, 7, 3, 3.75001},
-                      {3, 10, 6, 10},
-                      {6, 10, 6, 7},
-                      {6, 7, 3, 7},
-                      {6, 10, 10, 10},
-                      {10, 10, 10, 0},
-                      {10, 0, 6, 0}}},
+        DivisionCase{
+            "ToothJustAboveASlopingTop",
+            {{0, 0}, {0, 4}, {6, 3.5}, {6, 7}, {3, 3.75001}, {2, 7}, {2, 10}, {10, 10}, {10, 0}},
+            {{2, 11.0 / 3, 6, 0.5, kTri},
+             {3, 1.75, 6, 3.5, kRect},
+             {2.5, 8.5, 1, 3, kRect},
+             {8.0 / 3, 17.75001 / 3, 1, 3.24999, kTri},
+             {4.5, 8.5, 3, 3, kRect},
+             {4, 17.75001 / 3, 3, 3.24999, kTri},
+             {8, 5, 4, 10, kRect}},
+            {{0, 3.5, 6, 3.5},
+             {6, 3.5, 6, 0},
+             {6, 0, 0, 0},
+             {2, 10, 3, 10},
+             {3, 10, 3, 7},
+             {3, 7, 2, 7},
+             {3, 7, 3, 3.75001},
+             {3, 10, 6, 10},
+             {6, 10, 6, 7},
+             {6, 7, 3, 7},
+             {6, 10, 10, 10},
+             {10, 10, 10, 0},
+             {10, 0, 6, 0}}},
         // (10, 6) twice, as the cut at a water level gives it: the repeat is removed as
         // collinear, and the result is that of the trapezoid.
         DivisionCase{"PointRepeatedAtALevel",
                      {{0, 0}, {0, 10}, {10, 6}, {10, 6}, {10, 0}},
                      {{10.0 / 3, 22.0 / 3, 10, 4, kTri}, {5, 3, 10, 6, kRect}},
                      {{0, 6, 10, 6}, {10, 6, 10, 0}, {10, 0, 0, 0}}},
-        DivisionCase{"TwoPoints", {{0, 0}, {0, 10}}, {}, {}},
-        DivisionCase{"NoPoint", {}, {}, {}},
+        DivisionCase{"TwoPoints", {{0, 0}, {0, 10}}, {}, {}}, DivisionCase{"NoPoint", {}, {}, {}},
         // Three points on one vertical line reduce to two.
         DivisionCase{"CollinearToFewerThanThree", {{0, 0}, {0, 5}, {0, 10}}, {}, {}}),
     [](const ::testing::TestParamInfo<DivisionCase>& info) { return info.param.name; });
@@ -236,7 +239,8 @@ double chain_at(const Chain& c, double x) {  // left value at a break point
 Chain random_chain(std::mt19937& rng, double width, double low, double high, bool upper) {
   std::uniform_int_distribution<int> breaks(0, 4);
   std::uniform_int_distribution<int> grid_x(1, static_cast<int>(width / 0.05) - 1);
-  std::uniform_int_distribution<int> level(static_cast<int>(low / 0.05), static_cast<int>(high / 0.05));
+  std::uniform_int_distribution<int> level(static_cast<int>(low / 0.05),
+                                           static_cast<int>(high / 0.05));
   std::uniform_int_distribution<int> coin(0, 3);
   std::vector<double> xs{0.0, width};
   for (int i = breaks(rng); i > 0; --i) xs.push_back(grid_x(rng) * 0.05);

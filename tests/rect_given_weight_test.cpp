@@ -20,8 +20,8 @@
 namespace {
 
 using datalib::design;
-using wallcalc::PieceTableMode;
 using wallcalc::block_weight_results;
+using wallcalc::PieceTableMode;
 using weight_fixtures::crlf;
 using weight_fixtures::text_of;
 
@@ -109,7 +109,8 @@ TEST_P(RectangleRows, FollowThePositionOfTheWaterLevel) {
     double b = 0, h = 0, u = 0, w = 0, x = 0, y = 0;
     int n = 0;
     if (std::sscanf(lines[i].c_str(), "   │%d│    %lfx%lfx%lf", &n, &b, &h, &u) != 4) continue;
-    ASSERT_EQ(std::sscanf(lines[i + 1].c_str(), "   │  │                =%lf│%lf│%lf", &w, &x, &y), 3)
+    ASSERT_EQ(std::sscanf(lines[i + 1].c_str(), "   │  │                =%lf│%lf│%lf", &w, &x, &y),
+              3)
         << lines[i + 1];
     EXPECT_DOUBLE_EQ(b, 4.0);
     EXPECT_DOUBLE_EQ(x, 3.0);

@@ -3,6 +3,8 @@
 // The expected bytes are written out by hand from the document format: titles padded
 // with U+3000 (CP932 81 40), the header of six numbers of width 4, directives with
 // their operand in column 5 and drawings in column 21.
+#include "wallcalc/run/report_document.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/run_records.h"
-#include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"
 
 namespace {
@@ -145,8 +146,7 @@ TEST(GeneratedPage, CountsItsBodyLinesBlankLinesIncluded) {
     page.line("  Ｍ$SR$Z kN/m$U2$Z");
     EXPECT_EQ(page.line_count(), 4);
   }
-  EXPECT_EQ(read_bytes(name),
-            "M_GAI2A.PFM\r\n4\r\n\r\n\r\n  外力なし\r\n  Ｍ$SR$Z kN/m$U2$Z\r\n");
+  EXPECT_EQ(read_bytes(name), "M_GAI2A.PFM\r\n4\r\n\r\n\r\n  外力なし\r\n  Ｍ$SR$Z kN/m$U2$Z\r\n");
 }
 
 TEST(GeneratedPage, ALastLineWithoutLineFeedIsCountedAndEnded) {

@@ -137,7 +137,7 @@ TEST_F(PickerKeys, DirectoryListOpensTheLineUnderItsCursor) {
   press({Key::Space});
   state.focus = Focus::DirectoryListBox1;
   std::vector<reppick::DirectoryItem> items = reppick::directory_items(Form1->DirectoryListBox1);
-  ASSERT_EQ(items.back().name, "sub");  // hidden directories are not listed
+  ASSERT_EQ(items.back().name, "sub");                      // hidden directories are not listed
   ASSERT_EQ(items[items.size() - 2].path, scratch.path());  // nor names with control bytes
   int own = static_cast<int>(items.size()) - 2;
   EXPECT_EQ(items[own].path, scratch.path());

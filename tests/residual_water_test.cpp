@@ -71,7 +71,8 @@ TEST_P(ResidualWaterPage, WritesTheCaseAndLeavesItsForceAndMoment) {
 
 const std::string kTitle = "    A点 < -10.000m 面 >";
 const std::string kTop = "   ┌──┬──────────┬─────┬───┬──────┐";
-const std::string kHead = "   │番号│       p$Sw$Z       ｈ  │Ｐ$Sw$Z (kN/m)│  ｙ  │Ｍ$SPW$Z(kN･m/m)│";
+const std::string kHead =
+    "   │番号│       p$Sw$Z       ｈ  │Ｐ$Sw$Z (kN/m)│  ｙ  │Ｍ$SPW$Z(kN･m/m)│";
 const std::string kSeparator = "   ├──┼──────────┼─────┼───┼──────┤";
 const std::string kBottom = "   └──┴──────────┴─────┴───┴──────┘";
 
@@ -79,60 +80,120 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResidualWaterPage,
     testing::Values(
         // 1. A tide whose residual water pressure is not considered, whatever the levels.
-        ResidualWaterCase{"TideNotConsidered", 1.0, 0.0, -10.0, 0, 1, 1, 0.0, 0.0,
-                          {"M_ZAN3A.PFM", "3", "", "",
-                           "    A点 < -10.000m 面 >    残留水圧は考慮しない"}},
+        ResidualWaterCase{
+            "TideNotConsidered",
+            1.0,
+            0.0,
+            -10.0,
+            0,
+            1,
+            1,
+            0.0,
+            0.0,
+            {"M_ZAN3A.PFM", "3", "", "", "    A点 < -10.000m 面 >    残留水圧は考慮しない"}},
         // 2. R.W.L. - L.W.L. = 0.0004 rounds to 0.000: no difference; both levels shown.
-        ResidualWaterCase{"NoLevelDifference", 1.0004, 1.0, -10.0, 0, 0, 0, 0.0, 0.0,
+        ResidualWaterCase{"NoLevelDifference",
+                          1.0004,
+                          1.0,
+                          -10.0,
+                          0,
+                          0,
+                          0,
+                          0.0,
+                          0.0,
                           {"M_ZAN0A.PFM", "5", "", "", kTitle,
                            "   水位差が0.0のため、この検討面で残留水圧は作用しない",
                            "     R.W.L =  +1.000    前面水位 =  +1.000"}},
         // A negative difference reads the same.
-        ResidualWaterCase{"NegativeLevelDifference", -0.5, 0.0, -10.0, 0, 0, 0, 0.0, 0.0,
+        ResidualWaterCase{"NegativeLevelDifference",
+                          -0.5,
+                          0.0,
+                          -10.0,
+                          0,
+                          0,
+                          0,
+                          0.0,
+                          0.0,
                           {"M_ZAN0A.PFM", "5", "", "", kTitle,
                            "   水位差が0.0のため、この検討面で残留水圧は作用しない",
                            "     R.W.L =  -0.500    前面水位 =  +0.000"}},
         // 3. R.W.L. at the water bottom (the plane).
-        ResidualWaterCase{"LevelAtTheBottom", -10.0, -12.0, -10.0, 0, 0, 0, 0.0, 0.0,
-                          {"M_ZAN0A.PFM", "4", "", "", kTitle,
-                           "   この検討面で残留水圧は作用しない"}},
+        ResidualWaterCase{
+            "LevelAtTheBottom",
+            -10.0,
+            -12.0,
+            -10.0,
+            0,
+            0,
+            0,
+            0.0,
+            0.0,
+            {"M_ZAN0A.PFM", "4", "", "", kTitle, "   この検討面で残留水圧は作用しない"}},
         // 4. L.W.L. -12 below the plane: h = 11, p_w = 10.1 x 11 = 111.100,
         //    P_w = 1/2 x 11 x 111.1 = 611.050 at 11 / 3 = 3.667, M = 2240.720.
-        ResidualWaterCase{"TriangleOnly", 1.0, -12.0, -10.0, 0, 0, 0, 611.050, 2240.720,
-                          {"M_ZAN0A.PFM", "10", "", "", kTitle, kTop, kHead, kSeparator,
-                           "   │  1 │1/2 x111.100x 11.000│   611.050│ 3.667│   2240.720 │",
-                           kSeparator,
-                           "   │合計│                    │   611.050│      │   2240.720 │",
-                           kBottom}},
+        ResidualWaterCase{
+            "TriangleOnly",
+            1.0,
+            -12.0,
+            -10.0,
+            0,
+            0,
+            0,
+            611.050,
+            2240.720,
+            {"M_ZAN0A.PFM", "10", "", "", kTitle, kTop, kHead, kSeparator,
+             "   │  1 │1/2 x111.100x 11.000│   611.050│ 3.667│   2240.720 │", kSeparator,
+             "   │合計│                    │   611.050│      │   2240.720 │", kBottom}},
         // 5. R.W.L. +1, L.W.L. 0: h1 = 1, h2 = 10, p_w = 10.100; P1 = 5.050 at
         //    1/3 + 10 = 10.333 (M 52.182), P2 = 101.000 at 5.000 (M 505.000).
-        ResidualWaterCase{"TriangleAndRectangle", 1.0, 0.0, -10.0, 0, 0, 0, 106.050, 557.182,
-                          {"M_ZAN0A.PFM", "11", "", "", kTitle, kTop, kHead, kSeparator,
-                           "   │  1 │1/2 x 10.100x  1.000│     5.050│10.333│     52.182 │",
-                           "   │  2 │      10.100x 10.000│   101.000│ 5.000│    505.000 │",
-                           kSeparator,
-                           "   │合計│                    │   106.050│      │    557.182 │",
-                           kBottom}},
+        ResidualWaterCase{
+            "TriangleAndRectangle",
+            1.0,
+            0.0,
+            -10.0,
+            0,
+            0,
+            0,
+            106.050,
+            557.182,
+            {"M_ZAN0A.PFM", "11", "", "", kTitle, kTop, kHead, kSeparator,
+             "   │  1 │1/2 x 10.100x  1.000│     5.050│10.333│     52.182 │",
+             "   │  2 │      10.100x 10.000│   101.000│ 5.000│    505.000 │", kSeparator,
+             "   │合計│                    │   106.050│      │    557.182 │", kBottom}},
         // The water bottom at the lowest wall-back point -8, arms still from the plane:
         // h2 = 8, P2 = 80.800 at 4 + 2 = 6.000 (M 484.800); P1 at 1/3 + 8 + 2 = 10.333.
-        ResidualWaterCase{"BottomAtTheLowestWallPoint", 1.0, 0.0, -8.0, 1, 0, 0, 85.850, 536.982,
-                          {"M_ZAN0A.PFM", "11", "", "", kTitle, kTop, kHead, kSeparator,
-                           "   │  1 │1/2 x 10.100x  1.000│     5.050│10.333│     52.182 │",
-                           "   │  2 │      10.100x  8.000│    80.800│ 6.000│    484.800 │",
-                           kSeparator,
-                           "   │合計│                    │    85.850│      │    536.982 │",
-                           kBottom}},
+        ResidualWaterCase{
+            "BottomAtTheLowestWallPoint",
+            1.0,
+            0.0,
+            -8.0,
+            1,
+            0,
+            0,
+            85.850,
+            536.982,
+            {"M_ZAN0A.PFM", "11", "", "", kTitle, kTop, kHead, kSeparator,
+             "   │  1 │1/2 x 10.100x  1.000│     5.050│10.333│     52.182 │",
+             "   │  2 │      10.100x  8.000│    80.800│ 6.000│    484.800 │", kSeparator,
+             "   │合計│                    │    85.850│      │    536.982 │", kBottom}},
         // Wave trough, rule 0: the front water level is the tide +0.5 (R.W.L. 1.0 as
         // the tide gives it with H.W.L. 2.0): h1 = 0.5, h2 = 10.5, p_w = 5.050;
         // P1 = 1.2625 -> 1.262 (tie to even) at 10.667 (M 13.462); P2 = 53.025 at
         // 5.250 (M 278.381).
-        ResidualWaterCase{"TroughFrontIsTheTide", 1.0, 0.0, -10.0, 0, 1, 0, 54.287, 291.843,
-                          {"M_ZAN3A.PFM", "11", "", "", kTitle, kTop, kHead, kSeparator,
-                           "   │  1 │1/2 x  5.050x  0.500│     1.262│10.667│     13.462 │",
-                           "   │  2 │       5.050x 10.500│    53.025│ 5.250│    278.381 │",
-                           kSeparator,
-                           "   │合計│                    │    54.287│      │    291.843 │",
-                           kBottom}}),
+        ResidualWaterCase{
+            "TroughFrontIsTheTide",
+            1.0,
+            0.0,
+            -10.0,
+            0,
+            1,
+            0,
+            54.287,
+            291.843,
+            {"M_ZAN3A.PFM", "11", "", "", kTitle, kTop, kHead, kSeparator,
+             "   │  1 │1/2 x  5.050x  0.500│     1.262│10.667│     13.462 │",
+             "   │  2 │       5.050x 10.500│    53.025│ 5.250│    278.381 │", kSeparator,
+             "   │合計│                    │    54.287│      │    291.843 │", kBottom}}),
     [](const testing::TestParamInfo<ResidualWaterCase>& info) {
       return std::string(info.param.name);
     });

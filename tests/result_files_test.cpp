@@ -1,5 +1,7 @@
 // The per-case result files VXQCHK.DAT and VXQHSK.DAT: created by the normal case,
 // appended by every later one, byte for byte against files written from the layout.
+#include "wallcalc/driver/result_files.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -13,7 +15,6 @@
 #include "tests/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
-#include "wallcalc/driver/result_files.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/run/work_arrays.h"
@@ -107,8 +108,7 @@ TEST_F(ResultFiles, NormalCaseOnly) {
                        "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"}));
   EXPECT_EQ(read_bytes("VXQHSK.DAT"),
             host_text({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
-                       "   1,   1,   2,   8,   3,   5,   9,   7,   3,TEST01",
-                       "0,0,0.000,",
+                       "   1,   1,   2,   8,   3,   5,   9,   7,   3,TEST01", "0,0,0.000,",
                        "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
                        "0,1,0.000,",
                        "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
@@ -129,27 +129,36 @@ TEST_F(ResultFiles, NormalAndSeismicCases) {
   bearing_check_result.lower_q1[1] = 95.5;
   write_both(1);
   EXPECT_EQ(read_bytes("VXQCHK.DAT"),
-            host_text({"   2,   2,   1,TEST01", "0", "0.000", "", "   1.000,   2.000",
-                       "   0.000, -10.000", "   1.523,   1.200,   2.100,   1.200",
-                       "   1.250,   1.200,   1.800,   1.200", "  62.500, 500.000",
+            host_text({"   2,   2,   1,TEST01",
+                       "0",
+                       "0.000",
+                       "",
+                       "   1.000,   2.000",
+                       "   0.000, -10.000",
+                       "   1.523,   1.200,   2.100,   1.200",
+                       "   1.250,   1.200,   1.800,   1.200",
+                       "  62.500, 500.000",
                        "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
                        "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000",
-                       "1", "0.000", "", "   1.000,   2.000", "   0.000, -10.000",
-                       "   1.105,   1.000,   1.600,   1.100", "   1.020,   1.000,   1.300,   1.100",
+                       "1",
+                       "0.000",
+                       "",
+                       "   1.000,   2.000",
+                       "   0.000, -10.000",
+                       "   1.105,   1.000,   1.600,   1.100",
+                       "   1.020,   1.000,   1.300,   1.100",
                        "  87.500, 600.000",
                        "0, 500.100,  90.250,   0.000,   0.000,   0.000,   0.000",
                        "2,   0.000,   0.000,  80.000,  95.500,   0.000,   0.000"}));
-  EXPECT_EQ(read_bytes("VXQHSK.DAT"),
-            host_text({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
-                       "   1,   2,   2,   8,   3,   5,   9,   7,   3,TEST01",
-                       "0,0,0.000,",
-                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
-                       "0,1,0.000,",
-                       "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
-                       "1,0,0.000,",
-                       "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45",
-                       "1,1,0.000,",
-                       "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45"}));
+  EXPECT_EQ(
+      read_bytes("VXQHSK.DAT"),
+      host_text(
+          {"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ", "   1,   2,   2,   8,   3,   5,   9,   7,   3,TEST01",
+           "0,0,0.000,", "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+           "0,1,0.000,", "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45",
+           "1,0,0.000,", "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45",
+           "1,1,0.000,",
+           "600.000,180.000,12.000,12.000,4.500,1.500,87.500,12.500,1.050,0,0,0,45"}));
 }
 
 // The wave-trough case of tide 2 (trough_case 1): case digit 3, the tide's level and
@@ -173,8 +182,7 @@ TEST_F(ResultFiles, WaveTroughCaseOfTideTwo) {
   const std::string trough_block =
       host_text({"3", "  -0.300", "L.W.L", "   1.000,   2.000", "   0.000, -10.000",
                  "   1.301,   1.200,   1.900,   1.200", "   1.210,   1.200,   1.500,   1.200",
-                 "  56.250, 500.000",
-                 "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
+                 "  56.250, 500.000", "0, 787.360,  71.961,   0.000,   0.000,   0.000,   0.000",
                  "2,   0.000,   0.000, 132.331,  78.500,   0.000,   0.000"});
   ASSERT_GE(chk.size(), trough_block.size());
   EXPECT_EQ(chk.substr(chk.size() - trough_block.size()), trough_block) << chk;
@@ -198,8 +206,7 @@ TEST_F(ResultFiles, NoBearingSection) {
   EXPECT_EQ(chk.substr(chk.size() - 19), "  62.500, 500.000\r\n");
   EXPECT_EQ(read_bytes("VXQHSK.DAT"),
             host_text({"Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
-                       "   1,   1,   1,   8,   3,   5,   9,   7,   3,TEST01",
-                       "0,0,0.000,",
+                       "   1,   1,   1,   8,   3,   5,   9,   7,   3,TEST01", "0,0,0.000,",
                        "500.000,100.000,12.000,12.000,5.000,1.000,62.500,20.834,1.000,0,0,0,45"}));
 }
 
@@ -238,9 +245,8 @@ TEST_F(ResultFiles, DesignStandardThreeGivesTheEccentricities) {
   write_both(0);
   const std::string head =
       host_text({"   2,   2,   2,TEST01", "0", "0.000", "", "   1.000,   2.000",
-                 "   0.000, -10.000",
-                 "   1.523,   1.200,   0.500,   0.250", "   1.250,   1.200,   2.000,   0.750",
-                 "  62.500, 500.000"});
+                 "   0.000, -10.000", "   1.523,   1.200,   0.500,   0.250",
+                 "   1.250,   1.200,   2.000,   0.750", "  62.500, 500.000"});
   EXPECT_EQ(read_bytes("VXQCHK.DAT").substr(0, head.size()), head);
   EXPECT_NE(read_bytes("VXQHSK.DAT").find("\r\n   2,   1,   2,"), std::string::npos);
 }
@@ -417,7 +423,8 @@ namespace {
 
 // A value printed with "%8.3f": eight columns, three decimals.
 ::testing::AssertionResult is_fixed_width_value(const std::string& text) {
-  if (text.size() == 8 && text[4] == '.' && text.find_first_not_of(" -0123456789.") == std::string::npos) {
+  if (text.size() == 8 && text[4] == '.' &&
+      text.find_first_not_of(" -0123456789.") == std::string::npos) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "'" << text << "' is not an %8.3f value";
@@ -439,7 +446,8 @@ TEST(ResultFilesProcess, ExampleRunWritesEveryCase) {
   // Head, then per case: 3 head lines, 2 points, 2 stability lines, toe line, 1 section.
   ASSERT_EQ(chk.size(), 1u + 3u * 9u);
   EXPECT_EQ(chk[0], "   2,   1,   0,EXAMPLE1");
-  const char* const heads[3][3] = {{"0", "0.000", ""}, {"1", "0.000", ""}, {"2", "   1.800", "H.W.L"}};
+  const char* const heads[3][3] = {
+      {"0", "0.000", ""}, {"1", "0.000", ""}, {"2", "   1.800", "H.W.L"}};
   const char* const sliding[3] = {"   1.200", "   1.000", "   1.200"};
   const char* const overturning[3] = {"   1.200", "   1.100", "   1.200"};
   const char* const toe[3] = {" 500.000", " 600.000", " 500.000"};

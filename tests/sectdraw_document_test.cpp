@@ -314,12 +314,12 @@ TEST(SectdrawProcess, CellLinesThatFitAreDrawn) {
   // cell wall, round the haunch, across the slab and up the other wall.
   const Lines lines = read_lines("M_KZM00.PZK");
   ASSERT_GE(lines.size(), 9u + 136u + 10u);
-  EXPECT_EQ(Lines(lines.begin() + 9 + 136, lines.begin() + 9 + 136 + 10),
-            (Lines{"L  355 1300  355 2545 0 2", "L  355 2545  377 2567 0 2",
-                   "L  377 2567  833 2567 0 2", "L  833 2567  855 2545 0 2",
-                   "L  855 2545  855 1300 0 2", "L  877 1300  877 2545 0 2",
-                   "L  877 2545  900 2567 0 2", "L  900 2567 1355 2567 0 2",
-                   "L 1355 2567 1377 2545 0 2", "L 1377 2545 1377 1300 0 2"}));
+  EXPECT_EQ(
+      Lines(lines.begin() + 9 + 136, lines.begin() + 9 + 136 + 10),
+      (Lines{"L  355 1300  355 2545 0 2", "L  355 2545  377 2567 0 2", "L  377 2567  833 2567 0 2",
+             "L  833 2567  855 2545 0 2", "L  855 2545  855 1300 0 2", "L  877 1300  877 2545 0 2",
+             "L  877 2545  900 2567 0 2", "L  900 2567 1355 2567 0 2", "L 1355 2567 1377 2545 0 2",
+             "L 1377 2545 1377 1300 0 2"}));
 }
 
 struct FailureCase {

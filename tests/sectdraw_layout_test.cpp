@@ -74,8 +74,7 @@ const LayoutWall kWalls[] = {
     // haunch legs and partitions 18 and 24 units on the sheet, their labels 100 long.
     {"Caisson18By30",
      [] {
-       draw_block(
-           sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 5, 8, 3.08, 3.275));
+       draw_block(sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 5, 8, 3.08, 3.275));
      }},
     // B 15 (+ 2 Bf), L 24.6: 3000 / 41.6 = 72 units per metre.
     {"LargeCellularBlock",

@@ -165,8 +165,8 @@ TEST(CaissonViews, UnequalCellColumnsStandAtTheirOwnSpans) {
   const Lines outlines = caisson_outlines(block);
   // Section 4 + 3 x 5 lines, side 10 + 1, plan rectangle 4, then 8 per cell.
   ASSERT_EQ(outlines.size(), 19u + 11u + 4u + 24u);
-  const int columns[3][4] = {{300, 400, 600, 700},     // x0 0.5, Sx 2
-                             {800, 900, 1300, 1400},   // x0 0.5 + 2 + 0.5 = 3.0, Sx 3
+  const int columns[3][4] = {{300, 400, 600, 700},       // x0 0.5, Sx 2
+                             {800, 900, 1300, 1400},     // x0 0.5 + 2 + 0.5 = 3.0, Sx 3
                              {1500, 1600, 2200, 2300}};  // x0 3 + 3 + 0.5 = 6.5, Sx 4
   Lines expected;
   for (const auto& x : columns) {
@@ -180,9 +180,9 @@ TEST(CaissonViews, UnequalCellColumnsStandAtTheirOwnSpans) {
   // Tw (the footing pairs 0); chain 2: Tw, Sx[0], Tp, Sx[1], Tp, Sx[2], Tw; chain 3 B;
   // chain 4 H.
   EXPECT_EQ(texts_after(drawing_of(block), "断  面  図"),
-            (Lines{"0.50", "0.50", "1.00", "0.50", "0.50", "0.50", "2.00", "0.50", "0.50",
-                   "0.50", "3.00", "0.50", "0.50", "0.50", "2.00", "0.50", "3.00", "0.50",
-                   "4.00", "0.50", "11.00", "10.00"}));
+            (Lines{"0.50", "0.50", "1.00", "0.50", "0.50",  "0.50", "2.00", "0.50",
+                   "0.50", "0.50", "3.00", "0.50", "0.50",  "0.50", "2.00", "0.50",
+                   "3.00", "0.50", "4.00", "0.50", "11.00", "10.00"}));
 }
 
 struct FootingCase {
@@ -445,14 +445,13 @@ TEST(LBlockViews, NoCounterfortDrawsTheHaunchLinesWhole) {
   // 2312 - 1012, - 168, - 219), the plan from (400, 2312 + 300 + 1687 + 300 = 4599)
   // (x B + Bf, Bf, Bf + Tw, Bf + Tw + C: X 400 + 1012, 168, 253, 303; y L: Y 4599 -
   // 1687).
-  EXPECT_EQ(Lines(outlines.begin() + 15, outlines.end()),
-            (Lines{"L 1912 2312 1912 1300 0 2", "L 1912 1300 3599 1300 0 2",
-                   "L 3599 1300 3599 2312 0 2", "L 3599 2312 1912 2312 0 2",
-                   "L 1912 2144 3599 2144 0 2", "L 1912 2093 3599 2093 0 2",
-                   "L  400 4599  400 2912 0 2", "L  400 2912 1412 2912 0 2",
-                   "L 1412 2912 1412 4599 0 2", "L 1412 4599  400 4599 0 2",
-                   "L  568 2912  568 4599 0 2", "L  653 2912  653 4599 0 2",
-                   "L  703 2912  703 4599 0 2"}));
+  EXPECT_EQ(
+      Lines(outlines.begin() + 15, outlines.end()),
+      (Lines{"L 1912 2312 1912 1300 0 2", "L 1912 1300 3599 1300 0 2", "L 3599 1300 3599 2312 0 2",
+             "L 3599 2312 1912 2312 0 2", "L 1912 2144 3599 2144 0 2", "L 1912 2093 3599 2093 0 2",
+             "L  400 4599  400 2912 0 2", "L  400 2912 1412 2912 0 2", "L 1412 2912 1412 4599 0 2",
+             "L 1412 4599  400 4599 0 2", "L  568 2912  568 4599 0 2", "L  653 2912  653 4599 0 2",
+             "L  703 2912  703 4599 0 2"}));
   // The side chain below is one span L; the first chain above is left out.
   EXPECT_EQ(texts_after(drawing_of(sectdraw_testing::lblock(2, 0)), "側  面  図"),
             (Lines{"10.000", "10.000", "1.000", "0.300", "4.700", "6.000"}));
@@ -539,11 +538,11 @@ TEST(InclinedLBlockViews, NoCounterfortDrawsTheSideLinesWhole) {
   // + 900 + 500 = 1800, 1080 + 1300 = 2380): x 0 to L at X 1800 to 3600, y H, Ts,
   // y3 = 5.5, Ts + C at Y 2380 - 1080, - 180, - 990, - 234.
   ASSERT_GE(outlines.size(), 14u + 7u);
-  EXPECT_EQ(Lines(outlines.begin() + 14, outlines.begin() + 21),
-            (Lines{"L 1800 2380 1800 1300 0 2", "L 1800 1300 3600 1300 0 2",
-                   "L 3600 1300 3600 2380 0 2", "L 3600 2380 1800 2380 0 2",
-                   "L 1800 2200 3600 2200 0 2", "L 1800 1390 3600 1390 0 2",
-                   "L 1800 2146 3600 2146 0 2"}));
+  EXPECT_EQ(
+      Lines(outlines.begin() + 14, outlines.begin() + 21),
+      (Lines{"L 1800 2380 1800 1300 0 2", "L 1800 1300 3600 1300 0 2", "L 3600 1300 3600 2380 0 2",
+             "L 3600 2380 1800 2380 0 2", "L 1800 2200 3600 2200 0 2", "L 1800 1390 3600 1390 0 2",
+             "L 1800 2146 3600 2146 0 2"}));
   // Side chains: one span L, no first chain above, L, Ts, C, y5 - y6, y3 - y5, y2 - y3,
   // H.
   EXPECT_EQ(texts_after(drawing_of(sectdraw_testing::lblock(3, 0)), "側  面  図"),

@@ -7,6 +7,8 @@
 //   F_s = 0.6 x 1597.882 / 480.695 = 1.9945 -> 1.994, F_o = 4316.910 / 2164.872
 //   = 1.9941 -> 1.994; d = 2152.038 / 1597.882 = 1.3468 -> 1.347, e = 2.5 - 1.347
 //   = 1.153, B / 6 = 0.833.
+#include "wallcalc/loads/stability_report.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,6 @@
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/loads/other_forces.h"
-#include "wallcalc/loads/stability_report.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 
@@ -232,13 +233,14 @@ TEST(StabilityForceTable, SeismicRowsWithDynamicWaterAndSurcharge) {
   // Head 3, table frame 6, earth, water, weight, buoyancy, dynamic water, one
   // surcharge row, one force row: 16, safety part 9 -> 25.
   EXPECT_THAT(page, ::testing::StartsWith("M_ANT1A.PFM\r\n25\r\n"));
-  EXPECT_THAT(page, ::testing::HasSubstr(
-                        "   │壁 体 重 量         │  1469.000│   176.280│    3672.500│    1410.240│\r\n"
-                        "   │浮       力         │     0.000│─────│       0.000│──────│\r\n"
-                        "   │動 水 圧            │─────│    15.000│──────│      45.000│\r\n"
-                        "   │上 載 荷 重  1      │    20.000│     3.000│      60.000│      39.000│\r\n"
-                        "   │船舶牽引力          │    10.000│    20.000│      20.000│     220.000│\r\n"
-                        "   ├"));
+  EXPECT_THAT(page,
+              ::testing::HasSubstr(
+                  "   │壁 体 重 量         │  1469.000│   176.280│    3672.500│    1410.240│\r\n"
+                  "   │浮       力         │     0.000│─────│       0.000│──────│\r\n"
+                  "   │動 水 圧            │─────│    15.000│──────│      45.000│\r\n"
+                  "   │上 載 荷 重  1      │    20.000│     3.000│      60.000│      39.000│\r\n"
+                  "   │船舶牽引力          │    10.000│    20.000│      20.000│     220.000│\r\n"
+                  "   ├"));
 }
 
 TEST(StabilityForceTable, WaveTroughRowsAndNoSeismicInertia) {

@@ -1,5 +1,7 @@
 // Reading the option switch files: four characters per line, DOATSU's eighth line
 // and its end-of-file rule, missing lines, and the optional HENSHIN.
+#include "wallcalc/run/switch_files.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 
 #include "tests/test_support.h"
 #include "wallcalc/driver/run_records.h"
-#include "wallcalc/run/switch_files.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ struct SwitchCase {
 };
 
 const SwitchCase kSwitchCases[] = {
-    {"AllLinesInOrder",
-     with_file({"DOATSU", {"1", "2", "3", "4", "5", "1", "3", "6"}}),
+    {"AllLinesInOrder", with_file({"DOATSU", {"1", "2", "3", "4", "5", "1", "3", "6"}}),
      [] {
        EXPECT_EQ(switches.negative_vertical_option, 1);
        EXPECT_EQ(switches.horizontal_pressure_option, 2);
@@ -63,8 +63,7 @@ const SwitchCase kSwitchCases[] = {
        EXPECT_EQ(switches.reverse_eccentricity_option, 1);
        EXPECT_EQ(switches.henshin_option, 0);  // no HENSHIN: no error, 0
      }},
-    {"DoatsuOfSevenLines",
-     with_file({"DOATSU", {"0", "0", "0", "0", "0", "0", "2"}}),
+    {"DoatsuOfSevenLines", with_file({"DOATSU", {"0", "0", "0", "0", "0", "0", "2"}}),
      [] {
        EXPECT_EQ(switches.residual_water_decimals, 2);
        EXPECT_EQ(switches.residual_water_bottom_option, 0);

@@ -3,6 +3,8 @@
 //
 // Expected pages are written from the page layouts (frame lines as given, numbers by
 // hand in the comments).
+#include "wallcalc/weight/vertical_load.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +17,6 @@
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/vertical_load.h"
 #include "wallcalc/weight/wall_weight_stage.h"
 
 namespace {
@@ -44,20 +45,21 @@ TEST(VerticalLoad, CaissonPerMetreAndItsMomentAboutTheCheckPoint) {
   ASSERT_EQ(wallcalc::compute_wall_weight_stage(), 0);
   // Caisson 20922 / 10 = 2092.2 kN/m, arm 5 - 0 = 5, M 10461. Rectangle 264 at
   // (12, 13.5) and 184 at (12, 11): 448 kN/m at x 12, M 5376.
-  EXPECT_EQ(testing_support::read_bytes("M_BKV0A.PFM"),
-            crlf("M_BKV0A.PFM\n"
-                 "11\n"
-                 "\n"
-                 "    A点 <   0.000m 面 >\n"
-                 "   ┌─┬────────┬────────────────┬────┬─────┐\n"
-                 "   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │\n"
-                 "   │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │\n"
-                 "   ├─┼────────┼────────────────┼────┼─────┤\n"
-                 "   │ A│ケーソン        │   20922.000 / 10.000   2092.200│   5.000│ 10461.000│\n"
-                 "   │ C│方塊            │                         448.000│  12.000│  5376.000│\n"
-                 "   ├─┴────────┼────────────────┼────┼─────┤\n"
-                 "   │    計              │                        2540.200│        │ 15837.000│\n"
-                 "   └──────────┴────────────────┴────┴─────┘\n"));
+  EXPECT_EQ(
+      testing_support::read_bytes("M_BKV0A.PFM"),
+      crlf("M_BKV0A.PFM\n"
+           "11\n"
+           "\n"
+           "    A点 <   0.000m 面 >\n"
+           "   ┌─┬────────┬────────────────┬────┬─────┐\n"
+           "   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │\n"
+           "   │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │\n"
+           "   ├─┼────────┼────────────────┼────┼─────┤\n"
+           "   │ A│ケーソン        │   20922.000 / 10.000   2092.200│   5.000│ 10461.000│\n"
+           "   │ C│方塊            │                         448.000│  12.000│  5376.000│\n"
+           "   ├─┴────────┼────────────────┼────┼─────┤\n"
+           "   │    計              │                        2540.200│        │ 15837.000│\n"
+           "   └──────────┴────────────────┴────┴─────┘\n"));
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kSumWallWeight], 2540.2);
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kSumWallWeightMoment], 15837.0);
   const std::string text = text_of("VXQ03BLK.PDT");
@@ -95,7 +97,8 @@ TEST(SeismicInertia, SeismicCaseUsesTheWeightsOfTheNormalCase) {
                  "\n"
                  "    A点 <   0.000m 面 >\n"
                  "   ┌─┬────────┬─────┬───┬─────┬────┬──────┐\n"
-                 "   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│\n"
+                 "   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ "
+                 "(m)│Ｍ$Swh$Z(kN･m/m)│\n"
                  "   ├─┼────────┼─────┼───┼─────┼────┼──────┤\n"
                  "   │ A│ケーソン        │  2092.200│ 0.150│   313.830│   4.963│    1557.538│\n"
                  "   │ C│方塊            │   448.000│ 0.150│    67.200│  12.473│     838.186│\n"
@@ -125,18 +128,19 @@ TEST(VerticalLoad, CheckPointWithoutBlocksGetsAnEmptyTableAndZeroSlots) {
   plane_force_summaries[1][wallcalc::kSumWallWeight] = 5;
   plane_force_summaries[1][wallcalc::kSumWallWeightMoment] = 5;
   wallcalc::compute_wall_weight_stage();
-  EXPECT_EQ(text_of("M_BKV0B.PFM"),
-            "M_BKV0B.PFM\n"
-            "9\n"
-            "\n"
-            "    B点 <  -2.500m 面 >\n"
-            "   ┌─┬────────┬────────────────┬────┬─────┐\n"
-            "   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │\n"
-            "   │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │\n"
-            "   ├─┼────────┼────────────────┼────┼─────┤\n"
-            "   ├─┴────────┼────────────────┼────┼─────┤\n"
-            "   │    計              │                           0.000│        │     0.000│\n"
-            "   └──────────┴────────────────┴────┴─────┘\n");
+  EXPECT_EQ(
+      text_of("M_BKV0B.PFM"),
+      "M_BKV0B.PFM\n"
+      "9\n"
+      "\n"
+      "    B点 <  -2.500m 面 >\n"
+      "   ┌─┬────────┬────────────────┬────┬─────┐\n"
+      "   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │\n"
+      "   │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │\n"
+      "   ├─┼────────┼────────────────┼────┼─────┤\n"
+      "   ├─┴────────┼────────────────┼────┼─────┤\n"
+      "   │    計              │                           0.000│        │     0.000│\n"
+      "   └──────────┴────────────────┴────┴─────┘\n");
   EXPECT_EQ(plane_force_summaries[1][wallcalc::kSumWallWeight], 0.0);
   EXPECT_EQ(plane_force_summaries[1][wallcalc::kSumWallWeightMoment], 0.0);
 }
@@ -165,10 +169,12 @@ TEST(VerticalLoad, BlockFlaggedTwoOnlyIsSummedWithTheWeightTheStageLeftIt) {
   weight_fixtures::relate_block(1, 0, 2);
   wallcalc::compute_wall_weight_stage();
   const std::string page = text_of("M_BKV0A.PFM");
-  EXPECT_NE(page.find("   │ A│R0              │                         400.000│   2.000│   800.000│"),
-            std::string::npos);
-  EXPECT_NE(page.find("   │ B│R1              │                           0.000│   0.000│     0.000│"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("   │ A│R0              │                         400.000│   2.000│   800.000│"),
+      std::string::npos);
+  EXPECT_NE(
+      page.find("   │ B│R1              │                           0.000│   0.000│     0.000│"),
+      std::string::npos);
   EXPECT_DOUBLE_EQ(plane_force_summaries[0][wallcalc::kSumWallWeight], 400.0);
   EXPECT_FALSE(testing_support::file_exists("BKNI_001.PFM"));
 }
@@ -180,7 +186,7 @@ TEST(VerticalLoad, CountLineIsTheNumberOfRowsWrittenWhateverTheRelatedCount) {
   weight_fixtures::relate_block(0);
   design.check_points[0].related_count = 5;  // the file says 5, one block is flagged
   design.blocks[3].block_type = -1;
-  design.check_points[0].related[3] = 1;     // a slot not in use is no row
+  design.check_points[0].related[3] = 1;  // a slot not in use is no row
   wallcalc::compute_wall_weight_stage();
   EXPECT_EQ(text_of("M_BKV0A.PFM").substr(0, 15), "M_BKV0A.PFM\n10\n");
   run.load_case = 1;
@@ -220,10 +226,11 @@ TEST_P(WholeLengthBlockDeathTest, WithoutPositiveLengthIsRefusedNamingTheBlock) 
   weight_fixtures::relate_block(5, 0, c.flag);
   char value[16];
   std::snprintf(value, sizeof value, "%.3f", c.length);
-  EXPECT_EXIT(wallcalc::compute_wall_weight_stage(), ::testing::ExitedWithCode(1),
-              "error: " + platform::cp932_to_utf8(std::string("ブロックデータファイル \\(VXQBLK.CAL\\) "
-                                                              "のブロックF のブロック長 L \\(") +
-                                                  value + "\\) が正ではありません。"));
+  EXPECT_EXIT(
+      wallcalc::compute_wall_weight_stage(), ::testing::ExitedWithCode(1),
+      "error: " + platform::cp932_to_utf8(std::string("ブロックデータファイル \\(VXQBLK.CAL\\) "
+                                                      "のブロックF のブロック長 L \\(") +
+                                          value + "\\) が正ではありません。"));
   EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
 }
 

@@ -32,13 +32,17 @@ Lines slot_lines(int type) {
   auto add = [&](const Lines& more) { head.insert(head.end(), more.begin(), more.end()); };
   const std::string eight = "0,0,0,0,0,0,0,0";
   switch (type) {
-    case -1: case 0: case 1:
+    case -1:
+    case 0:
+    case 1:
       add({"0", "0"});
       add(rows(12, 8));
       add(rows(12, 8));
       add({"0,0,0"});
       return head;
-    case 2: case 3: case 5: {
+    case 2:
+    case 3:
+    case 5: {
       // One cell each way: a caisson or cellular block has at least one.
       add({"1", "1", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", eight, eight, "0"});
       add(Lines(8, ""));
@@ -114,7 +118,9 @@ const BlocksCase kBlocksCases[] = {
        expect_marker_slot(1);
      }},
     {"SlotOfType6IsItsTypeLineAlone",
-     [] { return blocks_file({slot(6), marker_slot()}); },
+     [] {
+       return blocks_file({slot(6), marker_slot()});
+     },
      [] {
        const auto& b = design.blocks[0];
        EXPECT_EQ(b.block_type, 0);  // untouched: still the start state
@@ -124,9 +130,15 @@ const BlocksCase kBlocksCases[] = {
      }},
     {"HeadFields",
      [] {
-       return blocks_file({slot(0, {{2, "4"}, {3, "-7"}, {4, std::string(30, 'N')}, {5, "1.5"},
-                                   {6, "-10"}, {7, "12.5"}, {8, "24.5,14.4,24.6,1,2,3"},
-                                   {9, "6,-4"}, {10, "1.25,2.5"}})});
+       return blocks_file({slot(0, {{2, "4"},
+                                    {3, "-7"},
+                                    {4, std::string(30, 'N')},
+                                    {5, "1.5"},
+                                    {6, "-10"},
+                                    {7, "12.5"},
+                                    {8, "24.5,14.4,24.6,1,2,3"},
+                                    {9, "6,-4"},
+                                    {10, "1.25,2.5"}})});
      },
      [] {
        const auto& b = design.blocks[0];
@@ -161,14 +173,28 @@ const BlocksCase kBlocksCases[] = {
      }},
     {"CaissonMemberLayoutIn63Lines",
      [] {
-       return blocks_file(
-           {slot(2, {{11, "3"}, {12, "2"}, {13, "12,0.6,0.6,0"}, {14, "10,1,0.4,0.2"},
-                     {15, "15,0.4,0.2,0"}, {16, "0.2,0.2,0.1,0"}, {17, "2.9,2.9,2.9"},
-                     {18, "7.1,7.1"}, {19, "2"}, {20, std::string(30, 'L')}, {21, "中詰砂"},
-                     {28, "0.5,10.9"}, {29, "23,20"}, {30, "23,18"}, {31, "12.9,9.9"},
-                     {32, "8"}, {33, "0.1,1.4"}, {47, "1,2,3,4,5,6,7,8"}, {48, "-10,-9.4"},
-                     {62, "0,0,0,0,0,0,0,-2.5"}, {63, "24"}}),
-            marker_slot()});
+       return blocks_file({slot(2, {{11, "3"},
+                                    {12, "2"},
+                                    {13, "12,0.6,0.6,0"},
+                                    {14, "10,1,0.4,0.2"},
+                                    {15, "15,0.4,0.2,0"},
+                                    {16, "0.2,0.2,0.1,0"},
+                                    {17, "2.9,2.9,2.9"},
+                                    {18, "7.1,7.1"},
+                                    {19, "2"},
+                                    {20, std::string(30, 'L')},
+                                    {21, "中詰砂"},
+                                    {28, "0.5,10.9"},
+                                    {29, "23,20"},
+                                    {30, "23,18"},
+                                    {31, "12.9,9.9"},
+                                    {32, "8"},
+                                    {33, "0.1,1.4"},
+                                    {47, "1,2,3,4,5,6,7,8"},
+                                    {48, "-10,-9.4"},
+                                    {62, "0,0,0,0,0,0,0,-2.5"},
+                                    {63, "24"}}),
+                           marker_slot()});
      },
      [] {
        const auto& b = design.blocks[0];
@@ -202,8 +228,14 @@ const BlocksCase kBlocksCases[] = {
      }},
     {"LBlockDoubleOutlineIn49Lines",
      [] {
-       return blocks_file({slot(5, {{11, "4"}, {18, "0,3.5,3.5,3.5"}, {32, "6"}, {33, "0.1,2"},
-                                   {40, "1,2,3,4.25"}, {41, "-8.1"}, {48, "0,0,0,9"}, {49, "77"}}),
+       return blocks_file({slot(5, {{11, "4"},
+                                    {18, "0,3.5,3.5,3.5"},
+                                    {32, "6"},
+                                    {33, "0.1,2"},
+                                    {40, "1,2,3,4.25"},
+                                    {41, "-8.1"},
+                                    {48, "0,0,0,9"},
+                                    {49, "77"}}),
                            marker_slot()});
      },
      [] {
@@ -222,9 +254,16 @@ const BlocksCase kBlocksCases[] = {
      }},
     {"GivenWeightLayoutIn41Lines",
      [] {
-       return blocks_file({slot(4, {{7, "3.2"}, {11, "500.5"}, {12, "2"}, {13, "3"}, {14, "15"},
-                                   {15, "1,3,3,1"}, {16, "0,0,3,3"}, {17, "7.5"},
-                                   {40, "1,2,3"}, {41, "1,2,3,4,5"}}),
+       return blocks_file({slot(4, {{7, "3.2"},
+                                    {11, "500.5"},
+                                    {12, "2"},
+                                    {13, "3"},
+                                    {14, "15"},
+                                    {15, "1,3,3,1"},
+                                    {16, "0,0,3,3"},
+                                    {17, "7.5"},
+                                    {40, "1,2,3"},
+                                    {41, "1,2,3,4,5"}}),
                            marker_slot()});
      },
      [] {
@@ -252,7 +291,9 @@ const BlocksCase kBlocksCases[] = {
        EXPECT_EQ(design.blocks[19].vertex_count, 3);
      }},
     {"ValuesNotPresentLeaveTheirFields",
-     [] { return blocks_file({slot(0, {{8, "24.5"}, {13, "1,2,x,4"}})}); },
+     [] {
+       return blocks_file({slot(0, {{8, "24.5"}, {13, "1,2,x,4"}})});
+     },
      [] {
        const auto& b = design.blocks[0];
        EXPECT_DOUBLE_EQ(b.unit_weight, 24.5);
@@ -284,22 +325,65 @@ struct RefusedCase {
 };
 
 const RefusedCase kRefusedCases[] = {
-    {"VertexCount119", [] { return blocks_file({marker_slot(), slot(0, {{11, "119"}})}); },
+    {"VertexCount119",
+     [] {
+       return blocks_file({marker_slot(), slot(0, {{11, "119"}})});
+     },
      "VXQBLK\\.CAL.*B.*\\(119\\).*0.*118"},
-    {"NegativeVertexCount", [] { return blocks_file({slot(1, {{11, "-1"}})}); }, "\\(-1\\)"},
-    {"CellsAcross9", [] { return blocks_file({slot(3, {{11, "9"}})}); }, "A.*\\(9\\).*1.*8"},
-    {"CellsAlong9", [] { return blocks_file({slot(2, {{12, "9"}})}); }, "\\(9\\)"},
-    {"CaissonWithoutCellsAcross", [] { return blocks_file({slot(2, {{11, "0"}, {12, "2"}})}); },
+    {"NegativeVertexCount",
+     [] {
+       return blocks_file({slot(1, {{11, "-1"}})});
+     },
+     "\\(-1\\)"},
+    {"CellsAcross9",
+     [] {
+       return blocks_file({slot(3, {{11, "9"}})});
+     },
+     "A.*\\(9\\).*1.*8"},
+    {"CellsAlong9",
+     [] {
+       return blocks_file({slot(2, {{12, "9"}})});
+     },
+     "\\(9\\)"},
+    {"CaissonWithoutCellsAcross",
+     [] {
+       return blocks_file({slot(2, {{11, "0"}, {12, "2"}})});
+     },
      "A.*\\(0\\).*1.*8"},
     {"CellularBlockWithoutCellsAlong",
-     [] { return blocks_file({slot(3, {{11, "2"}, {12, "0"}})}); }, "\\(0\\).*1.*8"},
-    {"Layers9", [] { return blocks_file({slot(5, {{19, "9"}})}); }, "\\(9\\)"},
-    {"CaissonOutline149", [] { return blocks_file({slot(2, {{32, "149"}})}); }, "\\(149\\).*148"},
-    {"CaissonOutlineTotal149", [] { return blocks_file({slot(3, {{63, "149"}})}); }, "\\(149\\)"},
-    {"LBlockOutline75", [] { return blocks_file({slot(5, {{32, "75"}})}); }, "\\(75\\).*74"},
-    {"Int16TooLarge", [] { return blocks_file({slot(0, {{2, "40000"}})}); },
+     [] {
+       return blocks_file({slot(3, {{11, "2"}, {12, "0"}})});
+     },
+     "\\(0\\).*1.*8"},
+    {"Layers9",
+     [] {
+       return blocks_file({slot(5, {{19, "9"}})});
+     },
+     "\\(9\\)"},
+    {"CaissonOutline149",
+     [] {
+       return blocks_file({slot(2, {{32, "149"}})});
+     },
+     "\\(149\\).*148"},
+    {"CaissonOutlineTotal149",
+     [] {
+       return blocks_file({slot(3, {{63, "149"}})});
+     },
+     "\\(149\\)"},
+    {"LBlockOutline75",
+     [] {
+       return blocks_file({slot(5, {{32, "75"}})});
+     },
+     "\\(75\\).*74"},
+    {"Int16TooLarge",
+     [] {
+       return blocks_file({slot(0, {{2, "40000"}})});
+     },
      "\\(40000\\).*-32768.*32767"},
-    {"Int16TooSmallInAnUnusedValue", [] { return blocks_file({slot(0, {{37, "0,-32769,0"}})}); },
+    {"Int16TooSmallInAnUnusedValue",
+     [] {
+       return blocks_file({slot(0, {{37, "0,-32769,0"}})});
+     },
      "\\(-32769\\)"},
     {"TypeLineOutOfRange", [] { return blocks_file({slot(70000)}); }, "\\(70000\\)"},
 };

@@ -70,21 +70,21 @@ TEST_P(WallDrawings, CanBeRead) {
 // 50 kN/m at the crown, sandy ground under a mound 2 m deep.
 INSTANTIATE_TEST_SUITE_P(
     Walls, WallDrawings,
-    testing::Values(
-        WallCase{"BundledExample", {}, {"M_GZM0A.PZK", "M_GZM00.PZK", "M_JZM0A.PZK"}},
-        // Section A a sandy layer over clay (cohesion 30 kN/m2), the mound 2 m over
-        // 2 m of sand: in the seismic case the right-hand values of the two spreads
-        // stood on one another.
-        WallCase{"SeismicCaseOnSandOverClay",
-                 {{"vxqjkn.cal", 42, "2"}, {"vxqjkn.cal", 46, "2.00,0.00"},
-                  {"vxqjkn.cal", 61, "30.0"}},
-                 {"M_JZM0A.PZK", "M_JZM1A.PZK"}},
-        // R.W.L. at +2.5, half a metre below the backfill surface at the crown, +3:
-        // the surface's hatching lay on the R.W.L. text, and the earth pressure figure
-        // has layers of 0.5 m, narrower than their thickness texts.
-        WallCase{"BollardPullWithResidualWaterHalfAMetreBelowTheGround",
-                 {{"vxqjkn.cal", 8, "1.80,0.00,2.50,0,0,0,0,0"}},
-                 {"M_GZM00.PZK", "M_GZM10.PZK", "M_GZM0A.PZK", "M_GZM1B.PZK"}}),
+    testing::Values(WallCase{"BundledExample", {}, {"M_GZM0A.PZK", "M_GZM00.PZK", "M_JZM0A.PZK"}},
+                    // Section A a sandy layer over clay (cohesion 30 kN/m2), the mound 2 m over
+                    // 2 m of sand: in the seismic case the right-hand values of the two spreads
+                    // stood on one another.
+                    WallCase{"SeismicCaseOnSandOverClay",
+                             {{"vxqjkn.cal", 42, "2"},
+                              {"vxqjkn.cal", 46, "2.00,0.00"},
+                              {"vxqjkn.cal", 61, "30.0"}},
+                             {"M_JZM0A.PZK", "M_JZM1A.PZK"}},
+                    // R.W.L. at +2.5, half a metre below the backfill surface at the crown, +3:
+                    // the surface's hatching lay on the R.W.L. text, and the earth pressure figure
+                    // has layers of 0.5 m, narrower than their thickness texts.
+                    WallCase{"BollardPullWithResidualWaterHalfAMetreBelowTheGround",
+                             {{"vxqjkn.cal", 8, "1.80,0.00,2.50,0,0,0,0,0"}},
+                             {"M_GZM00.PZK", "M_GZM10.PZK", "M_GZM0A.PZK", "M_GZM1B.PZK"}}),
     [](const testing::TestParamInfo<WallCase>& info) { return std::string(info.param.name); });
 
 // Every block flagged 2 or 3 at both check points, none 1: no block takes part, and the

@@ -1,5 +1,7 @@
 // The weight stage: its document per case, the blocks it weighs, and its error paths
 // (death tests: message on standard error, mode.flg "-1", exit code 1).
+#include "wallcalc/weight/wall_weight_stage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "tests/weight_fixtures.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/weight/block_weight_result.h"
-#include "wallcalc/weight/wall_weight_stage.h"
 
 namespace {
 
@@ -84,9 +85,9 @@ TEST(WallWeightStage, WeighsOnlyTheBlocksFlaggedOneAtACheckPointInUse) {
   }
   weight_fixtures::relate_block(0, 1, 1);  // second check point
   weight_fixtures::relate_block(1, 0, 2);  // summed at the point, not weighed
-  design.blocks[2].block_type = -1;         // slot not in use
+  design.blocks[2].block_type = -1;        // slot not in use
   weight_fixtures::relate_block(2, 0, 1);
-  design.check_points[2].related[3] = 1;    // a check point beyond the two in use
+  design.check_points[2].related[3] = 1;  // a check point beyond the two in use
   wallcalc::compute_wall_weight_stage();
   const std::string text = text_of("VXQ03BLK.PDT");
   EXPECT_NE(text.find("$0  VXQ_BLK.PFM\n$0  BKNI_000.PFM\n$0  VXQ_BXY.PFM\n"), std::string::npos);
@@ -183,7 +184,8 @@ TEST(WallWeightProcess, ExampleGivesAWeightAndBuoyancyDocumentForEveryCase) {
       EXPECT_EQ(text_of(name).substr(0, name.size() + 1), name + "\n");
     }
     for (const std::string& form : e.forms) {
-      EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end()) << e.document << " " << form;
+      EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end())
+          << e.document << " " << form;
     }
     EXPECT_GT(pages, 0) << e.document;
   }

@@ -10,8 +10,9 @@ namespace weight_fixtures {
 
 using Outline = std::vector<std::pair<double, double>>;
 
-// Every record of the run back to its start (reset_run_records), the normal case of the first phase, case titles set, the residual water level and the
-// unit weight of water given, and check_point_count check points in use.
+// Every record of the run back to its start (reset_run_records), the normal case of the first
+// phase, case titles set, the residual water level and the unit weight of water given, and
+// check_point_count check points in use.
 void reset_weight_state(double residual_water_level, int check_point_count = 1);
 
 // Flags the block at the check point (1 takes part in the wall, 2 only in the sums).

@@ -52,12 +52,13 @@ int distribution_of(double e, double b) {
 // before this stage's document exists).
 void ask_about_resultant_behind_base(double d, double b) {
   char text[512];
-  std::snprintf(text, sizeof text,
-                "偏心位置が底面幅より後に位置します。\n"
-                "このまま偏心方向を逆にして計算する場合[はい]を、\n"
-                "等分布として計算する場合は[いいえ]を選択し、オプション設定を変更して再計算して下さい。\n"
-                "  X=%1.3f , B=%1.3f",
-                d, b);
+  std::snprintf(
+      text, sizeof text,
+      "偏心位置が底面幅より後に位置します。\n"
+      "このまま偏心方向を逆にして計算する場合[はい]を、\n"
+      "等分布として計算する場合は[いいえ]を選択し、オプション設定を変更して再計算して下さい。\n"
+      "  X=%1.3f , B=%1.3f",
+      d, b);
   if (!platform::message_box_yes_no("Waring", text)) datalib::exit_without_flag();
 }
 

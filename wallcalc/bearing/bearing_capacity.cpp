@@ -278,8 +278,8 @@ void write_section(ReportDocument& doc, int k, int j) {
 
 int write_foundation_bearing_sections(ReportDocument& doc, int k) {
   const PlaneForceSummary& forces = plane_force_summaries[k];
-  const double theta = std::atan(forces[kSumHorizontalForce] / forces[kSumVerticalForce]) *
-                       180.0 / std::numbers::pi;
+  const double theta =
+      std::atan(forces[kSumHorizontalForce] / forces[kSumVerticalForce]) * 180.0 / std::numbers::pi;
   base_reaction.load_inclination = datalib::round_to_unit(theta, 0.1, datalib::kRoundNearest);
 
   write_summary_forms(doc);

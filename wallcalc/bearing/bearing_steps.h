@@ -21,7 +21,7 @@ using datalib::residual_water_level;
 using datalib::round_down_to_thousandth;
 using datalib::round_to_thousandth;
 using datalib::round_up_to_thousandth;
-double base_elevation(int k);        // y0, the elevation of the wall base
+double base_elevation(int k);  // y0, the elevation of the wall base
 
 // a and d of the N-value formula of a code 1 to 5.
 int friction_formula_a(int code);

@@ -16,10 +16,10 @@ using datalib::design;
 // Where the water stands over the improved ground, for the weight G of the layers above
 // it; each case is chosen with a water level at a layer's bottom counting as dry.
 enum class PileWater {
-  kSubmerged,      // above the base
-  kInMound,        // inside the mound
-  kInSand,         // inside the sand layer (type 4)
-  kDry,            // at or below the improved ground's top
+  kSubmerged,  // above the base
+  kInMound,    // inside the mound
+  kInSand,     // inside the sand layer (type 4)
+  kDry,        // at or below the improved ground's top
 };
 
 struct PileWeight {

@@ -75,7 +75,8 @@ int write_load_spread_fields(ReportDocument& doc, int k, int j) {
   doc.field_printf(6, "%6.3f", ds1);
   doc.field_printf(7, "%6.3f", spread);
   doc.field_printf(8, "%7.3f", base_reaction.q1);
-  doc.field(9, weight_terms(doc.name(), mound, s.mound_unit_weight[0], s.mound_unit_weight[1], ds1));
+  doc.field(9,
+            weight_terms(doc.name(), mound, s.mound_unit_weight[0], s.mound_unit_weight[1], ds1));
   doc.field_printf(10, "%7.3f", r.q1_spread[j]);
   doc.field_printf(11, "%7.3f", base_reaction.q2);
   doc.field_printf(12, "%7.3f", r.q2_spread[j]);
@@ -112,7 +113,8 @@ int write_lower_layer_spread_fields(ReportDocument& doc, int k, int j) {
   doc.field_printf(6, "%6.3f", dn1);
   doc.field_printf(7, "%6.3f", lower);
   doc.field_printf(8, "%7.3f", r.q1_spread[j]);
-  doc.field(9, weight_terms(doc.name(), sand, s.subsoil_unit_weight[0], s.subsoil_unit_weight[1], dn1));
+  doc.field(
+      9, weight_terms(doc.name(), sand, s.subsoil_unit_weight[0], s.subsoil_unit_weight[1], dn1));
   doc.field_printf(10, "%7.3f", r.lower_q1[j]);
   doc.field_printf(11, "%7.3f", r.q2_spread[j]);
   doc.field_printf(12, "%7.3f", r.lower_q2[j]);

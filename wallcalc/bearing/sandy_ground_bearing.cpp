@@ -25,8 +25,8 @@ std::string mound_term(std::string_view output, const WaterSplit& mound, double 
     case WaterState::kSubmerged:
       return datalib::format_output(output, "%6.3fx%6.3fx%6.2f)", submerged, ds1, nq);
     case WaterState::kSplit:
-      return datalib::format_output(output, "(%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)", moist,
-                                    mound.dry, submerged, mound.submerged, nq);
+      return datalib::format_output(output, "(%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)", moist, mound.dry,
+                                    submerged, mound.submerged, nq);
     case WaterState::kDry:
       break;
   }

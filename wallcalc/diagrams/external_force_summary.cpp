@@ -201,8 +201,8 @@ int draw_earth_pressure_figure(int point, datalib::DrawingFile& drawing) {
 
   int triangle = 0;
   std::vector<TextBox> numbers;
-  int q_row = 0;      // position of the last thickness text of the first row
-  size_t part = 0;    // the layer's place among those drawn
+  int q_row = 0;    // position of the last thickness text of the first row
+  size_t part = 0;  // the layer's place among those drawn
   for (int j = j0; j <= last_layer; ++j) {
     if (!drawn(j)) continue;
     const int x0 = x_of(j), x1 = x_of(j + 1);
@@ -440,8 +440,7 @@ int draw_force_arrows(datalib::DrawingFile& drawing) {
         value_x = px - 10;
         name_x = value_x - 60;
       }
-      drawing.text(value_x, py + 137, 50, 50, 90,
-                   datalib::format_text("%7.3f kN/m", std::fabs(v)));
+      drawing.text(value_x, py + 137, 50, 50, 90, datalib::format_text("%7.3f kN/m", std::fabs(v)));
       drawing.text(name_x, py + 137, 50, 50, 90, f.name);
     }
   }

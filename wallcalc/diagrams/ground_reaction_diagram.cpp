@@ -381,10 +381,9 @@ int draw_ground_reaction_diagram() {
 }
 
 int write_reaction_sheet(int section, datalib::DrawingFile& drawing) {
-  const std::string title = section < 0
-                                ? std::string("《 地 盤 反 力 図 》")
-                                : datalib::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
-                                                        datalib::section_letter(section));
+  const std::string title = section < 0 ? std::string("《 地 盤 反 力 図 》")
+                                        : datalib::format_text("《 地 盤 反 力 図 》  〈 %s断面 〉",
+                                                               datalib::section_letter(section));
   drawing.sheet_frame(datalib::SheetFrame::kPortrait, title);
   return 0;
 }

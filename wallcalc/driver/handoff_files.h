@@ -14,8 +14,8 @@ namespace wallcalc {
 // case, indexed by the load case (0 normal, 1 seismic): the driver copies the wall base
 // and its reaction after each of the two cases. The wave-trough cases do not write them.
 struct DeepMixingHandoff {
-  double base_x = 0.0;            // x of the last check point
-  double base_y = 0.0;            // its elevation
+  double base_x = 0.0;  // x of the last check point
+  double base_y = 0.0;  // its elevation
   double reaction_width = 0.0;
   double load_inclination = 0.0;  // degrees
   double q1 = 0.0;

@@ -233,8 +233,8 @@ int write_bearing_check_file(int appending) {
   if (appending == 0) {
     out.print("Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
     const auto& t = c.run_date_time;
-    out.print("%4lld,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", host_design_standard(), run_case_count(),
-              sections, t[0], t[1], t[2], t[3], t[4], t[5], c.data_name.c_str());
+    out.print("%4lld,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", host_design_standard(),
+              run_case_count(), sections, t[0], t[1], t[2], t[3], t[4], t[5], c.data_name.c_str());
   }
   const int k = c.check_point_count - 1;
   const PlaneForceSummary& forces = plane_force_summaries[k];

@@ -177,7 +177,8 @@ void write_chapter_form(ReportDocument& document) {
 }
 
 void write_earth_pressure_document() {
-  ReportDocument document = create_report_document(case_document_name(CaseDocument::kEarthPressure));
+  ReportDocument document =
+      create_report_document(case_document_name(CaseDocument::kEarthPressure));
   document.case_title("土圧及び残留水圧");
   write_document_header(document);
   write_chapter_form(document);

@@ -469,12 +469,14 @@ int compute_active_coefficients_normal() {
       if (thin_layer(p, j)) continue;
       const EndSoil s = end_soil(i, j);
       for (int e = 0; e < 2; ++e) {
-        t.active_coefficient[j][e] = round_to_unit(
-            active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, 0.0), 0.0001,
-            kRoundNearest);
-        t.failure_angle[j][e] = active_failure_angle(s.beta, s.phi, s.delta, s.psi, 0.0) * kToDegrees;
+        t.active_coefficient[j][e] =
+            round_to_unit(active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, 0.0),
+                          0.0001, kRoundNearest);
+        t.failure_angle[j][e] =
+            active_failure_angle(s.beta, s.phi, s.delta, s.psi, 0.0) * kToDegrees;
         const WedgeSurcharge wedge = compute_wedge_surcharge(i, j, e);
-        if (!std::isfinite(wedge.w)) reject_surcharge(i, j, "破壊くさびの上載荷重が数値になりません。");
+        if (!std::isfinite(wedge.w))
+          reject_surcharge(i, j, "破壊くさびの上載荷重が数値になりません。");
         t.wedge_surcharge[j][e] = wedge.w;
         t.wedge_end_x[j] = wedge.end_x;
       }

@@ -92,8 +92,8 @@ void clear_earth_pressure_slots(int i, int force_slot, int moment_slot) {
 // coefficients share these columns.
 void write_component_row(GeneratedPage& page, int number, double resultant, double factor,
                          double force, double arm, double moment) {
-  page.print("   │%4d│%9.3f │%9.3f │%9.3f │  %9.3f │%11.3f │\n", number, resultant, factor,
-             force, arm, moment);
+  page.print("   │%4d│%9.3f │%9.3f │%9.3f │  %9.3f │%11.3f │\n", number, resultant, factor, force,
+             arm, moment);
 }
 void write_component_total(GeneratedPage& page, double force, double moment) {
   page.print("   │合計│          │          │%9.3f │            │%11.3f │\n", force, moment);
@@ -198,9 +198,9 @@ int write_pressure_intensity_page(int i, ReportDocument& document) {
                                                             std::cos(psi) / std::cos(psi - beta));
       double coefficient = t.active_coefficient[j][e];
       if (horizontal) {
-        coefficient = datalib::round_to_unit(
-            coefficient * std::cos(psi + wall_friction(i, j) * kToRadians), 0.0001,
-            datalib::kRoundNearest);
+        coefficient =
+            datalib::round_to_unit(coefficient * std::cos(psi + wall_friction(i, j) * kToRadians),
+                                   0.0001, datalib::kRoundNearest);
       }
       const double intensity = datalib::round_to_thousandth((overburden + surcharge) * coefficient);
       t.intensity[j][e] = intensity;
@@ -320,7 +320,8 @@ int write_vertical_component_page(int i, ReportDocument& document) {
   std::vector<double> factors;
   std::vector<bool> ignored;
   for (const LayerRows& layer : rows) {
-    const double angle = (t.wall_back_angle[layer.layer] + wall_friction(i, layer.layer)) * kToRadians;
+    const double angle =
+        (t.wall_back_angle[layer.layer] + wall_friction(i, layer.layer)) * kToRadians;
     const double s = datalib::round_to_thousandth(horizontal ? std::tan(angle) : std::sin(angle));
     factors.push_back(s);
     ignored.push_back(s < 0.0 && switches.negative_vertical_option != 0);

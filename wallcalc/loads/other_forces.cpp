@@ -230,8 +230,8 @@ int total_plane_forces(int point) {
     g[kNegativeUplift] = 0.0;
     g[kNegativeUpliftMoment] = 0.0;
   }
-  g[kSumVerticalForce] = g[kSumVerticalEarthPressure] + g[kSumWallWeight] + g[kBuoyancy] +
-                         g[kNegativeUplift];
+  g[kSumVerticalForce] =
+      g[kSumVerticalEarthPressure] + g[kSumWallWeight] + g[kBuoyancy] + g[kNegativeUplift];
   g[kSumHorizontalForce] = g[kSumHorizontalEarthPressure] + g[kResidualWaterPressure] +
                            g[kSumSeismicInertia] + g[kNegativeWaveForce];
   g[kSumResistingMoment] = g[kSumVerticalEarthPressureMoment] + g[kSumWallWeightMoment] +

@@ -51,8 +51,8 @@ void write_force_table(GeneratedPage& page, int point, int base_page) {
   page.print("   │土       圧         │%10.3f│%10.3f│%12.3f│%12.3f│\n",
              g[kSumVerticalEarthPressure], g[kSumHorizontalEarthPressure],
              g[kSumVerticalEarthPressureMoment], g[kSumHorizontalEarthPressureMoment]);
-  page.print("   │残 留 水 圧         │─────│%10.3f│──────│%12.3f│\n",
-             g[kResidualWaterPressure], g[kResidualWaterPressureMoment]);
+  page.print("   │残 留 水 圧         │─────│%10.3f│──────│%12.3f│\n", g[kResidualWaterPressure],
+             g[kResidualWaterPressureMoment]);
   if (seismic) {
     page.print("   │壁 体 重 量         │%10.3f│%10.3f│%12.3f│%12.3f│\n", g[kSumWallWeight],
                g[kSumSeismicInertia], g[kSumWallWeightMoment], g[kSumSeismicInertiaMoment]);
@@ -63,12 +63,12 @@ void write_force_table(GeneratedPage& page, int point, int base_page) {
   page.print("   │浮       力         │%10.3f│─────│%12.3f│──────│\n", g[kBuoyancy],
              g[kBuoyancyMoment]);
   if (dynamic_water_row_shown()) {
-    page.print("   │動 水 圧            │─────│%10.3f│──────│%12.3f│\n",
-               g[kDynamicWaterForce], g[kDynamicWaterMoment]);
+    page.print("   │動 水 圧            │─────│%10.3f│──────│%12.3f│\n", g[kDynamicWaterForce],
+               g[kDynamicWaterMoment]);
   }
   if (run.trough_phase != 0) {
-    page.print("   │引 き 波 波 力      │─────│%10.3f│──────│%12.3f│\n",
-               g[kNegativeWaveForce], g[kNegativeWaveForceMoment]);
+    page.print("   │引 き 波 波 力      │─────│%10.3f│──────│%12.3f│\n", g[kNegativeWaveForce],
+               g[kNegativeWaveForceMoment]);
     page.print("   │負 の 揚 圧 力      │%10.3f│─────│%12.3f│──────│\n", g[kNegativeUplift],
                g[kNegativeUpliftMoment]);
   }
@@ -163,12 +163,11 @@ void write_sliding_and_eccentricity(GeneratedPage& page, int point) {
   page.print("     ｄ ＝ ────── ＝ ─────────────  ＝ %6.3f\n", r.resultant_distance);
   page.print("                Ｖ                 %10.3f\n", g[kSumVerticalForce]);
   page.print("            Ｂ            %6.3f\n", r.base_width);
-  page.print("     ｅ ＝ ── － ｄ ＝ ──── - %6.3f             ＝ %6.3f\n",
-             r.resultant_distance, r.eccentricity);
+  page.print("     ｅ ＝ ── － ｄ ＝ ──── - %6.3f             ＝ %6.3f\n", r.resultant_distance,
+             r.eccentricity);
   page.line("            ２               2");
   page.print("      Ｂ      %6.3f\n", r.base_width);
-  page.print("     ── ＝ ────                                  ＝ %6.3f\n",
-             r.allowed_eccentricity);
+  page.print("     ── ＝ ────                                  ＝ %6.3f\n", r.allowed_eccentricity);
   page.print("      %s        %s\n", divisor, divisor);
   page.line();
   // A negative eccentricity is judged by its magnitude.

@@ -39,8 +39,7 @@ int show_progress(int row) {
     platform::draw_text_line(progress_window, kLeft, 75, line);
     platform::draw_text_line(progress_window, kLeft, 100, run.case_titles[run.load_case]);
     for (int i = 1; i <= 8; ++i) {
-      platform::draw_text_line(progress_window, kLeft, 125 + 25 * i,
-                               "                         ");
+      platform::draw_text_line(progress_window, kLeft, 125 + 25 * i, "                         ");
     }
   } else if (row >= 1 && row <= 7) {
     platform::draw_text_line(progress_window, kLeft, 125 + 25 * row, kStageTitles[row]);

@@ -12,9 +12,9 @@
 namespace wallcalc {
 
 struct RunState {
-  int load_case = 0;       // 0 normal, 1 seismic; 0 throughout the wave-trough phase
-  int trough_phase = 0;    // 1 from the start of the wave-trough phase on
-  int trough_case = 0;     // tide of the running wave-trough case, 0 to 2
+  int load_case = 0;     // 0 normal, 1 seismic; 0 throughout the wave-trough phase
+  int trough_phase = 0;  // 1 from the start of the wave-trough phase on
+  int trough_case = 0;   // tide of the running wave-trough case, 0 to 2
   int chapter_number = 0;
   int section_number = 0;
   std::array<std::string, 2> case_titles{};

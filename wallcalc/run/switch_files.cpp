@@ -41,10 +41,10 @@ void read_lines(datalib::LineReader& in, std::initializer_list<int*> fields) {
 void read_doatsu() {
   datalib::LineReader in = open_required("DOATSU", "土圧ＳＷファイル[DOATSU]");
   SwitchSettings& s = switches;
-  read_lines(in, {&s.negative_vertical_option, &s.horizontal_pressure_option,
-                  &s.water_level_coefficient_option, &s.trough_water_level_rule,
-                  &s.wedge_surcharge_option, &s.dynamic_water_level_index,
-                  &s.residual_water_decimals});
+  read_lines(
+      in, {&s.negative_vertical_option, &s.horizontal_pressure_option,
+           &s.water_level_coefficient_option, &s.trough_water_level_rule, &s.wedge_surcharge_option,
+           &s.dynamic_water_level_index, &s.residual_water_decimals});
   // Line 8 counts only when a line feed ends it: a file of seven lines, or one whose
   // eighth line is its last without a line feed, gives 0.
   std::string_view line8 = in.next_line();

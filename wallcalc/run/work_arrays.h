@@ -32,8 +32,8 @@ struct EarthPressureTable {
   // zeta from the horizontal: degrees in the normal case, radians in the seismic case.
   std::array<LayerEnds, kEarthPressureLayers> failure_angle{};
   std::array<LayerEnds, kEarthPressureLayers> active_coefficient{};  // Ka (0.0001)
-  std::array<LayerEnds, kEarthPressureLayers> intensity{};  // pa (kN/m2, 0.001)
-  std::array<LayerEnds, kEarthPressureLayers> resultant{};  // Pa = pa h / 2 (kN/m, 0.001)
+  std::array<LayerEnds, kEarthPressureLayers> intensity{};           // pa (kN/m2, 0.001)
+  std::array<LayerEnds, kEarthPressureLayers> resultant{};           // Pa = pa h / 2 (kN/m, 0.001)
   // gamma_sat h below the residual water level, gamma_t h above (0.001).
   std::array<double, kEarthPressureLayers> saturated_weight{};
   // (gamma_sat - 10.0) h below the residual water level, gamma_t h above (0.001).
@@ -43,8 +43,7 @@ struct EarthPressureTable {
   std::array<double, kEarthPressureLayers> wedge_end_x{};
   // [j][m]: failure angle (radians) of layer m <= j in the last round of the
   // seismic iteration of layer j.
-  std::array<std::array<double, kEarthPressureLayers>, kEarthPressureLayers>
-      failure_angle_table{};
+  std::array<std::array<double, kEarthPressureLayers>, kEarthPressureLayers> failure_angle_table{};
 };
 
 // The surcharge on the wall in front of the check point's wall back: one item per
@@ -119,16 +118,16 @@ inline constexpr int kResidualWaterPressure = 4;             // P_w
 inline constexpr int kResidualWaterPressureMoment = 5;       // M_Pw
 inline constexpr int kSumWallWeight = 6;                     // sum W, self weight
 inline constexpr int kSumWallWeightMoment = 7;
-inline constexpr int kSumSeismicInertia = 8;                 // sum W_h
+inline constexpr int kSumSeismicInertia = 8;  // sum W_h
 inline constexpr int kSumSeismicInertiaMoment = 9;
 inline constexpr int kBuoyancy = 10;  // sign turned by the other forces stage in case 0
 inline constexpr int kBuoyancyMoment = 11;
 inline constexpr int kNegativeWaveForce = 12;  // wave trough; 0 outside that phase
 inline constexpr int kNegativeWaveForceMoment = 13;
-inline constexpr int kNegativeUplift = 14;     // wave trough; 0 outside that phase
+inline constexpr int kNegativeUplift = 14;  // wave trough; 0 outside that phase
 inline constexpr int kNegativeUpliftMoment = 15;
-inline constexpr int kDynamicWaterForce = 16;  // P_d, seismic case
-inline constexpr int kDynamicWaterMoment = 17; // M_d
+inline constexpr int kDynamicWaterForce = 16;     // P_d, seismic case
+inline constexpr int kDynamicWaterMoment = 17;    // M_d
 inline constexpr int kSumVerticalForce = 18;      // sum V
 inline constexpr int kSumHorizontalForce = 19;    // sum H
 inline constexpr int kSumResistingMoment = 20;    // sum M_R

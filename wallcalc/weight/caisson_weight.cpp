@@ -205,8 +205,10 @@ int write_caisson_weight_tables(int block, ReportDocument& document) {
   rows.push_back(subtotal_row());
 
   const std::vector<CellKind> kinds = cell_kinds(b);
-  const std::vector<SpanGroup> across = group_equal_spans(std::span<const double>(b.spans_x.data(), nx));
-  const std::vector<SpanGroup> along = group_equal_spans(std::span<const double>(b.spans_y.data(), ny));
+  const std::vector<SpanGroup> across =
+      group_equal_spans(std::span<const double>(b.spans_x.data(), nx));
+  const std::vector<SpanGroup> along =
+      group_equal_spans(std::span<const double>(b.spans_y.data(), ny));
   const double haunch_y = tb + hh / 3;
   const double corner_y = switches.keson_switch != 0 ? tb + 3 * hh / 8 : tb + hh / 3;
   double level = d.H;
@@ -235,8 +237,8 @@ int write_caisson_weight_tables(int block, ReportDocument& document) {
     rows.push_back(member_row("      垂直ハンチ", hv, hv, thickness, 4 * nx * ny, -2, g,
                               c.mean_centre, layer_y));
     if (lowest) {
-      rows.push_back(member_row("    隅角部ハンチ", hv, hv, hv, 4 * nx * ny, -3, g, c.mean_centre,
-                                corner_y));
+      rows.push_back(
+          member_row("    隅角部ハンチ", hv, hv, hv, 4 * nx * ny, -3, g, c.mean_centre, corner_y));
     }
     rows.back().mark = kGroupEndRow;
     rows.push_back(subtotal_row());

@@ -153,8 +153,8 @@ int write_cellular_block_tables(int block, ReportDocument& document, PieceTableM
       for (size_t i = 0; i < kinds.size(); ++i) {
         rows.push_back(member_row(i == 0 ? cut_name(b.layer_name[k], kMemberNameBytes) : "",
                                   kinds[i].across, kinds[i].along, d, kinds[i].count, 1,
-                                  layer.unit_weight,
-                                  mean_centre_of_span(b, cells, kinds[i].across), y));
+                                  layer.unit_weight, mean_centre_of_span(b, cells, kinds[i].across),
+                                  y));
       }
       rows.push_back(member_row("      垂直ハンチ", hv, hv, d, nx * ny * 4, -2, layer.unit_weight,
                                 cells.mean_centre, y));

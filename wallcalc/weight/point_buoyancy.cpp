@@ -29,7 +29,8 @@ bool buoyancy_covers_whole_length(int block_type) {
 
 int write_plane_buoyancy_chapter(ReportDocument& document) {
   document.page_form("VXQ_FRV.PFM");
-  for (int i = 0; i < design.conditions.check_point_count; ++i) write_plane_buoyancy_page(i, document);
+  for (int i = 0; i < design.conditions.check_point_count; ++i)
+    write_plane_buoyancy_page(i, document);
   return 0;
 }
 

@@ -56,13 +56,15 @@ bool block_belongs_to_point(int block, int point) {
 
 int write_point_vertical_chapter(ReportDocument& document) {
   document.page_form("VXQ_BLV.PFM");
-  for (int i = 0; i < design.conditions.check_point_count; ++i) sum_point_weight_forces(i, document);
+  for (int i = 0; i < design.conditions.check_point_count; ++i)
+    sum_point_weight_forces(i, document);
   return 0;
 }
 
 int write_point_seismic_chapter(ReportDocument& document) {
   document.form("VXQ_BLH.PFM");
-  for (int i = 0; i < design.conditions.check_point_count; ++i) sum_point_inertia_forces(i, document);
+  for (int i = 0; i < design.conditions.check_point_count; ++i)
+    sum_point_inertia_forces(i, document);
   return 0;
 }
 
@@ -74,7 +76,8 @@ int sum_point_weight_forces(int point, ReportDocument& document) {
   GeneratedPage page(weight_point_page_name("M_BKV", point));
   begin_point_page(document, page, point);
   page.line("   ┌─┬────────┬────────────────┬────┬─────┐");
-  page.line("   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │");
+  page.line(
+      "   │No│  名        称  │   重     量              Ｗ$Sv$Z   │作用長さ│   Ｍ$Swv$Z   │");
   page.line("   │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │");
   page.line("   ├─┼────────┼────────────────┼────┼─────┤");
   for (int j = 0; j < datalib::kBlockSlots; ++j) {
@@ -112,7 +115,8 @@ int sum_point_inertia_forces(int point, ReportDocument& document) {
   GeneratedPage page(weight_point_page_name("M_BKH", point));
   begin_point_page(document, page, point);
   page.line("   ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
-  page.line("   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
+  page.line(
+      "   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
   page.line("   ├─┼────────┼─────┼───┼─────┼────┼──────┤");
   for (int j = 0; j < datalib::kBlockSlots; ++j) {
     if (!block_belongs_to_point(j, point)) continue;
