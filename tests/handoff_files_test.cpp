@@ -191,6 +191,7 @@ struct BaseNameCase {
   std::string directory;    // made before the run, when not empty
   std::string written;      // the file expected
   std::string not_written;  // a file that must not exist, when not empty
+  friend void PrintTo(const BaseNameCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HandoffBaseName : public ::testing::TestWithParam<BaseNameCase> {};
@@ -264,6 +265,7 @@ struct ErrorCase {
   std::string message;
   std::vector<std::string> kept;         // files that must be on disk after the error
   std::vector<std::string> absent = {};  // files that must not be on disk
+  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HandoffError : public ::testing::TestWithParam<ErrorCase> {};
