@@ -4,11 +4,10 @@
 // Each writer takes the base name from DT_PATH, builds the whole text of its file
 // and only then creates the file, afresh. The base name is only ever used as a file
 // name: no shell sees it, and the messages take it as text, never as a format. DT_PATH
-// is CP932 text like every file of the host, while the file system names its files
-// in UTF-8: the name is converted before it is used, and the messages show it as
-// DT_PATH has it. Every
-// number is checked to be finite before the file is touched, so that the programs
-// that read these files never take "nan" for a value.
+// is CP932 text like every file of the host, while the file system names its files in
+// UTF-8: the name is converted before it is used, and the messages show it as DT_PATH
+// has it. Every number is checked to be finite before the file is touched, so that the
+// programs that read these files never take "nan" for a value.
 #include "wallcalc/driver/handoff_files.h"
 
 #include <limits.h>
@@ -134,7 +133,7 @@ struct HandoffFileName {
 };
 
 HandoffFileName handoff_file_name(std::string_view extension) {
-  HandoffBaseName base = read_handoff_base_name();
+  const HandoffBaseName base = read_handoff_base_name();
   return {base.text + std::string(extension), base.path + std::string(extension)};
 }
 
