@@ -12,6 +12,7 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/levels.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/text_lines.h"
 #include "datalib/value_checks.h"
@@ -90,6 +91,27 @@ void check_wall_points_descend(int point) {
 
 int points_in_use() { return std::clamp(design.conditions.check_point_count, 0, kMaxCheckPoints); }
 
+// The last check point in use is the wall base: the base reaction, the bearing
+// capacity, the ground behind the wall and the hand-off files take it as such, so a
+// list whose last point lies above another would check the bearing at a joint of the
+// wall. Two points at one level (within kLevelNoise) may share the lowest place.
+void check_last_point_lowest() {
+  const int last = points_in_use() - 1;
+  if (last < 1) return;
+  int lowest = last;
+  for (int point = 0; point < last; ++point) {
+    if (level_below(design.check_points[point].y, design.check_points[lowest].y)) lowest = point;
+  }
+  if (lowest == last) return;
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "%s Y (%.3f) が検討点%c の Y (%.3f) より上にあります。\n"
+                "最後の検討点は壁体底面です。最も低い検討点を最後に指定してください。",
+                where(last, "").c_str(), design.check_points[last].y, 'A' + lowest,
+                design.check_points[lowest].y);
+  fail_with_error(text);
+}
+
 }  // namespace
 
 int read_check_points() {
@@ -111,6 +133,7 @@ int read_check_points() {
 
 void check_points_for_calculation() {
   for (int point = 0; point < points_in_use(); ++point) check_wall_points_descend(point);
+  check_last_point_lowest();
 }
 
 // The levels of the wall stay at their placeholders -999.999 and 999.999 when no

@@ -9,9 +9,9 @@
 //
 // A value that reads well but that the calculation cannot work with (no check point,
 // a safety factor of 0, a wave the trough formulas cannot take, a reversed surcharge
-// strip, wall-back points that rise downward, a caisson without cells) is refused only
-// by the programs that calculate with it, through the checks below; the check list
-// shows such values as the files hold them.
+// strip, wall-back points that rise downward, a last check point above another, a
+// caisson without cells) is refused only by the programs that calculate with it,
+// through the checks below; the check list shows such values as the files hold them.
 #pragma once
 
 namespace datalib {
@@ -29,7 +29,8 @@ void check_design_conditions_for_calculation();
 // At least one check point: also made by blockdraw, which draws the blocks that take
 // part at the check points in use.
 void check_check_point_count();
-// vxqknt.cal: the wall-back points of the check points in use do not rise downward.
+// vxqknt.cal: the wall-back points of the check points in use do not rise downward, and
+// the last check point in use, the wall base, is the lowest.
 void check_points_for_calculation();
 // vxqknt.cal with vxqblk.cal: at least one block with an outline takes part in the
 // wall (its related flag 1 at a check point in use); without one the wall has no top

@@ -7,7 +7,8 @@
 // - Within kLevelNoise, through the helpers below: the tables of the L-shaped blocks
 //   (wallcalc/weight/lblock_tables.cpp, inclined_lblock_tables.cpp), the inclined back
 //   face checked by the weight stage, the floating stability of caissons, and the order
-//   of level marks in wallcalc's diagrams and in blockdraw's drawings.
+//   of level marks in wallcalc's diagrams and in blockdraw's drawings, and the check
+//   that the last check point is the lowest.
 // - Within 0.0001, each stage with a named constant of its own: the negative wave stage
 //   (a check plane at a segment end or at the wall bottom), the other forces stage (a
 //   vertex on the check plane), the ground surface profile (points that coincide, a

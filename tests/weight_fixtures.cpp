@@ -1,6 +1,9 @@
 // Fixtures of the weight and buoyancy tests.
 #include "tests/weight_fixtures.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/run_records.h"
@@ -133,48 +136,115 @@ std::string crlf(const std::string& text) {
   return bytes;
 }
 
-bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes) {
-  std::vector<std::string> blocks = testing_support::read_lines("vxqblk.cal");
-  // Slot C (an empty slot of 37 lines from line 103) becomes the L-shaped block.
-  if (blocks.size() < 139 || blocks[102] != "-1") return false;
-  const std::string eight = "0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000";
-  std::vector<std::string> slot = {"5",
-                                   "4",
-                                   "0",
-                                   "Ｌ型ブロック",
-                                   "20.000",
-                                   "-3.400",
-                                   "0.000",
-                                   "24.000,14.000,0.000,0.000,0.000,0.000",
-                                   "0,0",
-                                   "0,0",
-                                   "2",
-                                   "0",
-                                   "8.000,1.000,2.000,0.000",
-                                   "6.000,1.000,1.000,0.000",
-                                   "10.000,0.500,0.000,0.000",
-                                   "0.000,0.000,0.000,0.000",
-                                   eight,
-                                   eight,
-                                   "1",
-                                   "裏込石",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "7.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
-                                   "20.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
-                                   "18.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
-                                   "10.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
-                                   "0"};
+namespace {
+
+const std::string kEightZeros = "0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000";
+
+// Lines of count values, ten to a line, from the given first values and zeros after.
+std::vector<std::string> value_lines(int count, const std::vector<double>& first = {}) {
+  std::vector<std::string> lines;
+  for (int start = 0; start < count; start += 10) {
+    std::string line;
+    for (int i = start; i < std::min(start + 10, count); ++i) {
+      if (i > start) line += ",";
+      char value[32];
+      std::snprintf(value, sizeof value, "%.3f",
+                    static_cast<size_t>(i) < first.size() ? first[static_cast<size_t>(i)] : 0.0);
+      line += value;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+// The lines of a member-layout slot from its head to its layers (lines 1 to 31): the
+// one filling layer "中詰材" 7 m of γsat 20, γt 18, γ' 10.
+std::vector<std::string> member_slot_head(const std::string& type, const std::string& sub_type,
+                                          const std::string& name, const std::string& unit_weights,
+                                          const std::string& counts_x,
+                                          const std::vector<std::string>& groups_and_spans) {
+  std::vector<std::string> slot = {type,    sub_type,     "0",   name,  "20.000", "-3.400",
+                                   "0.000", unit_weights, "0,0", "0,0", counts_x};
+  append(slot, groups_and_spans);
+  slot.push_back("1");
+  slot.push_back("中詰材");
+  for (int k = 1; k < 8; ++k) slot.push_back("");
+  for (double first : {7.0, 20.0, 18.0, 10.0}) append(slot, value_lines(8, {first}));
+  slot.push_back("0");  // no outline points
+  return slot;
+}
+
+}  // namespace
+
+std::vector<std::string> example_lblock_slot() {
+  std::vector<std::string> slot = member_slot_head(
+      "5", "4", "Ｌ型ブロック", "24.000,14.000,0.000,0.000,0.000,0.000", "2",
+      {"0", "8.000,1.000,2.000,0.000", "6.000,1.000,1.000,0.000", "10.000,0.500,0.000,0.000",
+       "0.000,0.000,0.000,0.000", kEightZeros, kEightZeros});
+  slot[19] = "裏込石";
   for (int axis = 0; axis < 2; ++axis) {
     for (int row = 0; row < 7; ++row) slot.push_back("0,0,0,0,0,0,0,0,0,0");
     slot.push_back("0,0,0,0");
   }
   slot.push_back("0");
+  return slot;
+}
+
+std::vector<std::string> example_cellular_slot() {
+  std::vector<std::string> slot = member_slot_head(
+      "3", "5", "セルラー", "24.000,14.000,0.000,0.000,0.000,0.000", "2",
+      {"1", "6.000,0.000,0.000,0.000", "5.000,0.000,0.300,0.200", "4.000,0.300,0.000,0.000",
+       "0.200,0.000,0.000,0.000", "2.100,2.100,0.000,0.000,0.000,0.000,0.000,0.000",
+       "3.400,0.000,0.000,0.000,0.000,0.000,0.000,0.000"});
+  slot[27] = "6.000" + slot[27].substr(5);  // the layer fills the cells up to the top
+  for (int axis = 0; axis < 2; ++axis) append(slot, value_lines(148));
+  slot.push_back("0");
+  return slot;
+}
+
+std::vector<std::string> example_rectangle_slot() {
+  std::vector<std::string> slot = {"1",      "0",      "0",     "方塊",
+                                   "20.000", "-3.400", "0.000", "23.000,13.000,23.500,0,0,0",
+                                   "0,0",    "0,0",    "0",     "0"};
+  append(slot, value_lines(118, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 20, 23, 23}));
+  append(slot, value_lines(118, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3.4, -0.4, -0.4, -3.4}));
+  slot.push_back("0,0,0");
+  return slot;
+}
+
+std::vector<std::string> example_given_weight_slot() {
+  std::vector<std::string> slot = {"4",
+                                   "0",
+                                   "0",
+                                   "重量ブロック",
+                                   "20.000",
+                                   "-3.400",
+                                   "10.000",
+                                   "0.000,0.000,0.000,0,0,0",
+                                   "0,0",
+                                   "21.000,-1.900",
+                                   "240.000",
+                                   "2.000",
+                                   "3.000",
+                                   "2.000",
+                                   "20.000,20.000,22.000,22.000",
+                                   "-3.400,-0.400,-0.400,-3.400",
+                                   "0.00"};
+  append(slot, value_lines(220));
+  slot.push_back("0.000,0.000,0.000");
+  slot.push_back("0,0,0,0,0");
+  return slot;
+}
+
+bool add_example_block(std::vector<std::string> slot,
+                       const std::vector<std::pair<int, std::string>>& changes) {
+  std::vector<std::string> blocks = testing_support::read_lines("vxqblk.cal");
+  // Slot C (an empty slot of 37 lines from line 103) becomes the block.
+  if (blocks.size() < 139 || blocks[102] != "-1") return false;
   for (const auto& [line, text] : changes) slot.at(static_cast<size_t>(line)) = text;
   blocks.erase(blocks.begin() + 102, blocks.begin() + 139);
   blocks.insert(blocks.begin() + 102, slot.begin(), slot.end());
@@ -193,6 +263,10 @@ bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes)
   if (!flagged) return false;
   testing_support::write_host_file("vxqknt.cal", points);
   return true;
+}
+
+bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes) {
+  return add_example_block(example_lblock_slot(), changes);
 }
 
 }  // namespace weight_fixtures
