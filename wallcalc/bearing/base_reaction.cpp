@@ -13,6 +13,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/levels.h"
 #include "datalib/rounding.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -28,6 +29,7 @@ BaseReaction base_reaction;
 namespace {
 
 using datalib::design;
+using datalib::level_below;
 using datalib::round_to_unit;
 
 // The 2/3 of the triangular reactions, as the host's values have it.
@@ -91,9 +93,10 @@ bool compute_reaction_values(BaseReaction& r, double v) {
       r.reaction_width = round_width(b);
       return true;
     default:  // kHeelTriangle
-      // Set also when there is no reaction: it is this case's heel distance.
+      // Set also when there is no reaction: it is this case's heel distance. A resultant
+      // within the noise of the heel is at the heel, whatever the last bit of B.
       r.heel_distance = round_width(b - r.d);
-      if (b - r.d == 0.0) return false;
+      if (datalib::without_noise(b - r.d) == 0.0) return false;
       r.q1 = round_pressure((v / (b - r.d)) * kTwoThirds);
       r.q2 = 0.0;
       r.reaction_width = round_width(3.0 * (b - r.d));
@@ -171,8 +174,11 @@ int compute_bearing_capacity_stage() {
   r.e = round_width(b / 2.0 - r.d);
   r.reaction_distribution = distribution_of(r.e, b);
 
-  // Only a base that carries a downward load can have a resultant behind it.
-  if (v > 0.0 && b > 0.0 && option == 1 && r.d > b) ask_about_resultant_behind_base(r.d, b);
+  // Only a base that carries a downward load can have a resultant behind it; one at the
+  // heel (d and B one length) is not behind it.
+  if (v > 0.0 && b > 0.0 && option == 1 && level_below(b, r.d)) {
+    ask_about_resultant_behind_base(r.d, b);
+  }
   if (option == 0 &&
       (r.reaction_distribution == kHeelTrapezoid || r.reaction_distribution == kHeelTriangle)) {
     r.reaction_distribution = kUniform;

@@ -25,6 +25,7 @@
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
 #include "datalib/text_lines.h"
+#include "datalib/whole_numbers.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
@@ -82,6 +83,17 @@ class HandoffText {
       std::string message = "受け渡しファイル (";
       message += file_name_;
       message += ") に書く値が数値になりません。";
+      datalib::fail_with_error(message);
+    }
+    // As in every output: a value past the range of int is no result of a sound wall.
+    if (!datalib::truncate_if_int(value).has_value()) {
+      char shown[64];
+      std::snprintf(shown, sizeof shown, "%.15g", value);
+      std::string message = "受け渡しファイル (";
+      message += file_name_;
+      message += ") に書く値 (";
+      message += shown;
+      message += ") が範囲外です。";
       datalib::fail_with_error(message);
     }
     char digits[64];
