@@ -2,9 +2,12 @@
 #include "tests/weight_fixtures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
+#include "datalib/levels.h"
 #include "tests/test_support.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
@@ -115,6 +118,136 @@ void set_cellular_box(int block) {
   b.ws = {0.2, 0, 0, 0};
   b.spans_x[0] = b.spans_x[1] = 2.1;
   b.spans_y[0] = 3.4;
+}
+
+SlicedInclinedBlock slice_inclined_lblock(int block, double residual_water_level) {
+  const datalib::WallBlock& b = design.blocks[block];
+  const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+  const int n = b.count_x;
+  const double water = residual_water_level - b.origin_y;
+  const double theta = std::atan2(d.Bs, d.H - d.Hv);
+  const double sn = std::sin(theta), cs = std::cos(theta), tn = std::tan(theta);
+  // The front face, vertical up to Hv and then leaning back by Bs up to the top; the back
+  // face of the front wall Tw behind its inclined part, square to it, down to the slab.
+  auto front = [&](double y) { return y <= d.Hv ? 0.0 : d.Bs * (y - d.Hv) / (d.H - d.Hv); };
+  auto back = [&](double y) { return d.Tw / cs + tn * (y - d.Hv); };
+  // The top of the wall and of the counterforts: the line square to the faces from the top
+  // of the front face, which meets the back face at P3.y and the counterforts' back part,
+  // C further back, at their top level P4.y.
+  const double p3y = d.H - d.Tw * sn;
+  const double p4y = d.H - (d.Tw + d.C) * sn;
+  auto top_line = [&](double y) { return d.Bs + (d.H - y) * cs / sn; };
+  // The back edge, cut by the chamfer Bk x Hk at the counterforts' top back corner.
+  const double chamfer_foot = p4y - d.Hk;
+  const bool chamfered = d.Bk > 0.0 && d.Hk > 0.0;
+  auto edge = [&](double y) {
+    return chamfered && y > chamfer_foot ? d.B - d.Bk * (y - chamfer_foot) / d.Hk : d.B;
+  };
+  // The haunches of leg C: along the back face on both sides of every counterfort (a
+  // triangle in plan, C / cos θ across and C along the wall), and on the slab: against
+  // the counterforts from the outer edge of the back-face haunches to the back edge,
+  // against the back face between the counterforts, and a corner pyramid of base
+  // C / cos θ x C where they meet. Each narrows to nothing at the haunch top Ts + C.
+  const double across = d.C / cs;
+  const double between = d.L - n * (2 * d.C + d.Tc);
+  // The concrete behind the back face at a level above the slab: counterforts and haunches.
+  auto behind = [&](double y) {
+    double a = 0.0;
+    if (y < p3y) {
+      const double end = y <= p4y ? edge(y) : top_line(y);
+      const double width = end - back(y);
+      a += n * d.Tc * width;
+      // Above P4.y only the part of the haunch within the counterfort top stands.
+      const double reach = std::min(width, across);
+      a += 2 * n * d.C * (reach - reach * reach / (2 * across));
+    }
+    if (y < d.Ts + d.C) {
+      const double s = 1.0 - (y - d.Ts) / d.C;
+      a += 2 * n * d.C * s * (d.B - back(y) - across);
+      a += between * across * s;
+      a += 2 * n * across * d.C * s * s;
+    }
+    return a;
+  };
+  auto concrete = [&](double y) {
+    if (y < d.Ts) return d.B * d.L;
+    const double wall = (y <= p3y ? back(y) : top_line(y)) - front(y);
+    return d.L * wall + behind(y);
+  };
+  auto fill = [&](double y) { return d.L * (d.B - back(y)) - behind(y); };
+
+  // The layers from P4.y down; each part of a layer split at the water.
+  SlicedInclinedBlock result;
+  double top = p4y;
+  for (int k = 0; k < b.layer_count && !datalib::level_at_or_below(top, d.Ts); ++k) {
+    double bottom = top - b.layer_thickness[k];
+    if (k + 1 == b.layer_count || datalib::level_at_or_below(bottom, d.Ts)) bottom = d.Ts;
+    if (datalib::level_below(water, top) && datalib::level_below(bottom, water)) {
+      result.fill.push_back({k, top, water, false, 0.0});
+      result.fill.push_back({k, water, bottom, true, 0.0});
+    } else {
+      result.fill.push_back({k, top, bottom, datalib::level_at_or_below(top, water), 0.0});
+    }
+    top = bottom;
+  }
+
+  std::vector<double> levels = {0.0, d.Ts, d.Ts + d.C, d.Hv, p4y, p3y, d.H, water};
+  if (chamfered) levels.push_back(chamfer_foot);
+  for (const SlicedFillPart& part : result.fill) levels.push_back(part.bottom);
+  std::sort(levels.begin(), levels.end());
+  constexpr int kSlicesPerInterval = 4000;
+  // The moments of the volumes about the block bottom, of the concrete below and above
+  // the water and of each fill part.
+  double concrete_moment_below = 0.0, concrete_moment_above = 0.0;
+  std::vector<double> fill_moment(result.fill.size(), 0.0);
+  for (size_t i = 0; i + 1 < levels.size(); ++i) {
+    const double lo = std::max(levels[i], 0.0), hi = std::min(levels[i + 1], d.H);
+    if (hi - lo <= 1e-12) continue;
+    const double middle = (lo + hi) / 2;
+    const bool below = middle < water;
+    size_t part = result.fill.size();
+    for (size_t k = 0; k < result.fill.size(); ++k) {
+      if (result.fill[k].bottom < middle && middle < result.fill[k].top) part = k;
+    }
+    const double dy = (hi - lo) / kSlicesPerInterval;
+    for (int j = 0; j < kSlicesPerInterval; ++j) {
+      const double y = lo + (j + 0.5) * dy;
+      const double v = concrete(y) * dy;
+      (below ? result.concrete_below : result.concrete_above) += v;
+      (below ? concrete_moment_below : concrete_moment_above) += v * y;
+      if (part < result.fill.size()) {
+        const double f = fill(y) * dy;
+        result.fill[part].volume += f;
+        fill_moment[part] += f * y;
+      }
+    }
+  }
+
+  const double concrete_volume = result.concrete_below + result.concrete_above;
+  const double concrete_buoyancy = b.unit_weight - b.submerged_unit_weight;
+  result.weight = b.unit_weight * concrete_volume;
+  double weight_moment = b.unit_weight * (concrete_moment_below + concrete_moment_above);
+  result.buoyancy = concrete_buoyancy * result.concrete_below;
+  double buoyancy_moment = concrete_buoyancy * concrete_moment_below;
+  result.volume_below = result.concrete_below;
+  for (size_t i = 0; i < result.fill.size(); ++i) {
+    const SlicedFillPart& part = result.fill[i];
+    const int k = part.layer;
+    if (part.below_water) {
+      const double g = b.layer_weight_below[k] - b.layer_weight_submerged[k];
+      result.weight += b.layer_weight_below[k] * part.volume;
+      weight_moment += b.layer_weight_below[k] * fill_moment[i];
+      result.buoyancy += g * part.volume;
+      buoyancy_moment += g * fill_moment[i];
+      result.volume_below += part.volume;
+    } else {
+      result.weight += b.layer_weight_above[k] * part.volume;
+      weight_moment += b.layer_weight_above[k] * fill_moment[i];
+    }
+  }
+  result.weight_y = b.origin_y + weight_moment / result.weight;
+  result.buoyancy_y = result.buoyancy > 0.0 ? b.origin_y + buoyancy_moment / result.buoyancy : 0.0;
+  return result;
 }
 
 std::string text_of(const std::string& name) {

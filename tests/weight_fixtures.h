@@ -73,6 +73,37 @@ bool add_example_block(std::vector<std::string> slot,
 // The same with the L-shaped block.
 bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes = {});
 
+// The section of an L-shaped block with an inclined front wall (sub-type 3) sliced into thin
+// horizontal slices, each taken whole below or above R.W.L. and in the one filling layer it
+// lies in: the concrete and the fill between the counterforts over the block length L,
+// integrated slice by slice from the plan area of every member at the slice's level. The
+// slices end at every level where a plan area turns (the slab top, the haunch top, the foot
+// of the inclined face, the chamfer foot, the counterfort top P4.y, the top of the back face
+// P3.y, the block top, R.W.L. and the layer ends), so each lies wholly on one side of them.
+//
+// The filling lies from P4.y down to the slab top, layer by layer in stored order; a layer
+// whose stored thickness reaches past the slab top, and the last stored layer, end there.
+// A fill part is a layer, or its piece above or below R.W.L.; volumes in m3, the levels of
+// the parts local, from the block bottom.
+struct SlicedFillPart {
+  int layer = 0;
+  double top = 0.0;
+  double bottom = 0.0;
+  bool below_water = false;
+  double volume = 0.0;
+};
+struct SlicedInclinedBlock {
+  double concrete_below = 0.0;  // concrete below R.W.L.
+  double concrete_above = 0.0;
+  std::vector<SlicedFillPart> fill;  // from the top down
+  double weight = 0.0;        // γ for concrete, γt above and γsat below R.W.L. for the fill
+  double buoyancy = 0.0;      // γ − γ' and γsat − γ' below R.W.L.
+  double volume_below = 0.0;  // concrete and fill below R.W.L.
+  double weight_y = 0.0;      // the level of the centroid of the weight, absolute
+  double buoyancy_y = 0.0;    // and of the buoyancy
+};
+SlicedInclinedBlock slice_inclined_lblock(int block, double residual_water_level);
+
 // A file's bytes with CR LF turned into LF (the tests that compare bytes exactly use
 // crlf() on the expected text instead).
 std::string text_of(const std::string& name);
