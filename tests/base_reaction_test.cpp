@@ -80,6 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"HeelTriangleWithOptionTwo", 4500, 2, 4, 111.112, 0.0, 9.0, 3.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// e = B/2 - d at B/6: with the base 9.7 - 3.7 = 5.999999999999999 and d 2, e rounds to
+// 1.000 and B/6 is 0.9999999999999998; the shape was the toe triangle there and the
+// trapezoid on a base of 6.000. q1 = 2 V/B = 166.667 and q2 = 0 on either base.
+TEST(ReactionShapeAtTheThirdPoint, IsTheTrapezoidWhateverTheLastBitOfTheBase) {
+  for (double b : {6.0, 9.7 - 3.7}) {
+    testing_support::ScratchDirectory dir;
+    testing_support::reset_bearing_state();
+    wallcalc::switches.reverse_eccentricity_option = 1;
+    testing_support::set_wall_base({.resisting = 1000.0, .base_width = b});
+    EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), 0) << b;
+    EXPECT_EQ(base_reaction.reaction_distribution, wallcalc::kToeTrapezoid) << b;
+    EXPECT_DOUBLE_EQ(base_reaction.q1, 166.667) << b;
+    EXPECT_DOUBLE_EQ(base_reaction.q2, 0.0) << b;
+    EXPECT_DOUBLE_EQ(base_reaction.reaction_width, b) << b;
+  }
+}
+
 class BearingDocument : public ::testing::Test {
  protected:
   void SetUp() override { testing_support::reset_bearing_state(); }

@@ -41,11 +41,13 @@ constexpr double kPrintedEqual = 1e-9;
 double round_width(double value) { return round_to_unit(value, 0.001, datalib::kRoundNearest); }
 double round_pressure(double value) { return round_to_unit(value, 0.001, datalib::kRoundUp); }
 
+// e is rounded to 0.001 while B may carry the last bit of a subtraction (9.7 - 3.7 is
+// 5.999999999999999): an e at B/6 within the level noise is at the third point, so the
+// shape is the same wherever the wall is drawn.
 int distribution_of(double e, double b) {
-  if (e > 0.0 && e <= b / 6.0) return kToeTrapezoid;
-  if (e > b / 6.0) return kToeTriangle;
+  if (e > 0.0) return datalib::level_at_or_below(e, b / 6.0) ? kToeTrapezoid : kToeTriangle;
   if (e == 0.0) return kUniform;
-  if (e < 0.0 && e >= -b / 6.0) return kHeelTrapezoid;
+  if (e < 0.0 && datalib::level_at_or_below(-b / 6.0, e)) return kHeelTrapezoid;
   return kHeelTriangle;
 }
 
