@@ -56,7 +56,33 @@ std::string convert(std::string_view text, const char* to, const char* from,
   return out;
 }
 
+// Whether the text converts whole, without a sequence the source encoding does not
+// hold (also one cut off at the end); without a converter, unknown.
+bool converts_whole(std::string_view text, const char* to, const char* from, bool unknown) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return unknown;
+  const std::unique_ptr<void, ConverterCloser> converter(cd);
+  char* src = const_cast<char*>(text.data());
+  size_t src_left = text.size();
+  char buffer[1024];
+  while (src_left > 0) {
+    char* dst = buffer;
+    size_t dst_left = sizeof buffer;
+    if (iconv(cd, &src, &src_left, &dst, &dst_left) == static_cast<size_t>(-1) && errno != E2BIG)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+// A text that cannot be told (no converter) is taken as it stands, as the messages
+// are where they cannot be converted.
+bool is_cp932_text(std::string_view text) { return converts_whole(text, "UTF-8", "CP932", true); }
+
+bool is_utf8_text(std::string_view text) {
+  return converts_whole(text, "UTF-32LE", "UTF-8", false);
+}
 
 std::string cp932_to_utf8(std::string_view text) {
   return convert(text, "UTF-8", "CP932", kReplacementCharacter);
