@@ -1,11 +1,14 @@
 // The readers of the three design condition files of the working directory.
 //
 // Each reads its file once into the shared design data (design_data.h); a missing
-// file, a file that ends before a line its layout holds, a number that does not fit
-// its field (a real of a magnitude past kMaxRealMagnitude or past the range of
-// its type, an integer past the range of int or of a 16-bit field), or a count that
-// would take a later stage past its arrays, ends the process through the error path.
-// These make a file unreadable, in every program.
+// file, a file that ends before a line its layout holds or holds a line that is not
+// empty after it, a line longer than the line buffer, a value that is not a number
+// or a number line with more values than its layout, a number that does not fit its
+// field (a real of a magnitude past kMaxRealMagnitude or past the range of its type,
+// an integer past the range of int or of a 16-bit field), a text field or a file
+// start that is not CP932 text, or a count that would take a later stage past its
+// arrays, ends the process through the error path (text_lines.h). These make a file
+// unreadable, in every program.
 //
 // A value that reads well but that the calculation cannot work with (no check point,
 // a safety factor of 0, a wave the trough formulas cannot take, a reversed surcharge

@@ -207,7 +207,8 @@ int read_rotation_option() {
   datalib::LineReader in =
       datalib::open_input_file(kRotationOptionFile, "図面オプションファイル (ZUMEN.DAT)");
   if (!in.is_open()) return 0;
-  return datalib::leading_integer(in.next_line().substr(0, kOptionBytes));
+  in.next_line();
+  return datalib::rescan_leading_integer(in, kOptionBytes);
 }
 
 int transform_point(double x, double y, double cx, double cy, double c, double s, double scale,

@@ -70,7 +70,24 @@ std::optional<std::string> convert_exactly(std::string_view text, const char* to
   return out;
 }
 
+// Whether the text converts whole, without a sequence the source encoding does not
+// hold (also one cut off at the end); without a converter, unknown.
+bool converts_whole(std::string_view text, const char* to, const char* from, bool unknown) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return unknown;
+  iconv_close(cd);
+  return convert_into(text, to, from, std::nullopt, [](std::string_view) {});
+}
+
 }  // namespace
+
+// A text that cannot be told (no converter) is taken as it stands, as the messages
+// are where they cannot be converted.
+bool is_cp932_text(std::string_view text) { return converts_whole(text, "UTF-8", "CP932", true); }
+
+bool is_utf8_text(std::string_view text) {
+  return converts_whole(text, "UTF-32LE", "UTF-8", false);
+}
 
 std::string cp932_to_utf8(std::string_view text) {
   return convert(text, "UTF-8", "CP932", kReplacementCharacter);

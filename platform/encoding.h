@@ -37,6 +37,14 @@ void write_cp932_as_utf8(std::FILE* out, std::string_view text);
 // converted when it runs out of memory later.
 void load_cp932_converter();
 
+// True when every byte of the text belongs to a CP932 character the code page
+// assigns: a lead byte without its second byte, a byte no character starts with
+// (0x80, 0xA0, 0xFD-0xFF) or an unassigned code is not CP932 text. Without the
+// converter's tables (which the programs load at their start) every text counts.
+bool is_cp932_text(std::string_view text);
+// True when the text is well-formed UTF-8.
+bool is_utf8_text(std::string_view text);
+
 // True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC); the
 // byte after it may be any of 0x40-0xFC, ASCII letters included.
 bool is_cp932_lead_byte(char byte);
