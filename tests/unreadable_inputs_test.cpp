@@ -1,5 +1,6 @@
 // Inputs that are there but cannot be read: a file without read permission, a read
-// that fails with an I/O error, no descriptor left for the open. Each ends the run
+// that fails with an I/O error, no descriptor left for the open, a directory that
+// cannot be listed while a file is looked for in it. Each ends the run
 // through the error path naming the file, as a process: "... が読み込めません。",
 // mode.flg "-1", exit code 1. Only a file that is not there is missing (its own
 // message, or nothing for an optional file), and an optional file (HENSHIN,
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/encoding.h"
@@ -136,5 +139,122 @@ TEST(UnreadableInputWithoutDescriptor, IsNotReportedMissing) {
   EXPECT_EQ(result.err.rfind("error: 条件設定ファイル (VXQJKN.CAL) が読み込めません。\n", 0), 0u)
       << platform::cp932_to_utf8(result.err);
 }
+
+enum class ListingFailure { kFirstRead, kSecondRead, kNotListable };
+
+const char* listing_failure_name(ListingFailure failure) {
+  switch (failure) {
+    case ListingFailure::kFirstRead:
+      return "FirstReadFails";
+    case ListingFailure::kSecondRead:
+      return "SecondReadFails";
+    case ListingFailure::kNotListable:
+      return "NotListable";
+  }
+  return "";
+}
+
+void PrintTo(ListingFailure failure, std::ostream* os) { *os << listing_failure_name(failure); }
+
+struct LookupCase {
+  const char* label;
+  const char* executable;
+  void (*prepare)();  // makes the looked-for file one that is not under its exact name
+  std::string message;
+  // The file is looked for before any output is removed or written: the earlier
+  // run's files stay as they were, but for the flag.
+  bool before_any_output;
+  friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.label; }
+};
+
+void rename_to(const char* from, const char* to) { fs::rename(from, to); }
+
+const LookupCase kLookupCases[] = {
+    // The example has no HENSHIN: the directory is listed to be sure.
+    {"WallcalcOptionalSwitch", WALLCALC_EXE, [] {}, "偏心ＳＷファイル[HENSHIN]が読み込めません。",
+     true},
+    {"WallcalcRotationOption", WALLCALC_EXE,
+     [] {
+       testing_support::write_host_file("HENSHIN", {"0"});
+       testing_support::write_host_file("zumen.dat", {"1"});
+     },
+     "図面オプションファイル (ZUMEN.DAT) が読み込めません。", false},
+    {"BlockdrawRotationOption", BLOCKDRAW_EXE, [] {},
+     "図面オプションファイル (ZUMEN.DAT) が読み込めません。", false},
+    {"SectdrawConditions", SECTDRAW_EXE, [] { rename_to("vxqjkn.cal", "VXQJKN.CAL"); },
+     "条件設定ファイル (VXQJKN.CAL) が読み込めません。", true},
+    {"InputlistBlocks", INPUTLIST_EXE, [] { rename_to("vxqblk.cal", "VXQBLK.CAL"); },
+     "初期条件設定ファイル (VXQBLK.INR) が読み込めません。", true},
+};
+
+class UnlistableDirectory
+    : public ::testing::TestWithParam<std::tuple<LookupCase, ListingFailure>> {};
+
+// The name and bytes of every file of the directory.
+std::map<std::string, std::string> directory_files(const fs::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    files[entry.path().filename().string()] = read_bytes(entry.path().string());
+  }
+  return files;
+}
+
+// A listing that cannot look cannot tell that the file is not there: the file looked
+// for is one that cannot be read, optional or not. The run, in the directory of an
+// earlier normal run, ends naming it, never by an exception out of main, and never as
+// if the file were missing.
+TEST_P(UnlistableDirectory, EndsTheRunNamingTheFileLookedFor) {
+  const auto& [c, failure] = GetParam();
+  testing_support::ScratchDirectory dir;
+  fs::create_directory("work");
+  testing_support::copy_example_directory("work");
+  fs::current_path("work");
+  c.prepare();
+  fs::current_path("..");
+  testing_support::RunLimits limits;
+  limits.directory = "work";
+  ASSERT_EQ(testing_support::run_program_bounded(c.executable, limits).exit_code, 0);
+  std::map<std::string, std::string> earlier = directory_files("work");
+  switch (failure) {
+    case ListingFailure::kFirstRead:
+      limits.failing_directory_read = 1;
+      break;
+    case ListingFailure::kSecondRead:
+      limits.failing_directory_read = 2;
+      break;
+    case ListingFailure::kNotListable:
+      // May be entered and written, not listed; the program runs as a user to whom
+      // that applies (root lists every directory).
+      fs::permissions("work", fs::perms::owner_write | fs::perms::owner_exec |
+                                  fs::perms::group_write | fs::perms::group_exec |
+                                  fs::perms::others_write | fs::perms::others_exec);
+      limits.unprivileged = true;
+      break;
+  }
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(c.executable, limits);
+  fs::permissions("work", fs::perms::owner_all);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "error: " + c.message + "\n") << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("work/mode.flg"), "-1\r\n");
+  if (c.before_any_output) {
+    std::map<std::string, std::string> left = directory_files("work");
+    left.erase("mode.flg");
+    earlier.erase("mode.flg");
+    EXPECT_EQ(left, earlier);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, UnlistableDirectory,
+                         ::testing::Combine(::testing::ValuesIn(kLookupCases),
+                                            ::testing::Values(ListingFailure::kFirstRead,
+                                                              ListingFailure::kSecondRead,
+                                                              ListingFailure::kNotListable)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).label) +
+                                  listing_failure_name(std::get<1>(info.param));
+                         });
 
 }  // namespace
