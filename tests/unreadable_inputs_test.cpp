@@ -7,6 +7,8 @@
 // ZUMEN.DAT) that cannot be read is no missing one either: the host wrote it to ask
 // for something.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -15,7 +17,9 @@
 #include <tuple>
 #include <vector>
 
+#include "datalib/condition_files.h"
 #include "platform/encoding.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -125,19 +129,45 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableInput, ::testing::ValuesIn(inputs_of_t
                          case_name);
 
 // With no descriptor left the first condition file is there but cannot be opened: it
-// is not reported missing. (mode.flg cannot be opened either; that has its own
-// message after this one.)
-TEST(UnreadableInputWithoutDescriptor, IsNotReportedMissing) {
+// is not reported missing. In process, in a child whose limit of open files is the
+// descriptors it holds (the converter of the messages loaded before); mode.flg cannot
+// be opened either, which has its own message after this one.
+TEST(UnreadableInputWithoutDescriptorDeathTest, IsNotReportedMissing) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
+  EXPECT_EXIT(
+      {
+        platform::load_cp932_converter();
+        rlimit limit{};
+        const int lowest_free = dup(0);
+        getrlimit(RLIMIT_NOFILE, &limit);
+        close(lowest_free);
+        limit.rlim_cur = static_cast<rlim_t>(lowest_free);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        datalib::read_design_conditions();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1),
+      testing_support::console_pattern("error: 条件設定ファイル (VXQJKN.CAL) が読み込めません。\n"
+                                       "error: 出力ファイル (mode.flg) が作成できません。"));
+}
+
+// A program with no descriptor left cannot set its flag "-1", the first thing it does:
+// it says so and ends at once, before it looks for any file, so none is reported
+// missing or unreadable.
+TEST(UnreadableInputWithoutDescriptor, EndsTheRunAtItsStartWithTheFlagsMessage) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  testing_support::write_bytes("mode.flg", "0\r\n");  // an earlier run's
   testing_support::RunLimits limits;
   limits.no_descriptor_left = true;
   const testing_support::BoundedResult result =
       testing_support::run_program_bounded(WALLCALC_EXE, limits);
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err.rfind("error: 条件設定ファイル (VXQJKN.CAL) が読み込めません。\n", 0), 0u)
+  EXPECT_EQ(result.err, "error: 出力ファイル (mode.flg) が作成できません。\n")
       << platform::cp932_to_utf8(result.err);
+  EXPECT_FALSE(fs::exists("mode.flg"));
 }
 
 enum class ListingFailure { kFirstRead, kSecondRead, kNotListable };
