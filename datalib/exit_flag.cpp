@@ -72,13 +72,13 @@ std::string output_file_message(std::string_view name, std::string_view failure)
 }
 
 // The flag could not be set: said, and the process ends with exit code 1. An
-// earlier run's flag is removed where it can be; a "-1" of this run stays, true as it
-// is.
+// earlier run's flag, and one left in part, is removed where it can be; a whole "-1"
+// of this run stays, true as it is.
 [[noreturn]] void fail_on_flag(platform::Replacement failure) {
-  if (!flag_says_unfinished) remove_flag();
-  platform::message_box_ok("error", failure == platform::Replacement::kCannotWrite
-                                        ? kFlagCannotWrite
-                                        : kFlagCannotCreate);
+  if (!flag_says_unfinished || failure == platform::Replacement::kCutInPlace) remove_flag();
+  platform::message_box_ok("error", failure == platform::Replacement::kCannotCreate
+                                        ? kFlagCannotCreate
+                                        : kFlagCannotWrite);
   std::exit(1);
 }
 

@@ -307,10 +307,12 @@ Replacement replace_text_file(const char* name, const char* work_name, std::stri
   ::unlink(work_name);
   const int work = ::open(work_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (work < 0) {
+    // Only a directory that takes no new file from this program is a reason to write
+    // in place; any other failure (a full disk) would meet the file cut.
+    if (errno != EACCES && errno != EPERM) return Replacement::kCannotCreate;
     const int in_place = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
     if (in_place < 0) return Replacement::kCannotCreate;
-    return write_text_and_close(in_place, text) ? Replacement::kReplaced
-                                                : Replacement::kCannotWrite;
+    return write_text_and_close(in_place, text) ? Replacement::kReplaced : Replacement::kCutInPlace;
   }
   if (!write_text_and_close(work, text)) {
     ::unlink(work_name);

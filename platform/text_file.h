@@ -134,16 +134,17 @@ enum class Replacement {
   kReplaced,
   kCannotCreate,  // nothing could be put under the name: the file stays as it was
   kCannotWrite,   // the new text could not be written whole: the file stays as it was
+  kCutInPlace,    // rewritten in place and not written whole: the file holds a part
 };
 
 // Replaces the whole text of a file of the working directory so that, at every
 // moment, the name holds either the old text or the new one, whole, also after a kill
 // or a power cut: the text (line feeds as CR LF) is written to the work file beside it
 // (a work file left by an earlier run is replaced), flushed to the disk and renamed
-// over the name, and the rename flushed to the disk in turn. Where no work file can be
+// over the name, and the rename flushed to the disk in turn. Where no work file may be
 // made (a directory the program may not write), the file is rewritten in place, as a
-// text file is. Only a regular file that the program may write, or no file, stands to
-// be replaced: a read-only file, a directory or an entry of another kind under the
+// text file is, and may then be left in part. Only a regular file that the program may write, or no
+// file, stands to be replaced: a read-only file, a directory or an entry of another kind under the
 // name is left alone (kCannotCreate). Nothing here takes memory from the heap.
 Replacement replace_text_file(const char* name, const char* work_name, std::string_view text);
 
