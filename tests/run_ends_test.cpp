@@ -179,7 +179,7 @@ TEST_P(LongAnswer, IsNo) {
   testing_support::RunLimits limits;
   limits.seconds = 10;
   // The bound on what a regression could take; AddressSanitizer cannot start under
-  // one, and bounds the heap itself (the sanitizer build's malloc_limit_mb).
+  // one, and bounds each allocation itself (max_allocation_size_mb of the sanitizer build).
   if (!testing_support::kAddressSanitizer) limits.address_space_bytes = 1LL << 30;
   if (c.from_file) {
     limits.input_file = c.input;
