@@ -31,13 +31,13 @@ struct SlotReader {
 
   // Scans count 16-bit values of the next line; a value past the range is refused.
   void int16_line(std::string_view what, std::int16_t* fields, int count = 1) {
-    std::string_view line = in.next_line();
-    LineScanner scanner(line);
+    LineScanner scanner(in.next_line());
     for (int i = 0; i < count; ++i) {
       if (!scanner.scan(fields[i])) break;
     }
+    in.refuse_unreadable_values(scanner);
     if (scanner.out_of_range()) {
-      reject_value(where(what), value_text(line, scanner.unfit_index()), kInt16Low, kInt16High);
+      reject_value(where(what), scanner.unfit_text(), kInt16Low, kInt16High);
     }
   }
   void int16_line(std::string_view what, std::int16_t& field) { int16_line(what, &field, 1); }
@@ -68,7 +68,7 @@ struct SlotReader {
 void read_head(SlotReader& r, WallBlock& b) {
   r.int16_line("形状区分", b.sub_type);
   r.int16_line("第3行の値", b.third_head_value);
-  b.name = cut_text(r.in.next_line(), kBlockNameSize);
+  b.name = cut_text(r.in.next_text_line(), kBlockNameSize);
   scan_next_line(r.in, b.origin_x);
   scan_next_line(r.in, b.origin_y);
   scan_next_line(r.in, b.volume);
@@ -101,7 +101,7 @@ void read_member_head(SlotReader& r, WallBlock& b, int fewest_cells) {
   scan_next_into(r.in, b.spans_x, 0, kMaxCells);
   scan_next_into(r.in, b.spans_y, 0, kMaxCells);
   r.int16_line("中詰め層数", b.layer_count);
-  for (std::string& name : b.layer_name) name = cut_text(r.in.next_line(), kLayerNameSize);
+  for (std::string& name : b.layer_name) name = cut_text(r.in.next_text_line(), kLayerNameSize);
   for (auto* values : {&b.layer_thickness, &b.layer_weight_below, &b.layer_weight_above,
                        &b.layer_weight_submerged}) {
     scan_next_into(r.in, *values, 0, kMaxFillLayers);
@@ -188,14 +188,17 @@ void read_slot(LineReader& in, int slot) {
 
 int read_wall_blocks() {
   LineReader in = open_condition_file("vxqblk.cal", "初期条件設定ファイル (VXQBLK.INR)");
+  in.name_file_of_lines(kFileName);
   in.skip_lines(2);  // two integers, not used
   // The file holds all 20 slots, each in the layout of its type: one cut short would
-  // leave the blocks after the cut without weight.
-  in.refuse_early_end(kFileName);
+  // leave the blocks after the cut without weight, and a line too many would shift
+  // the slots after it.
+  in.refuse_early_end();
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     read_slot(in, slot);
-    in.refuse_early_end(kFileName);
+    in.refuse_early_end();
   }
+  in.refuse_lines_after_layout();
   return 0;
 }
 

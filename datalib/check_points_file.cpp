@@ -12,6 +12,7 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/levels.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/text_lines.h"
 #include "datalib/value_checks.h"
@@ -27,16 +28,17 @@ std::string where(int point, std::string_view what) {
   return text;
 }
 
-// Scans up to count ints of a line into consecutive fields; a value past the range
-// of int is refused rather than left out.
+// Scans up to count ints of the next line into consecutive fields; a value past the
+// range of int is refused rather than left out.
 template <class Get>
-void int_line(std::string_view line, int point, std::string_view what, int count, Get&& field) {
-  LineScanner scanner(line);
+void int_line(LineReader& in, int point, std::string_view what, int count, Get&& field) {
+  LineScanner scanner(in.next_line());
   for (int i = 0; i < count; ++i) {
     if (!scanner.scan(field(i))) break;
   }
+  in.refuse_unreadable_values(scanner);
   if (scanner.out_of_range()) {
-    reject_value(where(point, what), value_text(line, scanner.unfit_index()), kIntLow, kIntHigh);
+    reject_value(where(point, what), scanner.unfit_text(), kIntLow, kIntHigh);
   }
 }
 
@@ -47,18 +49,16 @@ void read_record(LineReader& in, int point) {
   in.name_lines([point, first_line](int line) {
     return where(point, "第" + std::to_string(line - first_line + 1) + "行の値");
   });
-  int_line(in.next_line(), point, "第1行の値", 1, [&](int) -> int& { return p.first_value; });
+  int_line(in, point, "第1行の値", 1, [&](int) -> int& { return p.first_value; });
   scan_next_line(in, p.x);
   scan_next_line(in, p.y);
   scan_next_line(in, p.friction_coefficient);
-  int_line(in.next_line(), point, "関連ブロック数", 1,
-           [&](int) -> int& { return p.related_count; });
+  int_line(in, point, "関連ブロック数", 1, [&](int) -> int& { return p.related_count; });
   for (int half = 0; half < 2; ++half) {
-    int_line(in.next_line(), point, "関連ブロック", 10,
+    int_line(in, point, "関連ブロック", 10,
              [&](int i) -> int& { return p.related[half * 10 + i]; });
   }
-  int_line(in.next_line(), point, "土圧作用点数", 1,
-           [&](int) -> int& { return p.wall_point_count; });
+  int_line(in, point, "土圧作用点数", 1, [&](int) -> int& { return p.wall_point_count; });
   scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_x[j]; });
   scan_layer_lines(in, [&](int j) -> double& { return p.wall_point_y[j]; });
   SoilConstants& s = p.soil;
@@ -90,18 +90,42 @@ void check_wall_points_descend(int point) {
 
 int points_in_use() { return std::clamp(design.conditions.check_point_count, 0, kMaxCheckPoints); }
 
+// The last check point in use is the wall base: the base reaction, the bearing
+// capacity, the ground behind the wall and the hand-off files take it as such, so a
+// list whose last point lies above another would check the bearing at a joint of the
+// wall. Two points at one level (within kLevelNoise) may share the lowest place.
+void check_last_point_lowest() {
+  const int last = points_in_use() - 1;
+  if (last < 1) return;
+  int lowest = last;
+  for (int point = 0; point < last; ++point) {
+    if (level_below(design.check_points[point].y, design.check_points[lowest].y)) lowest = point;
+  }
+  if (lowest == last) return;
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "%s Y (%.3f) が検討点%c の Y (%.3f) より上にあります。\n"
+                "最後の検討点は壁体底面です。最も低い検討点を最後に指定してください。",
+                where(last, "").c_str(), design.check_points[last].y, 'A' + lowest,
+                design.check_points[lowest].y);
+  fail_with_error(text);
+}
+
 }  // namespace
 
 int read_check_points() {
   LineReader in = open_condition_file("vxqknt.cal", "初期条件設定ファイル (VXQKNT.INR)");
+  in.name_file_of_lines("検討点データファイル (VXQKNT.CAL)");
   for (int point = 0; point < kMaxCheckPoints; ++point) read_record(in, point);
   for (int point = 0; point < kMaxCheckPoints; ++point) {
     in.name_lines([point](int) { return where(point, "飽和単位体積重量"); });
     CheckPoint& p = design.check_points[point];
     scan_layer_lines(in, [&](int j) -> double& { return p.soil.gamma[j][kSaturatedWeight]; });
   }
-  // All 375 lines: a file cut short would leave check points without soil.
-  in.refuse_early_end("検討点データファイル (VXQKNT.CAL)");
+  // All 375 lines and no more: a file cut short would leave check points without
+  // soil, a line too many would have shifted the values after it.
+  in.refuse_early_end();
+  in.refuse_lines_after_layout();
   for (int point = 0; point < points_in_use(); ++point) {
     check_range(where(point, "土圧作用点数"), design.check_points[point].wall_point_count, 0,
                 kMaxWallPoints);
@@ -111,6 +135,7 @@ int read_check_points() {
 
 void check_points_for_calculation() {
   for (int point = 0; point < points_in_use(); ++point) check_wall_points_descend(point);
+  check_last_point_lowest();
 }
 
 // The levels of the wall stay at their placeholders -999.999 and 999.999 when no

@@ -5,7 +5,7 @@
 // file: a section counts as absent when the read of its first line meets the end,
 // also when that line is there without its line feed. A number of a line the program
 // stores that does not fit its field is refused, named by the line's number; the lines
-// that are not used are not looked at.
+// that are not used are not looked at. Only empty lines may follow section D.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,7 +46,7 @@ void read_bearing_section(LineReader& in, BearingSection& s) {
 }
 
 void read_external_force(LineReader& in, ExternalForce& f) {
-  f.name = cut_text(in.next_line(), kForceNameSize);
+  f.name = cut_text(in.next_text_line(), kForceNameSize);
   scan_next_line(in, f.vertical_force);
   scan_next_line(in, f.horizontal_force);
   scan_next_line(in, f.x);
@@ -56,11 +56,11 @@ void read_external_force(LineReader& in, ExternalForce& f) {
 void read_base_part(LineReader& in) {
   DesignConditions& c = design.conditions;
   in.next_line();  // line 1: not used
-  c.data_name = cut_text(in.next_line(), kDataNameSize);
+  c.data_name = cut_text(in.next_text_line(), kDataNameSize);
   auto& t = c.run_date_time;
   scan_next_line(in, t[0], t[1], t[2]);
   scan_next_line(in, t[3], t[4], t[5]);
-  c.job_name = cut_text(in.next_line(), kJobNameSize);
+  c.job_name = cut_text(in.next_text_line(), kJobNameSize);
   scan_next_line(in, c.design_standard);
   scan_next_line(in, c.seismic_check);
   scan_next_into(in, c.water_levels, 0, 8);
@@ -75,8 +75,10 @@ void read_base_part(LineReader& in) {
   scan_next_line(in, c.bearing_section_count);
   in.next_line();  // line 19: not used
   scan_next_line(in, c.check_point_count);
-  // Line 21 may carry a third count; the wave-trough count comes from section D.
-  scan_next_line(in, c.external_force_count[0], c.external_force_count[1]);
+  // Line 21 may carry a third count, not stored: the wave-trough count comes from
+  // section D.
+  int unused_count = 0;
+  scan_next_line(in, c.external_force_count[0], c.external_force_count[1], unused_count);
 
   SafetyFactors& f = design.safety;
   for (CasePair* pair :
@@ -143,7 +145,7 @@ void read_wave_section(LineReader& in) {
   scan_next_line(in, w.wave_pressure_formula);
   scan_next_into(in, w.tide_checked, 0, 4);
   scan_next_into(in, w.tide_level, 0, 4);
-  for (std::string& name : w.tide_name) name = cut_text(in.next_line(), kTideNameSize);
+  for (std::string& name : w.tide_name) name = cut_text(in.next_text_line(), kTideNameSize);
   // B9 (four values), B10 (a number), B11 (an integer), B12 to B15 (four names): not
   // used, and like the unused lines of the base part not looked at.
   in.skip_lines(7);
@@ -304,7 +306,7 @@ void check_strips() {
 }  // namespace
 
 int read_design_conditions() {
-  LineReader in = open_condition_file("vxqjkn.cal", "条件設定ファイル (VXQJKN.CAL)");
+  LineReader in = open_condition_file("vxqjkn.cal", kFileName);
   // The file has no records of its own: a refused value is named by its line.
   in.name_lines([](int line) {
     return "条件設定ファイル (VXQJKN.CAL) の第" + std::to_string(line) + "行の値";
@@ -313,14 +315,14 @@ int read_design_conditions() {
   // B, after section C or after section D. One that ends inside a section would
   // leave the rest of it at zero (forces, pressures and whole cases vanish).
   read_base_part(in);
-  in.refuse_early_end(kFileName);
+  in.refuse_early_end();
 
   in.next_line();  // B1
   if (in.at_end()) {
     set_wave_defaults();
   } else {
     read_wave_section(in);
-    in.refuse_early_end(kFileName);
+    in.refuse_early_end();
   }
 
   in.next_line();  // C1
@@ -333,15 +335,16 @@ int read_design_conditions() {
       auto& cover = design.sections[k].cover_unit_weight;
       scan_next_line(in, cover[0], cover[1]);
     }
-    in.refuse_early_end(kFileName);
+    in.refuse_early_end();
   }
 
   // Section D has no test of its own: a file that ends before line D1 leaves its
-  // fields at zero.
+  // fields at zero. After it, the file holds nothing but empty lines.
   in.next_line();  // D1
   if (!in.ended()) {
     read_section_d(in);
-    in.refuse_early_end(kFileName);
+    in.refuse_early_end();
+    in.refuse_lines_after_layout();
   }
   check_counts();
   return 0;

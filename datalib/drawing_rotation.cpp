@@ -206,8 +206,12 @@ int read_rotation_option() {
   if (rotation_option) return *rotation_option;
   datalib::LineReader in =
       datalib::open_input_file(kRotationOptionFile, "図面オプションファイル (ZUMEN.DAT)");
-  rotation_option =
-      in.is_open() ? datalib::leading_integer(in.next_line().substr(0, kOptionBytes)) : 0;
+  if (!in.is_open()) {
+    rotation_option = 0;
+  } else {
+    in.next_line();
+    rotation_option = datalib::rescan_leading_integer(in, kOptionBytes);
+  }
   return *rotation_option;
 }
 

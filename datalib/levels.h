@@ -6,14 +6,19 @@
 // stands in, and changing the rule changes what that stage writes.
 // - Within kLevelNoise, through the helpers below: the tables of the L-shaped blocks
 //   (wallcalc/weight/lblock_tables.cpp, inclined_lblock_tables.cpp), the inclined back
-//   face checked by the weight stage, the floating stability of caissons, and the order
-//   of level marks in wallcalc's diagrams and in blockdraw's drawings.
+//   face checked by the weight stage, the floating stability of caissons, the order
+//   of level marks in wallcalc's diagrams and in blockdraw's drawings, the profile of
+//   the negative wave stage (the breaking limit 2H against the depth, and the tide,
+//   wall top, trough level, wall bottom, sea bed and check plane that choose its
+//   segments), the base reaction (the resultant d against the heel B) and the check
+//   that the last check point is the lowest.
 // - Within 0.0001, each stage with a named constant of its own: the negative wave stage
 //   (a check plane at a segment end or at the wall bottom), the other forces stage (a
 //   vertex on the check plane), the ground surface profile (points that coincide, a
-//   strip end), wallcalc's diagrams (a tide on a water level, a layer too thin to
-//   draw) and blockdraw (a division line on R.W.L.); also the earth pressure stage's
-//   thin layer, and the plane geometry and the polygon division of this library.
+//   strip end, a step of the wall top that is no turn back), wallcalc's diagrams (a
+//   tide on a water level, a layer too thin to draw) and blockdraw (a division line on
+//   R.W.L.); also the earth pressure stage's thin layer, and the plane geometry and the
+//   polygon division of this library.
 // - Everywhere else as the system gives them, with plain <, <= and ==: among them the
 //   earth pressure stage (the split of the wall back at R.W.L., the bottom layer table,
 //   the residual water pressure), the bearing stage (split_layer_at_water), the cut of

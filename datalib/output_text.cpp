@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "datalib/exit_flag.h"
+#include "datalib/whole_numbers.h"
 
 namespace datalib {
 namespace {
@@ -73,8 +74,27 @@ void skip_integer(ArgumentSize size, std::va_list* args) {
   }
 }
 
+// Whether a floating-point argument is no number, and the first one whose whole part
+// lies past the range of int.
+struct ArgumentFaults {
+  bool not_a_number = false;
+  bool past_int_range = false;
+  double past_value = 0.0;
+};
+
+void take_real(long double value, ArgumentFaults& faults) {
+  const double real = static_cast<double>(value);
+  if (!std::isfinite(real)) {
+    faults.not_a_number = true;
+  } else if (!faults.past_int_range && !truncate_if_int(real).has_value()) {
+    faults.past_int_range = true;
+    faults.past_value = real;
+  }
+}
+
 // The walk of the conversions, taking the arguments from args.
-bool walk_arguments(const char* format, std::va_list* args) {
+ArgumentFaults walk_arguments(const char* format, std::va_list* args) {
+  ArgumentFaults faults;
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') continue;
     ++p;
@@ -119,35 +139,50 @@ bool walk_arguments(const char* format, std::va_list* args) {
       case 'a':
       case 'A':
         if (size == ArgumentSize::kLongDouble) {
-          if (!std::isfinite(va_arg(*args, long double))) return false;
-        } else if (!std::isfinite(va_arg(*args, double))) {
-          return false;
+          take_real(va_arg(*args, long double), faults);
+        } else {
+          take_real(va_arg(*args, double), faults);
         }
         break;
       case '\0':
-        return true;  // a format that ends in a lone '%'
+        return faults;  // a format that ends in a lone '%'
       default:
         break;  // "%%" and conversions without an argument
     }
   }
-  return true;
+  return faults;
+}
+
+ArgumentFaults check_arguments(const char* format, std::va_list args) {
+  std::va_list copy;
+  va_copy(copy, args);
+  const ArgumentFaults faults = walk_arguments(format, &copy);
+  va_end(copy);
+  return faults;
 }
 
 }  // namespace
 
 bool format_arguments_finite(const char* format, std::va_list args) {
-  std::va_list copy;
-  va_copy(copy, args);
-  const bool finite = walk_arguments(format, &copy);
-  va_end(copy);
-  return finite;
+  return !check_arguments(format, args).not_a_number;
 }
 
 std::string format_output_v(std::string_view output, const char* format, std::va_list args) {
-  if (!format_arguments_finite(format, args)) {
+  const ArgumentFaults faults = check_arguments(format, args);
+  if (faults.not_a_number) {
     std::string text = "出力ファイル (";
     text += output;
     text += ") に書く値が数値になりません。";
+    fail_with_error(text);
+  }
+  if (faults.past_int_range) {
+    char value[64];
+    std::snprintf(value, sizeof value, "%.15g", faults.past_value);
+    std::string text = "出力ファイル (";
+    text += output;
+    text += ") に書く値 (";
+    text += value;
+    text += ") が範囲外です。";
     fail_with_error(text);
   }
   std::va_list count;

@@ -1,12 +1,20 @@
 // Reading the condition files line by line: the line buffer, trim_line, the number
 // scanner and the text field cut. Every reader of the system uses these.
 //
-// A line is read into a 256-byte buffer (at most 255 bytes with its line feed; a
-// longer line comes in pieces, each taken as a line). Number lines follow the host's
-// formats: "%d" an optional sign and digits, "%lf" a decimal number; values are
-// separated by a single comma with nothing before it (blanks may precede a number).
-// Scanning stops at the first value that does not parse, and the fields of the values
-// not parsed keep their previous content.
+// A line is read into a 256-byte buffer (at most 255 bytes with its line feed). An
+// input file (the host's, which a person may have edited) is refused where a line is
+// longer (read in pieces it would shift every line after it), where it starts with a
+// UTF-8 byte order mark, and where a text field is not CP932; a work file of the
+// program's own is read as it stands, a longer line in pieces.
+//
+// Number lines follow the host's formats: "%d" an optional sign and digits (a
+// fraction after them is dropped), "%lf" a decimal number. Values are separated by a
+// comma, by blanks or tabs, or by a comma with blanks or tabs beside it. A line that
+// ends before all its values leaves the fields of the rest as they are (the host may
+// write it so); any other text where a value is expected (a letter, an empty field
+// between two commas, a full-width digit, a second decimal point), and a value after
+// the last one of the line's layout (a decimal comma), ends the run naming the file,
+// the line and its text.
 #pragma once
 
 #include <cstdint>
@@ -24,19 +32,34 @@ int trim_line(char* buffer, int length);
 
 class LineScanner;
 
+// Who wrote the file a reader reads. An input file is the host's, and a person may
+// have edited it: a line its buffer cannot hold, or a byte order mark at its start,
+// is refused. A work file the program has just written itself is read as it stands.
+enum class FileSource { kInput, kWorkFile };
+
 class LineReader {
  public:
   // Reads the file that the messages name file (as "条件設定ファイル (VXQJKN.CAL)"). A
   // file that is there but could not be opened ends the run through the error path
   // with "<file> が読み込めません。" (fail_on_unreadable_input), and so does every read
   // that fails: a file read only in part is never taken for the whole.
-  LineReader(platform::TextReader reader, std::string file);
+  LineReader(platform::TextReader reader, std::string file, FileSource source);
   bool is_open() const { return reader_.is_open(); }
 
-  // The next line, trimmed; empty once the file has ended.
+  // How the messages about single lines name the file, where that is not the name
+  // of its missing or unreadable file (the blocks file: "ブロックデータファイル
+  // (VXQBLK.CAL)", while a missing one is "初期条件設定ファイル (VXQBLK.INR)").
+  void name_file_of_lines(std::string file) { lines_file_ = std::move(file); }
+
+  // The next line, trimmed; empty once the file has ended. Of an input file, a line
+  // longer than the buffer ends the run ("<file> の第N行「...」が長すぎます。"), and
+  // so does a first line that starts with a UTF-8 byte order mark.
   std::string_view next_line();
-  // The line last read, and its number from 1 (the pieces of a long line count as
-  // lines).
+  // The next line as the text of a text field: one that is not CP932 text ends the
+  // run ("<file> の第N行「...」は CP932 (シフトJIS) の文字として読めません。").
+  std::string_view next_text_line();
+  // The line last read, and its number from 1 (the pieces of a long line of a work
+  // file count as lines).
   std::string_view current_line() const;
   int line_number() const { return line_number_; }
   // True once a read has met the end of the file (no line left, or a last line
@@ -48,20 +71,34 @@ class LineReader {
   // Ends the run through the error path when a read found no line left, that is when
   // the file ended before a line its layout holds: "<file> が第N行で終わっています。",
   // N the number of lines the file holds ("<file> が空です。" for none).
-  void refuse_early_end(std::string_view file) const;
+  void refuse_early_end() const;
+  // Reads the rest of the file, after the last line its layout holds: a line there
+  // that is not empty (blanks and tabs alone count as empty) ends the run, since a
+  // line too many before it has moved every value after it one line on.
+  void refuse_lines_after_layout();
   // Reads and drops count lines.
   void skip_lines(int count);
 
   // How a refused value names the place it was read from: called with the number of
   // its line, it gives the file, the record and the field ("... の第20行の値").
   void name_lines(std::function<std::string(int line_number)> namer) { namer_ = std::move(namer); }
-  // Ends the run through the error path when a value that scanner took from the line
-  // last read did not fit its field, naming it through the namer.
+  // Ends the run through the error path when the line last read cannot be the
+  // number line scanner took its values from: a value that is not a number ("<file>
+  // の第N行「...」に数値として読めない値があります。", the line as it stands), more
+  // values than the fields scanned ("... の値が多すぎます。"), or, for either, a line
+  // that is not CP932 text (said as for a text field).
+  void refuse_unreadable_values(const LineScanner& scanner) const;
+  // The same, and then a value that did not fit its field (named through the namer)
+  // ends the run as well; the first fault on the line is the one named.
   void refuse_unfit_value(const LineScanner& scanner) const;
 
  private:
+  [[noreturn]] void fail_on_line(std::string_view what, std::string_view hint) const;
+
   platform::TextReader reader_;
   std::string file_;
+  std::string lines_file_;
+  FileSource source_;
   platform::LineBuffer buffer_{};
   int line_number_ = 0;
   int lines_present_ = 0;
@@ -89,35 +126,49 @@ enum class FieldType { kInt16, kInt, kFloat, kDouble };
 class LineScanner {
  public:
   explicit LineScanner(std::string_view line) : rest_(line) {}
-  // Each returns false, leaving the field alone, when the value does not parse (or a
-  // value before it failed); after the first value a comma must come first.
+  // Each returns false, leaving the field alone, when the line has ended before the
+  // value, when the value cannot be read as a number of its field (unreadable()), or
+  // when a value before it failed.
   bool scan(int& field);
   bool scan(double& field);
   bool scan(float& field);
   bool scan(std::int16_t& field);
+  // True once a value could not be read as a number of its field: text that is no
+  // number, an empty field between two commas (or a comma first on the line), a
+  // real in an integer field with an exponent. The scan ends there.
+  bool unreadable() const { return unreadable_index_ >= 0; }
+  int unreadable_index() const { return unreadable_index_; }
+  // True when every value asked for was read and more than separators follow them.
+  bool holds_more() const;
   // True once a value did not fit its field: an integer outside the range of its type
   // (-32768 ... 32767 for a 16-bit field) counts as not parsed and ends the scan; a
   // real of a magnitude past kMaxRealMagnitude (or past the range of its type, taken
   // as the infinity the C library gives it) is stored, and the scan goes on. (A real
   // below the range is taken as 0 or a subnormal and fits.)
   bool out_of_range() const { return unfit_index_ >= 0; }
-  // The first such value: its index on the line (from 0) and the type of its field.
+  // The first such value: its index on the line (from 0), the type of its field and
+  // its text as the line holds it.
   int unfit_index() const { return unfit_index_; }
   FieldType unfit_type() const { return unfit_type_; }
+  std::string_view unfit_text() const { return unfit_text_; }
   int parsed() const { return parsed_; }
 
  private:
   bool begin_value();
+  std::string_view take_token();
   bool take_integer(long long& value, long long low, long long high, FieldType type);
   template <class Real>
   bool take_real(Real& field);
-  void mark_unfit(FieldType type);
+  void mark_unfit(FieldType type, std::string_view token);
+  void mark_unreadable();
 
   std::string_view rest_;
   int parsed_ = 0;
-  bool failed_ = false;
+  bool stopped_ = false;
+  int unreadable_index_ = -1;
   int unfit_index_ = -1;
   FieldType unfit_type_ = FieldType::kInt;
+  std::string_view unfit_text_;
 };
 
 // Scans the fields of a line in order; returns the number of values parsed.
@@ -139,8 +190,9 @@ LineScanner scan_values(std::string_view line, Array& values, size_t first, size
 }
 
 // The readers of the condition files scan every number line through these: the next
-// line of the file (or, rescan_line, the line last read), and a value that does not
-// fit its field ends the run (LineReader::refuse_unfit_value).
+// line of the file (or, rescan_line, the line last read), and a line that cannot be
+// what the fields scanned take, or a value that does not fit its field, ends the run
+// (LineReader::refuse_unfit_value).
 template <class... Fields>
 int rescan_line(LineReader& in, Fields&... fields) {
   LineScanner scanner(in.current_line());
@@ -176,8 +228,10 @@ void scan_layer_lines(LineReader& in, Get&& element) {
   }
 }
 
-// The leading integer of a line, 0 when there is none (a whole-line number).
-int leading_integer(std::string_view line);
+// The integer of the line last read when only its first bytes count (a switch file,
+// the rotation option): 0 for a line that holds none (an empty line); other text in
+// those bytes ends the run as on any number line.
+int rescan_leading_integer(LineReader& in, size_t bytes);
 
 // The largest magnitude a real of a condition file may have. No length, level, unit
 // weight, force, intensity, angle or period of a quay wall comes near it, while a

@@ -8,16 +8,6 @@
 
 namespace datalib {
 
-std::string value_text(std::string_view line, int index) {
-  for (int i = 0; i < index; ++i) {
-    size_t comma = line.find(',');
-    if (comma == std::string_view::npos) return {};
-    line.remove_prefix(comma + 1);
-  }
-  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-  return std::string(line.substr(0, line.find(',')));
-}
-
 std::string block_value_name(int slot, std::string_view what) {
   std::string text = "ブロックデータファイル (VXQBLK.CAL) のブロック";
   text += block_letter(slot);

@@ -16,10 +16,6 @@ inline constexpr long long kInt16High = 32767;
 inline constexpr long long kIntLow = -2147483648LL;
 inline constexpr long long kIntHigh = 2147483647LL;
 
-// The text of value number index (from 0) of a comma-separated number line, for a
-// message: the value as written, without the blanks before it.
-std::string value_text(std::string_view line, int index);
-
 // The name of a value of block slot (from 0) in the blocks file, for a message:
 // "ブロックデータファイル (VXQBLK.CAL) のブロック<letter> の<what>".
 std::string block_value_name(int slot, std::string_view what);

@@ -29,7 +29,8 @@ bool is_mark_line(std::string_view line) { return !line.empty() && line[0] == '@
 // read to its end, ends the run rather than leaving pages or the document short.
 datalib::LineReader open_work_file(const char* name) {
   const std::string file = std::string("作業ファイル (") + name + ")";
-  datalib::LineReader in(platform::open_text_for_reading(name), file);
+  datalib::LineReader in(platform::open_text_for_reading(name), file,
+                         datalib::FileSource::kWorkFile);
   if (!in.is_open()) datalib::fail_with_error(file + " が開けません。");
   return in;
 }
@@ -92,9 +93,10 @@ int split_check_list_pages() {
   datalib::LineReader text = open_work_file(kCheckListText);
   int pages = 0;
   for (;;) {
-    std::string_view count_line = counts.next_line();
+    counts.next_line();
     if (counts.at_end()) break;
-    const int n = datalib::leading_integer(count_line);
+    int n = 0;
+    datalib::rescan_line(counts, n);
     datalib::GeneratedPage page(page_name(pages));
     text.next_line();  // the mark line
     for (int i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -19,14 +20,16 @@ struct ConverterCloser {
 
 // Converts the text piece by piece through a buffer on the stack and hands every
 // piece to emit. Nothing here allocates but iconv_open, whose failure hands the text
-// over as it stands.
+// over as it stands. An invalid or cut-off sequence is replaced by replacement, one
+// byte at a time; without a replacement the conversion stops there and returns false.
 template <typename Emit>
-void convert_into(std::string_view text, const char* to, const char* from,
-                  std::string_view replacement, Emit emit) {
+bool convert_into(std::string_view text, const char* to, const char* from,
+                  std::optional<std::string_view> replacement, Emit emit) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (!replacement) return false;
     emit(text);
-    return;
+    return true;
   }
   // Closed also when emit throws (a string that finds no memory).
   const std::unique_ptr<void, ConverterCloser> converter(cd);
@@ -41,12 +44,13 @@ void convert_into(std::string_view text, const char* to, const char* from,
     emit(std::string_view(buffer, static_cast<size_t>(dst - buffer)));
     if (rc == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
-      // An invalid or cut-off sequence: replace one byte and go on.
-      emit(replacement);
+      if (!replacement) return false;
+      emit(*replacement);
       ++src;
       --src_left;
     }
   }
+  return true;
 }
 
 std::string convert(std::string_view text, const char* to, const char* from,
@@ -56,13 +60,54 @@ std::string convert(std::string_view text, const char* to, const char* from,
   return out;
 }
 
+std::optional<std::string> convert_exactly(std::string_view text, const char* to,
+                                           const char* from) {
+  std::string out;
+  if (!convert_into(text, to, from, std::nullopt,
+                    [&out](std::string_view piece) { out += piece; })) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+// Whether the text converts whole, without a sequence the source encoding does not
+// hold (also one cut off at the end); without a converter, unknown.
+bool converts_whole(std::string_view text, const char* to, const char* from, bool unknown) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return unknown;
+  iconv_close(cd);
+  return convert_into(text, to, from, std::nullopt, [](std::string_view) {});
+}
+
 }  // namespace
+
+// A text that cannot be told (no converter) is taken as it stands, as the messages
+// are where they cannot be converted.
+bool is_cp932_text(std::string_view text) { return converts_whole(text, "UTF-8", "CP932", true); }
+
+bool is_utf8_text(std::string_view text) {
+  return converts_whole(text, "UTF-32LE", "UTF-8", false);
+}
 
 std::string cp932_to_utf8(std::string_view text) {
   return convert(text, "UTF-8", "CP932", kReplacementCharacter);
 }
 
 std::string utf8_to_cp932(std::string_view text) { return convert(text, "CP932", "UTF-8", "?"); }
+
+std::optional<std::string> cp932_to_utf8_exact(std::string_view text) {
+  return convert_exactly(text, "UTF-8", "CP932");
+}
+
+std::optional<std::string> utf8_to_cp932_exact(std::string_view text) {
+  std::optional<std::string> cp932 = convert_exactly(text, "CP932", "UTF-8");
+  // Two characters may share one code (U+301C and U+FF5E both become 0x8160): the
+  // name read back would be the other one.
+  if (!cp932 || cp932_to_utf8_exact(*cp932) != text) return std::nullopt;
+  return cp932;
+}
+
+std::string valid_cp932_text(std::string_view text) { return convert(text, "CP932", "CP932", "?"); }
 
 void load_cp932_converter() {
   iconv_t cd = iconv_open("UTF-8", "CP932");

@@ -39,8 +39,13 @@ int TextReader::get_byte() {
 
 bool TextReader::read_line(char* buffer, size_t size) {
   size_t length = 0;
+  line_cut_ = false;
   if (file_) {
-    while (length + 1 < size) {
+    for (;;) {
+      if (length + 1 >= size) {
+        line_cut_ = true;
+        break;
+      }
       int c = get_byte();
       if (c == EOF) break;
       buffer[length++] = static_cast<char>(c);

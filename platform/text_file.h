@@ -59,6 +59,9 @@ class TextReader {
   // True once a read has met the end of the file: no line was left, or the line just
   // read had no line feed. A read that fails ends the file too.
   bool at_end() const { return at_end_; }
+  // True when the read just made filled the buffer before it met a line feed or the
+  // end of the file: the next read may go on with the rest of the same line.
+  bool line_cut() const { return line_cut_; }
   // True once a read has failed (an I/O error): what was read up to it is not the
   // whole file.
   bool read_failed() const { return read_failed_; }
@@ -70,6 +73,7 @@ class TextReader {
   FileHandle file_;
   bool open_refused_ = false;
   bool at_end_ = false;
+  bool line_cut_ = false;
   bool read_failed_ = false;
 };
 

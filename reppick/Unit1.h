@@ -3,8 +3,8 @@
 //
 // The form shows the report documents ("*.PDT") of one directory with their titles
 // and hands the user's choice to the host through the selection file dirpath.inf in
-// the start-up directory (line 1 the directory, then one "<name>.PDT" line per chosen
-// document) and the exit code: 1 after OK or a double click, 0 after Cancel.
+// the start-up directory (CP932 text: line 1 the directory, then one "<name>.PDT" line
+// per chosen document) and the exit code: 1 after OK or a double click, 0 after Cancel.
 #pragma once
 
 #include <memory>

@@ -144,7 +144,28 @@ void button_key(DialogState& state, Key key) {
   }
 }
 
+// The characters that Ctrl and a letter give (Ctrl-A is 1).
+constexpr wchar_t kCtrlC = 0x03;
+constexpr wchar_t kEscape = 0x1B;
+
 }  // namespace
+
+Key character_key(wchar_t character) {
+  switch (character) {
+    case L'\t':
+      return Key::Tab;
+    case L' ':
+      return Key::Space;
+    case L'\r':
+    case L'\n':
+      return Key::Enter;
+    case kEscape:
+    case kCtrlC:
+      return Key::Escape;
+    default:
+      return Key::Other;
+  }
+}
 
 int directory_cursor_line(const DialogState& state) {
   std::vector<DirectoryItem> items = directory_items(Form1->DirectoryListBox1);

@@ -44,6 +44,11 @@ struct DialogState {
   int list_page_rows = 1;
 };
 
+// The key of a character typed (not a function key of the terminal): Tab, Space,
+// Enter (CR or LF) and Esc. Ctrl-C is Esc: in the terminal's raw mode it comes as a
+// character, not as a signal, and cancels the dialog as Esc does.
+Key character_key(wchar_t character);
+
 // Handles one key. Returns false once the dialog is closed (Esc, the close box).
 // The handlers it runs may raise Exception or end the process.
 bool handle_key(DialogState& state, Key key);

@@ -1,13 +1,12 @@
 // The picker dialog on a full-screen terminal through curses.
 //
 // The layout fits 80 x 24 (a smaller terminal shows one line asking for a larger one
-// and takes no key but Esc until it is resized): the caption on top; the drive box and
-// the directory list on the left, the document list on the right (entries whole, 50
-// columns); Label4
-// (red) and Label1 below them; the buttons in the bottom row. Captions and titles are
-// CP932 and are shown as UTF-8; paths and file names are shown as the file system
-// gives them. curses knows the column width of what it shows: a Japanese character
-// takes two columns.
+// and takes no key but Esc or Ctrl-C until it is resized): the caption on top; the
+// drive box and the directory list on the left, the document list on the right
+// (entries whole, 50 columns), each list marking on its frame that more lines lie
+// above or below; Label4 (red) and Label1 below them; the buttons in the bottom row. Captions and
+// titles are CP932 and are shown as UTF-8; paths and file names are shown as the file system gives
+// them. curses knows the column width of what it shows: a Japanese character takes two columns.
 //
 // A signal that would end the process (the host ending the dialog, the terminal hung
 // up) only sets a flag; the input loop, which waits for a key a short time at once,
@@ -169,6 +168,17 @@ void mark_cursor(int row, int frame_column) {
   attr_set(A_NORMAL, 0, nullptr);
 }
 
+// A list longer than its window shows on its frame that more lines lie above it (a
+// "▲" on the top edge) or below it (a "▼" on the bottom edge), where a scroll bar
+// has its arrows.
+void mark_more_lines(int top_row, int bottom_row, int right_column, int first, int rows,
+                     int count) {
+  constexpr wchar_t kMoreAbove[] = L"\u25B2";
+  constexpr wchar_t kMoreBelow[] = L"\u25BC";
+  if (first > 0) put_wide(top_row, right_column - 2, 1, kMoreAbove, A_BOLD);
+  if (first + rows < count) put_wide(bottom_row, right_column - 2, 1, kMoreBelow, A_BOLD);
+}
+
 // Keeps the cursor line in view.
 int scrolled_top(int top, int cursor, int rows, int count) {
   if (cursor < top) top = cursor;
@@ -209,6 +219,7 @@ void draw_directory_list(const DialogState& state) {
     }
     put_text(row, kLeftColumn + 1, kLeftWidth - 2, text, attributes);
   }
+  mark_more_lines(kDirectoryTop, kDirectoryBottom, right, directory_top, rows, count);
 }
 
 void draw_list_box(DialogState& state) {
@@ -236,6 +247,7 @@ void draw_list_box(DialogState& state) {
     column += put_text(row, column, static_cast<int>(kEntryNameColumns), name, attributes);
     put_text(row, column, kListWidth - static_cast<int>(kEntryNameColumns), title, attributes);
   }
+  mark_more_lines(kListTop, kListBottom, kListColumn + kListWidth + 1, list_top, rows, count);
 }
 
 void draw_button(const DialogState& state, Focus which, const TButton& button, int column,
@@ -303,21 +315,7 @@ void draw_message_box(const std::wstring& caption, const std::vector<std::wstrin
 }
 
 Key dialog_key(wint_t code, bool function_key) {
-  if (!function_key) {
-    switch (code) {
-      case L'\t':
-        return Key::Tab;
-      case L' ':
-        return Key::Space;
-      case L'\r':
-      case L'\n':
-        return Key::Enter;
-      case 0x1B:
-        return Key::Escape;
-      default:
-        return Key::Other;
-    }
-  }
+  if (!function_key) return character_key(static_cast<wchar_t>(code));
   switch (code) {
     case KEY_BTAB:
       return Key::BackTab;

@@ -12,6 +12,7 @@
 #include "datalib/design_data.h"
 #include "tests/bearing_fixture.h"
 #include "tests/test_support.h"
+#include "tests/wall_files.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
@@ -78,6 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Option 2 keeps the reversed shapes.
         ReactionCase{"HeelTriangleWithOptionTwo", 4500, 2, 4, 111.112, 0.0, 9.0, 3.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// e = B/2 - d at B/6: with the base 9.7 - 3.7 = 5.999999999999999 and d 2, e rounds to
+// 1.000 and B/6 is 0.9999999999999998; the shape was the toe triangle there and the
+// trapezoid on a base of 6.000. q1 = 2 V/B = 166.667 and q2 = 0 on either base.
+TEST(ReactionShapeAtTheThirdPoint, IsTheTrapezoidWhateverTheLastBitOfTheBase) {
+  for (double b : {6.0, 9.7 - 3.7}) {
+    testing_support::ScratchDirectory dir;
+    testing_support::reset_bearing_state();
+    wallcalc::switches.reverse_eccentricity_option = 1;
+    testing_support::set_wall_base({.resisting = 1000.0, .base_width = b});
+    EXPECT_EQ(wallcalc::compute_bearing_capacity_stage(), 0) << b;
+    EXPECT_EQ(base_reaction.reaction_distribution, wallcalc::kToeTrapezoid) << b;
+    EXPECT_DOUBLE_EQ(base_reaction.q1, 166.667) << b;
+    EXPECT_DOUBLE_EQ(base_reaction.q2, 0.0) << b;
+    EXPECT_DOUBLE_EQ(base_reaction.reaction_width, b) << b;
+  }
+}
 
 class BearingDocument : public ::testing::Test {
  protected:
@@ -269,6 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "02   500.000\r\n03  12.000\r\n04  12.000\r\n05  -6.000\r\n",
                        0.0,
                        0.0},
+        // d = 3000 / 500 = 6.000 on the base 9.7 - 3.7 = 5.999999999999999: the
+        // resultant is at the heel, not 8.9e-16 behind it (that gave q1 -3.7e17).
+        NoReactionCase{"ResultantOnTheHeelOfABaseOfNoise",
+                       {.resisting = 3000.0, .base_width = 9.7 - 3.7},
+                       2,
+                       "02   500.000\r\n03   6.000\r\n04   6.000\r\n05  -3.000\r\n",
+                       0.0,
+                       0.0},
         // Option 2 asks nothing even with the resultant behind the base: B - d = -2,
         // 2/3 x 500 / -2 = -166.667 over 3 (B - d) = -6.
         NoReactionCase{"ResultantBehindTheBaseWithOptionTwo",
@@ -356,6 +382,61 @@ TEST_F(BehindBaseQuestion, NoEndsAtOnceWithTheFlagOfAnError) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
   EXPECT_FALSE(testing_support::file_exists("VXQ07HSJ.PDT"));
+}
+
+// A resultant at the heel of a base whose width is the difference of two vertex x
+// (d 6.000, B 9.7 - 3.7) is not behind it: nothing is asked (with no answer to read the
+// question would end the run), and the case takes the negative reaction path.
+TEST(ResultantAtTheHeel, AsksNothingWhateverTheLastBitOfTheBase) {
+  testing_support::ScratchDirectory dir;
+  setenv("BEARING_FIXTURE", "at-the-heel", 1);
+  auto result = testing_support::run_program(BEARING_RUNNER_EXE);
+  unsetenv("BEARING_FIXTURE");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, kNegativeReactionMessage);
+  EXPECT_EQ(result.out, "stage returned -1\n");
+  std::string text = read_bytes("VXQ07HSJ.PDT");
+  EXPECT_NE(text.find("03   6.000\r\n04   6.000\r\n05  -3.000\r\n06  2-6\r\n$E\r\n"),
+            std::string::npos)
+      << text;
+}
+
+// A block 6 m wide on x 0 ... 6 (-10 ... -8) with a horizontal force of -131.65 at
+// -4 that brings the resultant to its heel: d 6.000. With the face at 3.7 the base is
+// 9.7 - 3.7 = 5.999999999999999; the stage asked whether to go on "X=6.000 , B=6.000"
+// and wrote the toe pressure -117364556889213008.000 into both result files. At every
+// placement it takes the negative reaction path, 0.000, as at the face at 0 and 4.
+wall_files::PolygonWall wall_with_the_resultant_at_the_heel() {
+  return {{{{0, -10}, {0, -8}, {6, -8}, {6, -10}}},
+          {{0.0, -10.0, {0}, {{6, -8}, {6, -10}}}},
+          {{7, "0"},
+           {20, "1"},
+           {21, "1,0,0"},
+           {27, "20.00,0.00,0.00,0.00"},
+           {143, "0.0"},
+           {144, "-131.65"},
+           {145, "0.0"},
+           {146, "-4.0"},
+           {202, "0"}}};
+}
+
+TEST(ResultantAtTheHeel, TakesTheNegativeReactionPathWhereverTheWallIsDrawn) {
+  const wall_files::PolygonWall wall = wall_with_the_resultant_at_the_heel();
+  for (double dx : {0.0, 3.7, 4.0}) {
+    const wall_files::PlacedRun run = wall_files::run_wall(wall, dx);
+    EXPECT_EQ(run.exit_code, 0) << dx;
+    EXPECT_EQ(run.err,
+              "error: 壁体底面における地盤反力値がマイナスになりました。    \n"
+              "支持力検討、地盤反力図の帳票作成をキャンセルします。  \n"
+              "END: 常時／地震時 正常終了しました。\n")
+        << dx;
+    ASSERT_GE(run.bearing_lines.size(), 1u) << dx;
+    EXPECT_EQ(run.bearing_lines.back(),
+              "156.361,-63.409,6.000,0.000,0.000,-3.000,0.000,0.000,1.000,0,0,0,45")
+        << dx;
+    ASSERT_GE(run.stability_lines.size(), 2u) << dx;
+    EXPECT_EQ(run.stability_lines[run.stability_lines.size() - 2], "   0.000, 500.000") << dx;
+  }
 }
 
 }  // namespace

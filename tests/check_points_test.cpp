@@ -1,8 +1,11 @@
 // Reading the check points file: the 23 lines of a record, the saturated unit weights
-// from the second part of the file, related flags as given, and the refusal of a
-// wall-back point count past its capacity.
+// from the second part of the file, related flags as given, the refusal of a
+// wall-back point count past its capacity, and the refusal by the calculation of a
+// list whose last check point, the wall base, is not the lowest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -186,5 +189,94 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"NegativeWallPoints", {0, 8}, "-1", "A.*\\(-1\\)"},
                       RefusedCase{"RelatedPastInt", {1, 7}, "0,0,3000000000", "\\(3000000000\\)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct LastPointCase {
+  const char* name;
+  std::vector<double> levels;  // y of the check points in use
+  const char* message_part;    // nullptr when the list is taken
+  friend void PrintTo(const LastPointCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LastCheckPoint : public ::testing::TestWithParam<LastPointCase> {};
+
+// The last check point in use is the wall base: a list whose last point lies above
+// another is refused, naming both; levels within 1e-9 m are one level.
+TEST_P(LastCheckPoint, IsTheLowestOrTheListIsRefused) {
+  const LastPointCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  datalib::reset_design_data();
+  design.conditions.check_point_count = static_cast<int>(c.levels.size());
+  for (size_t i = 0; i < c.levels.size(); ++i) design.check_points[i].y = c.levels[i];
+  // A record beyond the count, below them all, is not looked at.
+  design.check_points[c.levels.size()].y = -100.0;
+  if (c.message_part == nullptr) {
+    datalib::check_points_for_calculation();
+    return;
+  }
+  EXPECT_EXIT(datalib::check_points_for_calculation(), ::testing::ExitedWithCode(1),
+              c.message_part);
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+}
+
+// -10.0 + 7.9 lies 4.4e-16 above -2.1: the same level as the point at -2.1.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LastCheckPoint,
+    ::testing::Values(
+        LastPointCase{"OnePoint", {2.0}, nullptr},
+        LastPointCase{"Descending", {2.0, -3.0, -10.0}, nullptr},
+        LastPointCase{"LastLevelWithAnother", {2.0, -10.0, -10.0}, nullptr},
+        LastPointCase{"LastAboveByNoise", {-2.1, 3.0, -10.0 + 7.9}, nullptr},
+        LastPointCase{"Exchanged", {-10.0, 2.0}, "B.*\\(2\\.000\\).*A.*\\(-10\\.000\\)"},
+        LastPointCase{"LowestInTheMiddle",
+                      {2.0, -12.0, -3.0, -10.0},
+                      "D.*\\(-10\\.000\\).*B.*\\(-12\\.000\\)"},
+        LastPointCase{
+            "LastAboveByAMillimetre", {-10.0, -9.999}, "B.*\\(-9\\.999\\).*A.*\\(-10\\.000\\)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bundled example with its two check point records exchanged (the superstructure
+// joint at +2.000 last): wallcalc refuses it before it writes anything, and the check
+// list lists the points as the file holds them.
+TEST(LastCheckPointProcess, ExampleWithItsPointsExchangedIsRefusedAndListed) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  Lines lines = testing_support::read_lines("vxqknt.cal");
+  // Records A and B: lines 1 to 23 and 24 to 46; their saturated weights 346, 347 and
+  // 348, 349.
+  std::swap_ranges(lines.begin(), lines.begin() + 23, lines.begin() + 23);
+  std::swap_ranges(lines.begin() + 345, lines.begin() + 347, lines.begin() + 347);
+  testing_support::write_host_file("vxqknt.cal", lines);
+  const auto before = std::filesystem::directory_iterator(".");
+  std::vector<std::string> inputs;
+  for (const auto& entry : before) inputs.push_back(entry.path().filename().string());
+  inputs.push_back("mode.flg");
+  std::sort(inputs.begin(), inputs.end());
+
+  const auto result = testing_support::run_program(WALLCALC_EXE);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            "error: 検討点データファイル (VXQKNT.CAL) の検討点B の Y (2.000) が検討点A の Y "
+            "(-10.000) より上にあります。\n最後の検討点は壁体底面です。最も低い検討点を最後に"
+            "指定してください。\n");
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
+  std::vector<std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    after.push_back(entry.path().filename().string());
+  }
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, inputs);  // nothing written but mode.flg
+
+  const auto listing = testing_support::run_program(INPUTLIST_EXE);
+  EXPECT_EQ(listing.exit_code, 0);
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "0\r\n");
+  const Lines list = testing_support::read_lines("CHKLIST.TMP");
+  EXPECT_TRUE(
+      testing_support::contains_run(list, {" ◎ 検討点一覧     a点   (  0.000,-10.000)  μ 0.6",
+                                           "                   b点   (  1.000,  2.000)  μ 0.5"}));
+}
 
 }  // namespace

@@ -157,8 +157,19 @@ const ReadCase kReadCases[] = {
     {"BlankBeforeAComma", [] { return with_line(base_conditions_lines(), 22, "1.3 ,1.1"); }, true,
      [] {
        EXPECT_DOUBLE_EQ(design.safety.sliding_safety_factor[0], 1.3);
-       EXPECT_DOUBLE_EQ(design.safety.sliding_safety_factor[1], 0.0);
+       EXPECT_DOUBLE_EQ(design.safety.sliding_safety_factor[1], 1.1);
      }},
+    {"TabsBetweenValues", [] { return with_line(base_conditions_lines(), 8, "2.0\t-0.5\t1.0"); },
+     true,
+     [] {
+       EXPECT_DOUBLE_EQ(design.conditions.water_levels[1], -0.5);
+       EXPECT_DOUBLE_EQ(design.conditions.water_levels[2], 1.0);
+     }},
+    {"EmptyLinesAfterSectionD",
+     [] {
+       return join({base_conditions_lines(), section_b(), section_c(), section_d(), {"", " \t"}});
+     },
+     true, [] { EXPECT_DOUBLE_EQ(design.conditions.dynamic_water_ground_level, -12.5); }},
     {"OverLongJobAndTideNames",
      [] {
        Lines b = section_b();
@@ -169,24 +180,6 @@ const ReadCase kReadCases[] = {
      [] {
        EXPECT_EQ(design.conditions.job_name, std::string(63, 'J'));
        EXPECT_EQ(design.wave.tide_name[0], std::string(15, 'T'));
-     }},
-    {"OverLongLineShiftsTheLinesAfterIt",
-     [] {
-       // Line 2 of 300 bytes is read as two lines: the data name keeps the first 255
-       // bytes and every later value moves down one line.
-       Lines lines = base_conditions_lines();
-       lines[1] = std::string(300, 'N');
-       lines[5] = "1";  // line 6 design standard, now read as line 7 (seismic check)
-       lines[6] = "3";
-       lines[18] = "1";    // read as line 20, the check point count
-       lines[25] = "0,0";  // read as line 27: the strip starts, not past their ends
-       lines.pop_back();   // the file still ends where the base part ends
-       return lines;
-     },
-     true,
-     [] {
-       EXPECT_EQ(design.conditions.data_name, std::string(255, 'N'));
-       EXPECT_EQ(design.conditions.seismic_check, 1);
      }},
 };
 

@@ -94,8 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"Ten", "10", 10}, OptionCase{"Zero", "0", 0},
                       OptionCase{"Two", "2", 2}, OptionCase{"MinusOne", "-1", -1},
                       OptionCase{"BlankZerosOne", " 0001", 0}, OptionCase{"Empty", "", 0},
-                      OptionCase{"Missing", nullptr, 0}, OptionCase{"Text", "yes", 0}),
+                      OptionCase{"Missing", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Its value is read as every number of the input files: text is refused.
+TEST(RotationOptionDeathTest, TextIsRefusedNamingTheFileAndTheLine) {
+  ScratchDirectory dir;
+  write_bytes("ZUMEN.DAT", "yes\r\n");
+  EXPECT_EXIT(datalib::read_rotation_option(), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern("図面オプションファイル (ZUMEN.DAT) の第1行「yes」に"
+                                               "数値として読めない値があります。"));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
 
 TEST(RotationOption, FindsTheFileWithoutRegardToCase) {
   ScratchDirectory dir;

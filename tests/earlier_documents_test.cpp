@@ -114,7 +114,13 @@ TEST(DrawingProgramsSecondRun, SectdrawWithoutDrawnBlockRemovesOnlyItsOwnDocumen
   write_documents_of_others();
   ASSERT_TRUE(fs::exists("VXQKESON.PDT"));
   const auto before = files_matching(".*\\.PDT|.*\\.pdt|.*\\.PDT\\..*");
-  replace_line("vxqblk.cal", 3, "4");  // block A, the caisson, becomes a given weight
+  // Block A, the caisson (file lines 3 to 65), becomes a copy of the polygon slot
+  // after it (lines 66 to 102), which sectdraw does not draw.
+  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
+  const std::vector<std::string> polygon(lines.begin() + 65, lines.begin() + 102);
+  lines.erase(lines.begin() + 2, lines.begin() + 65);
+  lines.insert(lines.begin() + 2, polygon.begin(), polygon.end());
+  testing_support::write_host_file("vxqblk.cal", lines);
   run_normally(SECTDRAW_EXE);
   auto expected = before;
   expected.erase("VXQKESON.PDT");

@@ -21,6 +21,7 @@
 #include "datalib/rounding.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
+#include "tests/wall_files.h"
 #include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/run/run_state.h"
@@ -73,6 +74,10 @@ TEST_P(MononobeOkabe, CoefficientAndFailureAngle) {
 // (r = 0): 45 and 1 behind a vertical back, 50 and 1.015427 at psi 10. Under a seismic
 // angle r' = 0 and a = 0, so 1 / (sqrt r' / cos a - tan a) = 1 / 0: a plane at right
 // angles, 90; Ka = cos^2 theta / (cos theta cos theta) = 1.
+// phi 35, delta 10, psi 45: a = 90 and r' = sin 45 cos 55 / (sin 35 cos 45) = 1, so the
+// cotangent is (1 - 1) / 0; its limit is (r' - sin^2 a) / cos a / (sqrt r' + sin a) =
+// (cot 35 - tan 45) / 2 = 0.214074, zeta = atan(1 / 0.214074) = 77.917 (a plane of no
+// width, 90, without it); Ka = cos^2 10 / (cos^2 45 cos 55 (1 + 1)^2) = 0.84543.
 INSTANTIATE_TEST_SUITE_P(
     Table, MononobeOkabe,
     testing::Values(CoefficientCase{"Phi30Delta15", 0, 30, 15, 0, 0, 0.3014, 56.86},
@@ -83,10 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CoefficientCase{"SeismicKh0p15Dry", 0, 30, 15, 0, 8.53, 0.4073, 48.58},
                     CoefficientCase{"Frictionless", 0, 0, 0, 0, 0, 1.0, 45.00},
                     CoefficientCase{"FrictionlessPsi10", 0, 0, 0, 10, 0, 1.0154, 50.00},
-                    CoefficientCase{"FrictionlessSeismic", 0, 0, 0, 0, 8.53, 1.0, 90.00}),
+                    CoefficientCase{"FrictionlessSeismic", 0, 0, 0, 0, 8.53, 1.0, 90.00},
+                    CoefficientCase{"FailurePlaneFormulaAtItsLimit", 0, 35, 10, 45, 0, 0.8454,
+                                    77.92}),
     [](const testing::TestParamInfo<CoefficientCase>& info) {
       return std::string(info.param.name);
     });
+
+// About the limit the angle runs on without a step: a wall back a ten-millionth of a
+// degree either side of 45 degrees gives the limit's angle to 1e-6 degrees.
+TEST(FailureAngle, RunsThroughTheLimitOfItsFormula) {
+  const double limit = std::atan(2.0 / (1.0 / std::tan(35 * kDegree) - 1.0)) / kDegree;
+  for (double psi : {45.0 - 1e-7, 45.0, 45.0 + 1e-7}) {
+    const double zeta =
+        wallcalc::active_failure_angle(0.0, 35 * kDegree, 10 * kDegree, psi * kDegree, 0.0);
+    EXPECT_NEAR(zeta / kDegree, limit, 1e-6) << psi;
+  }
+  EXPECT_NEAR(limit, 77.9168, 1e-4);
+}
 
 struct TopStripCase {
   const char* name;
@@ -769,5 +788,87 @@ INSTANTIATE_TEST_SUITE_P(Answers, NegativeRadicandStop, testing::Values("n\n", "
                                   : info.param == "n\n" ? std::string("N")
                                                         : std::string("No");
                          });
+
+// One wall of 6 m by 12 (+2 ... -10, check point A at its foot) whose back steps out
+// 2 m over the 1.5 m from -5 to -6.5: that layer's back lies 53.1 degrees from the
+// vertical (with the point at R.W.L. +0.6 it is layer 3). One backfill soil, phi 32,
+// delta 15 in both cases, the input apparent seismic coefficient 0.42 below R.W.L.
+// (theta = atan 0.42 = 22.78); one strip from the wall top at 4 on; no wave trough.
+wall_files::PolygonWall wall_with_a_flat_step() {
+  return {{{{0, -10}, {0, 2}, {4, 2}, {4, -5}, {6, -6.5}, {6, -10}}},
+          {{0.0, -10.0, {0}, {{4, 2}, {4, -5}, {6, -6.5}, {6, -10}}}},
+          {{10, "1"},
+           {11, "0.15,0.42,0.15,0,0,0,0,0"},
+           {20, "1"},
+           {21, "0,0,0"},
+           {27, "4.00,0.00,0.00,0.00"},
+           {32, "32.0,0,0,0,0,0,0,0"},
+           {34, "15.0,0,0,0,0,0,0,0"},
+           {36, "15.0,0,0,0,0,0,0,0"},
+           {202, "0"}}};
+}
+
+// In the seismic case the step has delta + psi + theta = 15 + 53.1 + 22.78 > 90: both
+// radicands are negative, and after Yes to both warnings the coefficient keeps
+// cos(delta + psi + theta) < 0 in its denominator: Ka = cos^2(32 - 53.1 - 22.78) /
+// (cos 22.78 cos^2 53.1 cos 90.88) = -101.7742, an earth pressure that would pull the
+// wall back and let it pass (sliding 1.666, overturning 3.478 before). The run ends
+// there, naming the case, the check point and the layer; the normal case, which has
+// no seismic angle, is in the result file.
+TEST(NegativeActiveCoefficient, EndsTheRunNamingTheCaseThePointAndTheLayer) {
+  std::string answers;
+  for (int k = 0; k < 100; ++k) answers += "y\n";
+  const wall_files::PlacedRun run =
+      wall_files::run_wall(wall_with_a_flat_step(), 0.0, 0.0, answers);
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string message =
+      "error: 地震時の検討点Aの第3層で主働土圧係数 Ka (-101.7742) が負の値になりました。\n"
+      "壁面摩擦角δ、壁面の傾斜角ψ、地震合成角θの和が 90° 以上では"
+      "主働崩壊くさびが成り立ちません。\n"
+      "土圧作用点と土質定数を確認してください。\n";
+  ASSERT_GE(run.err.size(), message.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - message.size()), message);
+  EXPECT_NE(run.err.find(kCoefficientWarning), std::string::npos);
+  // The normal case only: its digit 0, and no block of case 1.
+  ASSERT_EQ(run.stability_lines.size(), 6u);
+  EXPECT_EQ(run.stability_lines[1], "0");
+}
+
+// The wall of the step, its back at 45 degrees from +2 down to 0 instead (x 4 to 6), phi
+// 35, delta 10, beta 0: the failure angle of its two layers above the vertical back is
+// the formula's limit 77.917 (see the table), not 90. With the strip 2 m behind the top
+// (x 6) the wedges reach under it: Sigma P_H 242.553 (237.296 with a plane of 90 degrees;
+// 242.556 with beta 0.001, where the formula is finite), sliding 2.034 (2.066),
+// overturning 2.266 (2.319), toe 401.442 (394.401). The same at x + 4 and x + 3.7.
+wall_files::PolygonWall wall_with_a_45_degree_back() {
+  return {{{{0, -10}, {0, 2}, {4, 2}, {6, 0}, {6, -10}}},
+          {{0.0, -10.0, {0}, {{4, 2}, {6, 0}, {6, -10}}}},
+          {{20, "1"},
+           {21, "0,0,0"},
+           {27, "6.00,0.00,0.00,0.00"},
+           {32, "35.0,0,0,0,0,0,0,0"},
+           {34, "10.0,0,0,0,0,0,0,0"},
+           {36, "10.0,0,0,0,0,0,0,0"},
+           {202, "0"}}};
+}
+
+TEST(FailureAngleProcess, TheLimitAtNinetyDegreesGivesTheWedgeItsWidth) {
+  const wall_files::PlacedRun run = wall_files::run_wall(wall_with_a_45_degree_back(), 0.0, 0.0, "",
+                                                         {"DAT_KSA.CSV", "M_ANT0A.PFM"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.kept[0].find(", 77.91684,  0.84540, 25.20000, 25.20000,  5.69970\r\n"),
+            std::string::npos)
+      << run.kept[0];
+  EXPECT_NE(run.kept[1].find("│    64.455│   242.553│     370.161│    1079.419│"),
+            std::string::npos);
+  ASSERT_GE(run.stability_lines.size(), 5u);
+  EXPECT_EQ(run.stability_lines[3], "   2.034,   1.200,   2.266,   1.200");
+  EXPECT_EQ(run.stability_lines[4], " 401.442, 500.000");
+  for (double dx : {4.0, 3.7}) {
+    const wall_files::PlacedRun moved = wall_files::run_wall(wall_with_a_45_degree_back(), dx);
+    EXPECT_EQ(moved.stability_lines, run.stability_lines) << dx;
+    EXPECT_EQ(moved.bearing_lines, run.bearing_lines) << dx;
+  }
+}
 
 }  // namespace

@@ -11,10 +11,8 @@
 #include "wallcalc/weight/floating_stability.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -754,28 +752,22 @@ TEST(FloatingStabilityRun, HandOffOfACaissonThatSinksHoldsItsDraughtAndNoBallast
                                             {"13.400", "0.000,18.000"}));
 }
 
-// The example's caisson 1,000,000 m high floats (d 426461.420) but is far from stable:
-// the ballast search ends after its 100,000 steps of 1 cm, at 1000 m of filling, as it
-// ends at the top of the cells, with ＯＵＴ. The run must end within its bound of 120 s
-// (it takes under a second); searching 1 cm at a time up to the inner height would
-// take 10^8 steps.
-TEST(FloatingStabilityRun, BallastSearchOfAVeryTallCaissonEnds) {
+// The 2 x 2 caisson 10,000 m high (its filling as deep) floats but is far from stable:
+// the ballast search ends after its 100,000 steps of 1 cm, at 1000 m of filling, with
+// ＯＵＴ; searching 1 cm at a time up to the inner height would take 10^6 steps. (Ten
+// kilometres keep its pages within the range of int; a whole run of a caisson 1,000 km
+// high ends at its first page, see the output tests.)
+TEST(FloatingStability, BallastSearchOfAVeryTallCaissonEndsAtItsBound) {
   testing_support::ScratchDirectory dir;
-  testing_support::copy_example_directory();
-  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
-  lines[14] = "1000000.000,0.600,0.600,0.000";
-  testing_support::write_host_file("vxqblk.cal", lines);
-  const std::string command =
-      "timeout 120 '" + std::string(WALLCALC_EXE) + "' < /dev/null > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "124: the run did not end within the bound";
+  set_two_by_two(0);
+  design.blocks[0].wh[0] = 10000.0;
+  design.blocks[0].layer_thickness[0] = 9999.5;
+  const std::string document = write_chapter();
   EXPECT_NE(text_of("FUYU1_00.PFM").find("     不安定であるため 1000.00m 中詰砂を投入する\n"),
             std::string::npos);
-  EXPECT_NE(form_fields(text_of("VXQ03BLK.PDT"), "VXQ_KFU3.PFM", 1).find("08  ＯＵＴ\n"),
-            std::string::npos);
-  EXPECT_TRUE(testing_support::contains_run(testing_support::read_lines("HANDOFF.KSN"),
-                                            {"426461.420", "1000.000,18.000"}));
+  EXPECT_NE(form_fields(document, "VXQ_KFU3.PFM", 1).find("08  ＯＵＴ\n"), std::string::npos);
+  EXPECT_DOUBLE_EQ(floating_stability_result.ballast_height, 1000.0);
+  EXPECT_LT(floating_stability_result.draught, 10000.0);
 }
 
 // 8 x 8 cells of distinct spans give 64 cell kinds, 8 + 8 horizontal haunch rows and

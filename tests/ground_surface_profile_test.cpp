@@ -103,6 +103,59 @@ const ProfileCase kProfileCases[] = {
      0.0,
      0,
      {{1, 2, 10}, {10, 2, 10}, {999, 2, -1}, {9999, 2, -1}}},
+    // A strip that begins in front of the face (x -1) reaches the wall at its face: the
+    // line starts at the top of the face, and the strip loads the whole top, as one from
+    // x 0 does.
+    {"StripFromBeforeTheFace",
+     {{{0, -10}, {0, 2}, {5, 2}, {5, -10}}},
+     5,
+     2,
+     {{-1, 999, 10}},
+     0.0,
+     0,
+     {{0, 2, 10}, {5, 2, 10}, {999, 2, -1}, {9999, 2, -1}}},
+    // One that ends before the face does not reach the wall.
+    {"StripEndingBeforeTheFace",
+     {{{0, -10}, {0, 2}, {5, 2}, {5, -10}}},
+     5,
+     2,
+     {{-3, -1, 10}},
+     0.0,
+     -1,
+     {{5, 2, -1}, {9999, 2, -1}}},
+    // The top steps up at x 5.7 from the block whose top is 1 to the one whose top is 3
+    // (both on a base block): the crossing of the taller block's face with the lower top
+    // comes out at x 5.7000000000000011, a bit past the face's own x 5.7. That step is
+    // no turn back towards the sea: the trace goes on up the face and over the top.
+    {"StepUpAtACrossingOfNoise",
+     {{{0, -10}, {0, 0}, {10, 0}, {10, -10}},
+      {{0, 0}, {0, 1}, {5.7, 1}, {5.7, 0}},
+      {{5.7, 0}, {5.7, 3}, {10, 3}, {10, 0}}},
+     10,
+     3,
+     {{1, 999, 10}},
+     0.0,
+     0,
+     {{1, 1, 10}, {5.7, 1, -1}, {5.7, 3, 10}, {10, 3, 10}, {999, 3, -1}, {9999, 3, -1}}},
+    // A caisson whose front is a millimetre-rounded single-precision value (1400 x 0.001
+    // = 1.4000000000000001) under a superstructure at 1.4, with a strip from the front
+    // footing: the trace climbs the caisson's face, turns onto the superstructure at
+    // the face's top and goes on over its top instead of ending on the caisson's corner.
+    {"SuperstructureOnACaissonCornerOfNoise",
+     {{{0, -10}, {0, -9.4}, {1400 * 0.001, -9.4}, {1400 * 0.001, 2}, {11, 2}, {11, -10}},
+      {{1.4, 2}, {1.4, 3}, {11, 3}, {11, 2}}},
+     11,
+     3,
+     {{0.5, 999, 10}},
+     0.0,
+     0,
+     {{0.5, -9.4, 10},
+      {1.4, -9.4, -1},
+      {1.4, 2, -1},
+      {1.4, 3, 10},
+      {11, 3, 10},
+      {999, 3, -1},
+      {9999, 3, -1}}},
     // No strip starts over the wall: the profile is the wall-back point and the backfill.
     {"StripBehindTheWall",
      {kRectangle},

@@ -191,6 +191,7 @@ struct BaseNameCase {
   std::string directory;    // made before the run, when not empty
   std::string written;      // the file expected
   std::string not_written;  // a file that must not exist, when not empty
+  friend void PrintTo(const BaseNameCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HandoffBaseName : public ::testing::TestWithParam<BaseNameCase> {};
@@ -205,18 +206,32 @@ TEST_P(HandoffBaseName, NamesTheFilesAsTheFirstLineSays) {
   auto result = run_program(WALLCALC_EXE);
   ASSERT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
   EXPECT_EQ(read_bytes(c.written), kExampleSin);
+  // The caisson file under the same name.
+  EXPECT_EQ(read_bytes(c.written.substr(0, c.written.size() - 4) + ".KSN"), kExampleKsn);
   if (!c.not_written.empty()) {
     EXPECT_FALSE(file_exists(c.not_written));
   }
 }
 
 const std::string kLongPart(200, 'L');
+// The folder 報告 as the file system names it (this file is compiled to CP932).
+const std::string kReportFolder = platform::cp932_to_utf8("報告");
+// Those UTF-8 bytes read as CP932: "蝣ｱ蜻", then 8A, which makes no character with
+// the "/" after it.
+const std::string kReportInUtf8ReadAsCp932 = "\xE5\xA0\xB1\xE5\x91";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandoffBaseName,
     ::testing::Values(
         // The host's CR LF never reaches the name.
         BaseNameCase{"CrLf", "JOB1\r\n", "", "JOB1.SIN", "JOB1\r.SIN"},
+        // A CR ends the name also without a line feed after it (a file cut short, or
+        // one with CR line ends): no file name holds a CR.
+        BaseNameCase{"CrWithoutLineFeed", "HANDOFF\r", "", "HANDOFF.SIN", "HANDOFF\r.SIN"},
+        BaseNameCase{"CrLineEnds", "JOB5\rOTHER\r", "", "JOB5.SIN", "JOB5\rOTHER.SIN"},
+        // DT_PATH names the folder in CP932; the file system has it in UTF-8.
+        BaseNameCase{"JapaneseFolder", "報告/HANDOFF\r\n", kReportFolder,
+                     kReportFolder + "/HANDOFF.SIN", ""},
         // Only the first line counts; a last line without its line end is whole.
         BaseNameCase{"FirstLineOnly", "JOB2\r\nOTHER\r\n", "", "JOB2.SIN", "OTHER.SIN"},
         BaseNameCase{"NoLineEnd", "JOB3", "", "JOB3.SIN", ""},
@@ -248,7 +263,9 @@ struct ErrorCase {
   std::string dt_path;  // bytes of DT_PATH; "-" for no file
   std::string blocker;  // a directory that stands where a file should be created
   std::string message;
-  std::vector<std::string> kept;  // files that must be on disk after the error
+  std::vector<std::string> kept;         // files that must be on disk after the error
+  std::vector<std::string> absent = {};  // files that must not be on disk
+  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HandoffError : public ::testing::TestWithParam<ErrorCase> {};
@@ -267,53 +284,78 @@ TEST_P(HandoffError, EndsTheRunKeepingWhatWasWritten) {
   EXPECT_EQ(result.err, "error: " + c.message + "\n");
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
   for (const std::string& name : c.kept) EXPECT_TRUE(file_exists(name)) << name;
+  for (const std::string& name : c.absent) EXPECT_FALSE(file_exists(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandoffError,
-    ::testing::Values(ErrorCase{"NoDataPathFile",
-                                "-",
-                                "",
-                                "データパスファイル (DT_PATH) がオープンできません。",
-                                {"VXQCHK.DAT", "VXQHSK.DAT", "VXQ15ANT.PDT"}},
-                      ErrorCase{"EmptyFirstLine",
-                                "\r\nJOB\r\n",
-                                "",
-                                "データパスファイル (DT_PATH) がオープンできません。",
-                                {"VXQCHK.DAT", "VXQHSK.DAT"}},
-                      ErrorCase{"EmptyFile",
-                                "",
-                                "",
-                                "データパスファイル (DT_PATH) がオープンできません。",
-                                {"VXQCHK.DAT"}},
-                      ErrorCase{
-                          "DeepMixingFile",
-                          "nowhere/JOB\r\n",
-                          "",
-                          "深層混合システム用ファイル (nowhere/JOB.SIN) がオープンできません。",
-                          {"VXQCHK.DAT", "VXQHSK.DAT"}},
-                      // Past what a path can hold (4095 bytes with the extension),
-                      // 4092 bytes in parts of an entry's length: the message shows
-                      // the first 40 bytes, never the whole line.
-                      ErrorCase{"LineLongerThanAPath",
-                                kTwentyDirectories + std::string(72, 'L') + "\r\n",
-                                "",
-                                "データパスファイル (DT_PATH) のパス名 (" +
-                                    kPathPart.substr(0, 40) + "…) が長すぎます。",
-                                {"VXQCHK.DAT", "VXQHSK.DAT"}},
-                      // A part between slashes past the 255 bytes of a directory entry;
-                      // the start is cut before a two-byte character it would split.
-                      ErrorCase{"PartLongerThanAnEntry",
-                                "L" + kTwoByteCharacters + "\r\n",
-                                "",
-                                "データパスファイル (DT_PATH) のパス名 (L" +
-                                    kTwoByteCharacters.substr(0, 38) + "…) が長すぎます。",
-                                {"VXQCHK.DAT", "VXQHSK.DAT"}},
-                      ErrorCase{"CaissonFile",
-                                "JOB%s\r\n",
-                                "JOB%s.KSN",
-                                "ケーソン細部設計用ファイル (JOB%s.KSN) がオープンできません。",
-                                {"VXQCHK.DAT", "VXQHSK.DAT", "JOB%s.SIN"}}),
+    ::testing::Values(
+        ErrorCase{"NoDataPathFile",
+                  "-",
+                  "",
+                  "データパスファイル (DT_PATH) がオープンできません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT", "VXQ15ANT.PDT"}},
+        ErrorCase{"EmptyFirstLine",
+                  "\r\nJOB\r\n",
+                  "",
+                  "データパスファイル (DT_PATH) がオープンできません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"}},
+        ErrorCase{"EmptyFile",
+                  "",
+                  "",
+                  "データパスファイル (DT_PATH) がオープンできません。",
+                  {"VXQCHK.DAT"}},
+        ErrorCase{"DeepMixingFile",
+                  "nowhere/JOB\r\n",
+                  "",
+                  "深層混合システム用ファイル (nowhere/JOB.SIN) がオープンできません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"}},
+        // Past what a path can hold (4095 bytes with the extension),
+        // 4092 bytes in parts of an entry's length: the message shows
+        // the first 40 bytes, never the whole line.
+        ErrorCase{"LineLongerThanAPath",
+                  kTwentyDirectories + std::string(72, 'L') + "\r\n",
+                  "",
+                  "データパスファイル (DT_PATH) のパス名 (" + kPathPart.substr(0, 40) +
+                      "…) が長すぎます。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"}},
+        // A part between slashes past the 255 bytes of a directory entry;
+        // the start is cut before a two-byte character it would split.
+        ErrorCase{"PartLongerThanAnEntry",
+                  "L" + kTwoByteCharacters + "\r\n",
+                  "",
+                  "データパスファイル (DT_PATH) のパス名 (L" + kTwoByteCharacters.substr(0, 38) +
+                      "…) が長すぎます。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"}},
+        // The message shows the name as DT_PATH has it.
+        ErrorCase{"JapaneseFolderMissing",
+                  "報告/HANDOFF\r\n",
+                  "",
+                  "深層混合システム用ファイル (報告/HANDOFF.SIN) "
+                  "がオープンできません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"}},
+        // Bytes that are no CP932 text are never taken as a name: a lead
+        // byte without its second byte, and the folder 報告 in UTF-8 (as
+        // an editor saves it) where that folder exists.
+        ErrorCase{"NoCp932Text",
+                  "JOB\x82\r\n",
+                  "",
+                  "データパスファイル (DT_PATH) の第1行「JOB?」は CP932 "
+                  "のテキストではありません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"},
+                  {"JOB\x82.SIN", "JOB.SIN"}},
+        ErrorCase{"Utf8Text",
+                  kReportFolder + "/HANDOFF\r\n",
+                  kReportFolder,
+                  "データパスファイル (DT_PATH) の第1行「" + kReportInUtf8ReadAsCp932 +
+                      "?/HANDOFF」は CP932 のテキストではありません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT"},
+                  {kReportFolder + "/HANDOFF.SIN"}},
+        ErrorCase{"CaissonFile",
+                  "JOB%s\r\n",
+                  "JOB%s.KSN",
+                  "ケーソン細部設計用ファイル (JOB%s.KSN) がオープンできません。",
+                  {"VXQCHK.DAT", "VXQHSK.DAT", "JOB%s.SIN"}}),
     [](const auto& info) { return info.param.label; });
 
 struct NulBytesCase {

@@ -879,6 +879,161 @@ TEST(LBlockTables, InclinedWallWaterAtTheCounterfortTopLeavesTheTopsDry) {
   }
 }
 
+// Walls with an inclined front wall for the slice tests, at the origin (3, -8): γ 24,
+// γ' 14, n 2, L 10, Tc 0.5; the layers from the counterfort top P4.y down, each its
+// stored thickness, γsat, γt and γ'.
+struct InclinedWall {
+  std::array<double, 4> wh;  // H, Ts, Hv, Hk
+  std::array<double, 4> wb;  // B, Tw, Bs, Bk
+  double c;
+  std::vector<std::array<double, 4>> layers;
+};
+
+// The chamfered wall of the earlier hand example (θ = atan(0.6 / 6), P4.y = 7.850744)
+// whose first two layers already reach 0.65 below the slab top: 3.0 + 4.5 from P4.y
+// ends at 0.350744. The second layer ends at the slab top, and the third has nothing
+// left.
+const InclinedWall kLayersPastTheSlab = {
+    {8, 1, 2, 1}, {6, 1, 0.6, 1}, 0.5, {{3.0, 20, 18, 10}, {4.5, 19, 17, 9}, {1.0, 18, 16, 8}}};
+
+// A wall leaning by θ = atan(1.2 / 6) with Tw 1.2 and C 0.6: the front wall's top
+// triangle stands from the top of its back face P3.y = 8 - 1.2 sin θ = 7.764661 up to
+// the block top, the tops of the counterforts and of their haunches from P4.y = 8 - 1.8
+// sin θ = 7.646991 up to P3.y.
+const InclinedWall kSteepTop = {
+    {8, 1, 2, 0}, {6, 1.2, 1.2, 0}, 0.6, {{3.0, 20, 18, 10}, {4.0, 19, 17, 9}}};
+
+// A wall of C 0.6 whose second layer ends 0.240794 above the slab top (3.0 + 3.6 from
+// P4.y = 8 - 1.6 sin θ = 7.840794, θ = atan(0.6 / 6)), within the haunches on the slab:
+// they stand in the last layer (16 / 15 / 8) and in the second (21 / 20 / 11).
+const InclinedWall kHaunchesInTwoLayers = {
+    {8, 1, 2, 0}, {6, 1, 0.6, 0}, 0.6, {{3.0, 20, 18, 10}, {3.6, 21, 20, 11}, {1.0, 16, 15, 8}}};
+
+void set_inclined_wall(int block, const InclinedWall& wall) {
+  datalib::WallBlock& b = start_lblock(block, 3, "前壁傾斜", 3, -8);
+  b.wh = wall.wh;
+  b.wb = wall.wb;
+  b.ws = {wall.c, 0, 0, 0};
+  for (const auto& [t, saturated, wet, submerged] : wall.layers) {
+    weight_fixtures::add_filling_layer(block, "裏込", t, saturated, wet, submerged);
+  }
+}
+
+// The levels of a wall the water is set against: its bottom, the counterfort top P4.y
+// and the top of the back face P3.y.
+enum class WallLevel { kBottom, kCounterfortTop, kBackFaceTop };
+
+double wall_level(const InclinedWall& wall, WallLevel from) {
+  const double sn = std::sin(std::atan2(wall.wb[2], wall.wh[0] - wall.wh[2]));
+  switch (from) {
+    case WallLevel::kBottom:
+      return 0.0;
+    case WallLevel::kCounterfortTop:
+      return wall.wh[0] - (wall.wb[1] + wall.c) * sn;
+    case WallLevel::kBackFaceTop:
+      return wall.wh[0] - wall.wb[1] * sn;
+  }
+  return 0.0;
+}
+
+struct InclinedSliceCase {
+  const char* name;
+  const InclinedWall* wall;
+  WallLevel from;
+  double above;         // R.W.L. above that level
+  const char* rows[4];  // rows the buoyancy page must hold, up to the first ""
+  friend void PrintTo(const InclinedSliceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InclinedBlockSlices : public ::testing::TestWithParam<InclinedSliceCase> {};
+
+// The tables against the block's section sliced slice by slice (the test support's
+// integration of the members' plan areas, each slice below or above R.W.L. and in its
+// layer): in the weight table the concrete and every layer part, above and below the
+// water, and the weight; in the buoyancy table the concrete and the layer parts below
+// the water, the volume and the buoyancy; in both the level of the centroid. The tables
+// take B, L and H of each row rounded to 0.001 and round each volume, weight and
+// centroid to 0.001: some 0.01 m3 off a group of rows, 0.3 kN off the weights, 0.001 m
+// off the centroid.
+TEST_P(InclinedBlockSlices, TablesAreTheSectionSlicedAtTheWaterAndTheLayers) {
+  const InclinedSliceCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  const double water = -8 + wall_level(*c.wall, c.from) + c.above;
+  weight_fixtures::reset_weight_state(water);
+  set_inclined_wall(6, *c.wall);
+  const weight_fixtures::SlicedInclinedBlock sliced =
+      weight_fixtures::slice_inclined_lblock(6, water);
+  constexpr double kVolume = 0.02, kWeight = 0.5, kLevel = 0.002;
+
+  EXPECT_EQ(lblock_tables(6, PieceTableMode::kWeight), 0);
+  const std::vector<Subtotal> weight = subtotals_of(text_of("BKVV_006.PFM"));
+  ASSERT_EQ(weight.size(), 1 + sliced.fill.size());
+  EXPECT_NEAR(weight[0].volume, sliced.concrete_below + sliced.concrete_above, kVolume);
+  for (size_t i = 0; i < sliced.fill.size(); ++i) {
+    EXPECT_NEAR(weight[1 + i].volume, sliced.fill[i].volume, kVolume) << "layer part " << i;
+  }
+  EXPECT_NEAR(part_of(6, PieceTableMode::kWeight).total_weight, sliced.weight, kWeight);
+  EXPECT_NEAR(part_of(6, PieceTableMode::kWeight).centroid_y, sliced.weight_y, kLevel);
+
+  EXPECT_EQ(lblock_tables(6, PieceTableMode::kBuoyancy), 0);
+  const std::string page = text_of("FKVV_006.PFM");
+  const std::vector<Subtotal> buoyancy = subtotals_of(page);
+  std::vector<double> below;
+  for (const weight_fixtures::SlicedFillPart& part : sliced.fill) {
+    if (part.below_water) below.push_back(part.volume);
+  }
+  ASSERT_EQ(buoyancy.size(), 1 + below.size());
+  EXPECT_NEAR(buoyancy[0].volume, sliced.concrete_below, kVolume);
+  for (size_t i = 0; i < below.size(); ++i) {
+    EXPECT_NEAR(buoyancy[1 + i].volume, below[i], kVolume) << "layer part " << i;
+  }
+  const wallcalc::WeightPart& f = part_of(6, PieceTableMode::kBuoyancy);
+  EXPECT_NEAR(f.total_volume, sliced.volume_below, kVolume);
+  EXPECT_NEAR(f.total_weight, sliced.buoyancy, kWeight);
+  EXPECT_NEAR(f.centroid_y, sliced.buoyancy_y, kLevel);
+  for (const char* row : c.rows) {
+    if (row == nullptr || *row == '\0') break;
+    EXPECT_NE(page.find(row), std::string::npos) << row;
+  }
+}
+
+const InclinedSliceCase kInclinedSliceCases[] = {
+    // R.W.L. 4 m up cuts the second layer, which ends at the slab top.
+    {"LayersPastTheSlabTopEndThere", &kLayersPastTheSlab, WallLevel::kBottom, 4.0, {""}},
+    // R.W.L. in the layer that reaches past the slab top, 0.3 above it.
+    {"LayersPastTheSlabTopWaterNearTheSlab", &kLayersPastTheSlab, WallLevel::kBottom, 1.3, {""}},
+    // R.W.L. 0.11 mm above P3.y: nearly all of the front wall's top triangle is dry.
+    {"WaterJustAboveTheBackFaceTop",
+     &kSteepTop,
+     WallLevel::kBackFaceTop,
+     0.00011,
+     {"│水上部前壁２    │"}},
+    // Half way up the top triangle.
+    {"WaterInTheFrontWallTop",
+     &kSteepTop,
+     WallLevel::kBackFaceTop,
+     (8 - wall_level(kSteepTop, WallLevel::kBackFaceTop)) / 2,
+     {"│水上部前壁２    │"}},
+    // R.W.L. 0.066 m above P4.y: the front wall from there up, and the parts above it of
+    // the counterfort tops and of their haunch tops, stand dry.
+    {"WaterInTheCounterfortTop",
+     &kSteepTop,
+     WallLevel::kCounterfortTop,
+     0.066,
+     {"│水上部扶壁三角２│", "│水上部前壁/扶壁2│"}},
+    // R.W.L. above the haunches on the slab, which stand in two layers.
+    {"HaunchesInTwoLayers", &kHaunchesInTwoLayers, WallLevel::kBottom, 5.0, {"│上層部扶壁/底版1│"}},
+    // R.W.L. within them, above the layer end: three parts of the haunches, the lowest
+    // in the last layer, the middle in the second below the water, the top above it.
+    {"HaunchesInTwoLayersAndAboveTheWater",
+     &kHaunchesInTwoLayers,
+     WallLevel::kBottom,
+     1.5,
+     {"│上層部扶壁/底版1│", "│水上部扶壁/底版1│"}},
+};
+INSTANTIATE_TEST_SUITE_P(Walls, InclinedBlockSlices, ::testing::ValuesIn(kInclinedSliceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct FootingCase {
   const char* name;
   int sub_type;

@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: 検討点データファイル (VXQKNT.CAL) の検討点B の土圧作用点 3 の Y "
                     "(2.000) が土圧作用点 2 の Y (-10.000) より上にあります。\n"
                     "土圧作用点は上から下へ順に (Y が同じか小さくなるように) 指定してください。\n"},
+        // Check point B's y (its line 3, file line 26) above A's +2.000: the last
+        // check point, the wall base, is not the lowest.
+        RefusedCase{"LastCheckPointAboveAnother", "vxqknt.cal", 26, "3.000",
+                    "error: 検討点データファイル (VXQKNT.CAL) の検討点B の Y (3.000) が検討点A の "
+                    "Y (2.000) より上にあります。\n最後の検討点は壁体底面です。最も低い検討点を"
+                    "最後に指定してください。\n"},
         // Line 28: the strip ends; strip 1 starts at 11.00 (line 27).
         RefusedCase{"ReversedStrip", "vxqjkn.cal", 28, "5.00,0.00,0.00,0.00",
                     "error: 条件設定ファイル (VXQJKN.CAL) の上載荷重 1 の作用位置の終点 (5.000) "

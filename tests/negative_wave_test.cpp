@@ -22,6 +22,7 @@
 #include "platform/encoding.h"
 #include "tests/drawing_readback.h"
 #include "tests/test_support.h"
+#include "tests/wall_files.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/diagrams/trough_wave_diagram.h"
@@ -706,6 +707,77 @@ TEST(NegativeWaveStage, NoWaveHeightNoForce) {
 }  // namespace
 
 namespace {
+
+// The breaking limit 2H = d counts as breaking whatever the last bit of the depth, a
+// difference of two levels: 4.99 - (-2.97) is 7.960000000000001 in doubles, 8.99 - 1.03
+// is 7.96 and 8.69 - 0.73 is 7.959999999999999; 2 x 3.98 = 7.96 breaks at all three. A
+// wave a centimetre lower (3.97, 2H 7.94) stands.
+struct BreakingLimitCase {
+  double tide, height, seabed_d;
+  int uniform_pressure_flag;
+};
+
+TEST(BreakingLimit, TwiceTheHeightAtTheDepthBreaksWhereverTheLevelsLie) {
+  const BreakingLimitCase cases[] = {
+      {4.99, 3.98, -2.97, 1}, {8.99, 3.98, 1.03, 1}, {8.69, 3.98, 0.73, 1}, {4.99, 3.97, -2.97, 0}};
+  for (const BreakingLimitCase& c : cases) {
+    wall_fixture::reset_wall();
+    auto& w = design.wave;
+    w.wave_pressure_formula = 1;
+    w.tide_level[0] = c.tide;
+    w.design_wave_height[0] = c.height;
+    w.wave_length_switch[0] = 1;
+    w.wave_length[0] = 50.0;
+    w.seabed_level_h[0] = c.seabed_d;
+    w.seabed_level_d[0] = c.seabed_d;
+    wallcalc::run.trough_phase = 1;
+    wallcalc::prepare_trough_wave();
+    EXPECT_EQ(trough_wave.uniform_pressure_flag, c.uniform_pressure_flag)
+        << "tide " << c.tide << " H " << c.height << " d " << c.seabed_d;
+  }
+}
+
+// A block 8 m wide from -3 to +6 (check point A at its foot, its back the wall back),
+// one strip from its top, the wave trough at tide 1 = +4.99 with H 3.98, T 8 and both
+// sea beds at -2.97, by the standing or breaking wave formula: the wave breaks (uniform
+// pressure, form VXQ_HT05), where the standing wave gave sliding 1.906 and a toe
+// pressure of 282.672 at this level and the breaking one 2.116 and 259.193 4 m higher.
+// The same wall 4 m and 3.7 m higher, and 4 m and 3.7 m to the right, gives the same
+// factors, toe pressures and bearing values in every case.
+wall_files::PolygonWall wall_at_the_breaking_limit() {
+  return {{{{0, -3}, {0, 6}, {8, 6}, {8, -3}}},
+          {{0.0, -3.0, {0}, {{8, 6}, {8, -3}}}},
+          {{20, "1"},
+           {21, "0,0,0"},
+           {27, "8.00,0.00,0.00,0.00"},
+           {203, "1"},
+           {204, "1,0,0,0"},
+           {205, "4.99,0.00,0.00,0.00"},
+           {220, "3.98,0.00,0.00,0.00"},
+           {221, "8.00,0.00,0.00,0.00"},
+           {223, "-2.97,0.00,0.00,0.00"},
+           {224, "-2.97,0.00,0.00,0.00"},
+           {225, "0.00,-3.00,8.00,-3.00"}}};
+}
+
+TEST(NegativeWaveProcess, WallAtTheBreakingLimitBreaksAtEveryPlacement) {
+  const wall_files::PlacedRun run =
+      wall_files::run_wall(wall_at_the_breaking_limit(), 0.0, 0.0, "", {"VXQ22HAT.PDT"});
+  ASSERT_EQ(run.exit_code, 0) << platform::cp932_to_utf8(run.err);
+  EXPECT_NE(run.kept[0].find("$0  VXQ_HT05.PFM\r\n"), std::string::npos);
+  EXPECT_EQ(run.kept[0].find("VXQ_HT04"), std::string::npos);
+  // The third case, the wave trough: its factors and toe pressure.
+  ASSERT_EQ(run.stability_lines.size(), 16u);
+  EXPECT_EQ(run.stability_lines[11], "2");
+  EXPECT_EQ(run.stability_lines[13], "   2.116,   1.200,   4.074,   1.200");
+  EXPECT_EQ(run.stability_lines[14], " 259.193, 500.000");
+  for (const auto& [dx, dy] :
+       std::vector<std::pair<double, double>>{{0.0, 4.0}, {0.0, 3.7}, {4.0, 0.0}, {3.7, 0.0}}) {
+    const wall_files::PlacedRun moved = wall_files::run_wall(wall_at_the_breaking_limit(), dx, dy);
+    EXPECT_EQ(moved.stability_lines, run.stability_lines) << dx << " " << dy;
+    EXPECT_EQ(moved.bearing_lines, run.bearing_lines) << dx << " " << dy;
+  }
+}
 
 // The example's wave-trough case as a process: tide 1 (H.W.L, +1.80), H 3.0, T 8.0 s,
 // sea beds -10 (h = 11.8), the uniform formula; wall top 3.0, bottom -10, gw 10.1.

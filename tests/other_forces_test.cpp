@@ -22,6 +22,7 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
+#include "tests/wall_files.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
@@ -318,5 +319,151 @@ TEST(OtherForcesStage, APlaneWithoutWallEndsTheRun) {
                                    "検討点の高さと関連ブロックを確認してください。\n"));
   EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
+
+// Check point A at the bottom of the upper block (0 ... 5, -2 ... +2) has no wall-back
+// points: its wall-top surcharge is measured over the top of its own block, to x 5:
+// the strip from x 1 (q 10) gives V = 4 x 10 = 40 at x_arm (1 + 5) / 2 = 3, wherever the
+// wall is drawn (before, nothing with the face at x 0 and 1490 kN/m with every x 150 m
+// to the left, measured to the zero-filled point (0, 0)). The wall base B, whose wall
+// back is at x 5, takes the same.
+TEST(WallSurcharge, ACheckPointWithoutWallBackPointsTakesItsOwnWallTop) {
+  testing_support::ScratchDirectory dir;
+  for (double dx : {0.0, -150.0, 4.0, 3.7}) {
+    SCOPED_TRACE(dx);
+    set_one_block_wall();
+    design.conditions.check_point_count = 2;
+    wall_fixture::set_polygon_block(0, {{dx, -10}, {dx, -2}, {dx + 5, -2}, {dx + 5, -10}});
+    wall_fixture::set_polygon_block(1, {{dx, -2}, {dx, 2}, {dx + 5, 2}, {dx + 5, -2}});
+    wall_fixture::set_check_point(0, dx, -2.0, 0.0, 0.0, {1});
+    design.check_points[0].wall_point_count = 0;
+    wall_fixture::set_check_point(1, dx, -10.0, dx + 5.0, 2.0, {0, 1});
+    wall_fixture::set_strip(0, dx + 1.0, 999.0, 10.0, 5.0);
+    wallcalc::allocate_work_arrays();
+    wallcalc::build_surcharge_segments();
+    for (int point : {0, 1}) {
+      wallcalc::compute_wall_surcharge(point);
+      const wallcalc::SurchargeItems& items = wallcalc::surcharge_items[point];
+      ASSERT_EQ(items.item_count, 1) << point;
+      EXPECT_DOUBLE_EQ(items.vertical_load[0], 40.0) << point;
+      EXPECT_DOUBLE_EQ(items.x_arm[0], 3.0) << point;
+    }
+  }
+}
+
+// The caisson whose front is the rounded single-precision 1.4000000000000001 under the
+// superstructure at 1.4, the strip from its front footing (x 0.5, q 10): the loaded
+// runs are the footing top and the superstructure top with the backfill at its level
+// (+3) behind it, not the caisson top (+2) that the trace once ended on, which put the
+// check conditions diagram's band through the superstructure and into the air.
+TEST(SurchargeSegments, FollowTheSuperstructureOnACaissonCornerOfNoise) {
+  testing_support::ScratchDirectory dir;
+  set_one_block_wall();
+  const double front = 1400 * 0.001;
+  wall_fixture::set_polygon_block(
+      0, {{0, -10}, {0, -9.4}, {front, -9.4}, {front, 2}, {11, 2}, {11, -10}});
+  wall_fixture::set_polygon_block(1, {{1.4, 2}, {1.4, 3}, {11, 3}, {11, 2}});
+  wall_fixture::set_check_point(0, 0.0, -10.0, 11.0, 3.0, {0, 1});
+  wall_fixture::set_strip(0, 0.5, 999.0, 10.0, 5.0);
+  wallcalc::allocate_work_arrays();
+  wallcalc::build_surcharge_segments();
+  const wallcalc::SurchargeSegments& s = wallcalc::surcharge_segments;
+  ASSERT_EQ(s.segment_count, 2);
+  EXPECT_EQ(s.x_start[0], 0.5);
+  EXPECT_EQ(s.y_start[0], -9.4);
+  EXPECT_NEAR(s.x_end[0], 1.4, 1e-9);
+  EXPECT_NEAR(s.x_start[1], 1.4, 1e-9);
+  EXPECT_EQ(s.y_start[1], 3.0);
+  EXPECT_EQ(s.x_end[1], 999.0);
+  EXPECT_EQ(s.y_end[1], 3.0);
+}
+
+// The stage on whole runs of the walls of the ground surface profile, at the face at 0
+// and moved: the same factors, toe pressures and bearing values at every placement.
+struct PlacementCase {
+  const char* name;
+  wall_files::PolygonWall wall;
+  std::vector<double> moves;
+  int line;           // of the placement-free VXQCHK.DAT lines
+  const char* value;  // as it reads there
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The conditions of the three walls: the example's, with one check point or two, no
+// other force, no wave trough, the strip's intensity 10 (seismic 10).
+std::vector<std::pair<int, std::string>> strip_conditions(int points, const char* from) {
+  return {{20, std::to_string(points)},
+          {21, "0,0,0"},
+          {27, std::string(from) + ",0.00,0.00,0.00"},
+          {29, "10.0,0,0,0"},
+          {202, "0"}};
+}
+
+const PlacementCase kPlacementCases[] = {
+    // A block 5 m wide (-10 ... +2) under a strip from x -1, in front of its face: the
+    // strip loads the whole top, 5 x 10 = 50 (V 970.151, as from x 0; before, 920.151
+    // and sliding 1.472, overturning 1.418, toe 619.631).
+    {"StripFromBeforeTheFace",
+     {{{{0, -10}, {0, 2}, {5, 2}, {5, -10}}},
+      {{0.0, -10.0, {0}, {{5, 2}, {5, -10}}}},
+      strip_conditions(1, "-1.00")},
+     {4.0, 3.7},
+     3,
+     "   1.692,   1.200,   1.656,   1.200"},
+    // Check point A without wall-back points at the bottom of the upper block, the strip
+    // from x 1: A takes 40 kN/m, sliding 0.6 x 368.700 / 13.938 = 15.871 (before 14.149
+    // with the face at 0 and 78.291 with every x 150 m to the left).
+    {"CheckPointWithoutWallBack",
+     {{{{0, -10}, {0, -2}, {5, -2}, {5, -10}}, {{0, -2}, {0, 2}, {5, 2}, {5, -2}}},
+      {{0.0, -2.0, {1}, {}}, {0.0, -10.0, {0, 1}, {{5, 2}, {5, -10}}}},
+      strip_conditions(2, "1.00")},
+     {-150.0, 4.0, 3.7},
+     3,
+     "  15.871,   1.200,  58.421,   1.200"},
+    // The top steps up at x 5.7 from the block whose top is +1 to the one whose top is +3
+    // (both on a base block), the strip from x 1: the backfill lies at +3, and the
+    // seismic toe pressure is 505.316 (503.905 with the backfill at +1 before; the same
+    // wall 3.7 m to the left had 505.316 already).
+    {"StepUpAtACrossingOfNoise",
+     {{{{0, -10}, {0, 0}, {10, 0}, {10, -10}},
+       {{0, 0}, {0, 1}, {5.7, 1}, {5.7, 0}},
+       {{5.7, 0}, {5.7, 3}, {10, 3}, {10, 0}}},
+      {{0.0, -10.0, {0, 1, 2}, {{10, 3}, {10, -10}}}},
+      strip_conditions(1, "1.00")},
+     {-3.7, 4.0, 3.7},
+     9,
+     " 505.316, 600.000"},
+};
+
+class WallTopPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(WallTopPlacement, GivesTheSameResultsWhereverTheWallIsDrawn) {
+  const PlacementCase& c = GetParam();
+  const wall_files::PlacedRun run = wall_files::run_wall(c.wall, 0.0, 0.0, "", {"M_GZM10.PZK"});
+  ASSERT_EQ(run.exit_code, 0) << platform::cp932_to_utf8(run.err);
+  ASSERT_GT(static_cast<int>(run.stability_lines.size()), c.line);
+  EXPECT_EQ(run.stability_lines[c.line], c.value);
+  // The seismic diagram without its check point table, which prints the coordinates.
+  auto drawn = [](const std::string& drawing) {
+    std::string kept;
+    size_t from = 0;
+    while (from < drawing.size()) {
+      const size_t end = drawing.find('\n', from);
+      const std::string line = drawing.substr(from, end - from);
+      if (line.find("点(") == std::string::npos) kept += line + '\n';
+      if (end == std::string::npos) break;
+      from = end + 1;
+    }
+    return kept;
+  };
+  for (double dx : c.moves) {
+    const wall_files::PlacedRun moved = wall_files::run_wall(c.wall, dx, 0.0, "", {"M_GZM10.PZK"});
+    EXPECT_EQ(moved.stability_lines, run.stability_lines) << dx;
+    EXPECT_EQ(moved.bearing_lines, run.bearing_lines) << dx;
+    EXPECT_EQ(drawn(moved.kept[0]), drawn(run.kept[0])) << dx;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallTopPlacement, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "datalib/drawing_file.h"
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -122,6 +123,78 @@ TEST_P(NotANumberOutput, EndsTheRunNamingTheOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, NotANumberOutput, ::testing::ValuesIn(kWriterCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A value whose whole part lies past the range of int is no result of a sound wall (a
+// division by the last bit of a difference): it never reaches a page, document,
+// drawing, dump or result file either. The message names the file and the value.
+const WriterCase kPastIntWriterCases[] = {
+    {"PageLine",
+     [] {
+       datalib::GeneratedPage page("M_TEST.PFM");
+       page.print("   │%8.3f│%8.3f│\n", 1.5, -1215971899390033920.0);
+     },
+     "M_TEST.PFM"},
+    {"DocumentField",
+     [] {
+       datalib::ReportDocument document = datalib::create_report_document("VXQ07TST.PDT");
+       document.field_printf(3, "%8.3f", 2147483648.0);
+     },
+     "VXQ07TST.PDT"},
+    {"DrawingText",
+     [] {
+       datalib::DrawingFile drawing = datalib::create_drawing_file("M_TEST.PZK");
+       drawing.text(500, 500, 70, 70, 0, datalib::format_text("%6.3lf m", 4.89937180595861e16));
+     },
+     "M_TEST.PZK"},
+    {"ResultFile",
+     [] {
+       platform::TextWriter out = platform::create_text_file("VXQCHK.DAT");
+       datalib::print_output(out, "%8.3f,%8.3f\n", -3e9, 500.0);
+     },
+     "VXQCHK.DAT"},
+};
+
+class PastIntOutput : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(PastIntOutput, EndsTheRunNamingTheOutputAndTheValue) {
+  testing_support::ScratchDirectory dir;
+  EXPECT_EXIT(GetParam().write(), ::testing::ExitedWithCode(1),
+              std::string("error: .*\\(") + GetParam().output + "\\) .* \\([-0-9.e+]+\\) .*\n");
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, PastIntOutput, ::testing::ValuesIn(kPastIntWriterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The range is that of int, by the whole part: its ends print, one past them does not.
+TEST(OutputText, PrintsTheWholeRangeOfInt) {
+  testing_support::ScratchDirectory dir;
+  EXPECT_EQ(datalib::format_output("X.PFM", "%1.1f %1.1f", 2147483647.9, -2147483648.9),
+            "2147483647.9 -2147483648.9");
+  EXPECT_EXIT(datalib::format_output("X.PFM", "%1.1f", 2147483648.0), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern(
+                  "error: 出力ファイル (X.PFM) に書く値 (2147483648) が範囲外です。\n"));
+  EXPECT_EXIT(datalib::format_output("X.PFM", "%1.1f", -2147483649.0), ::testing::ExitedWithCode(1),
+              "\\(-2147483649\\)");
+}
+
+// The example's caisson 1,000,000 m high: its member weights and moments reach 1e14,
+// and the run ends at the first page that would print one, its member centroid page,
+// within the bound of its run.
+TEST(OutputText, CaissonOfAThousandKilometresEndsTheRunAtItsFirstPage) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  std::vector<std::string> lines = testing_support::read_lines("vxqblk.cal");
+  ASSERT_EQ(lines.at(14), "12.000,0.600,0.600,0.000");
+  lines.at(14) = "1000000.000,0.600,0.600,0.000";
+  testing_support::write_host_file("vxqblk.cal", lines);
+  const auto result = testing_support::run_program_bounded(WALLCALC_EXE);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            "error: 出力ファイル (BKVM_000.PFM) に書く値 (146997060001711) が範囲外です。\n");
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
 
 TEST(OutputText, WordScanPassesOverTwoByteCharacters) {
   EXPECT_EQ(testing_support::ascii_words("ハan -nan M_TEST.PFM"),

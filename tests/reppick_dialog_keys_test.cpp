@@ -155,4 +155,20 @@ TEST_F(PickerKeys, DirectoryListOpensTheLineUnderItsCursor) {
 
 TEST_F(PickerKeys, EscapeClosesTheDialog) { EXPECT_FALSE(reppick::handle_key(state, Key::Escape)); }
 
+// The characters of the keys that are no function keys. In the raw mode of the dialog
+// Ctrl-C comes as the character 3, not as a signal: it closes the dialog as Esc does.
+TEST_F(PickerKeys, CharactersAreTheirKeysAndCtrlCClosesTheDialog) {
+  struct Case {
+    wchar_t character;
+    Key key;
+  };
+  const Case cases[] = {{L'\t', Key::Tab},   {L' ', Key::Space},  {L'\r', Key::Enter},
+                        {L'\n', Key::Enter}, {0x1B, Key::Escape}, {0x03, Key::Escape},
+                        {0x04, Key::Other},  {L'c', Key::Other},  {L'C', Key::Other}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(reppick::character_key(c.character), c.key) << static_cast<int>(c.character);
+  }
+  EXPECT_FALSE(reppick::handle_key(state, reppick::character_key(0x03)));
+}
+
 }  // namespace

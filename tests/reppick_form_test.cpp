@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/encoding.h"
 #include "reppick/Unit1.h"
 #include "tests/test_support.h"
 
@@ -109,8 +110,14 @@ TEST_F(ReportPicker, ListsReportDocumentsOnlySortedWithTheirTitlesCut) {
                    {"a.PDT", "same"},
                    {"C.PDT", long_title},
                    {"D.PDT", title_41},
-                   {"B2.pdt", "B2"},
+                   {"B2.PDT", "B2"},
                    {"_.PDT", "under"},
+                   // Only names that end in exactly ".PDT": the selection file would
+                   // hand the host "LOWER.PDT", a file that is not there.
+                   {"LOWER.pdt", "lower"},
+                   {"Mixed.Pdt", "mixed"},
+                   // A name that the CP932 of the selection file cannot hold (ä).
+                   {"\xC3\xA4.PDT", "umlaut"},
                    {".hidden.PDT", "hidden"},
                    {"notes.txt", "text"},
                    {"X.PDTX", "other"},
@@ -185,14 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
                          {"VXQ02DAT.PDT", "VXQ05DAT.PDT"},
                          false,
                          {"VXQ02DAT"}},
-        // Both names begin with "REPORT12": the first in list order is taken.
+        // A remembered name selects the document of exactly that name, also where
+        // names share their first 8 or 9 characters.
         PreselectionCase{"eight characters shared",
                          {{"REPORT12A.PDT", "a"}, {"REPORT123.PDT", "b"}},
                          {"REPORT12A.PDT"},
                          true,
-                         {"REPORT123"}},
-        // The key "AB.PDT\n" (under 8 bytes, with its line feed) matches no entry.
-        PreselectionCase{"name under 8 characters", {{"AB.PDT", "a"}}, {"AB.PDT"}, true, {}},
+                         {"REPORT12A"}},
+        PreselectionCase{"nine characters shared",
+                         {{"VXQ00SKJ1.PDT", "a"}, {"VXQ00SKJ2.PDT", "b"}},
+                         {"VXQ00SKJ2.PDT"},
+                         true,
+                         {"VXQ00SKJ2"}},
+        PreselectionCase{"name under 8 characters", {{"AB.PDT", "a"}}, {"AB.PDT"}, true, {"AB"}},
         PreselectionCase{"name of 10 characters",
                          {{"LONGNAME10.PDT", "a"}},
                          {"LONGNAME10.PDT"},
@@ -200,11 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
                          {"LONGNAME10"}},
         PreselectionCase{
             "PS title", {{"VXQ00CHK.PDT", "PS一覧"}}, {"VXQ00CHK.PDT"}, true, {"VXQ00CHK"}},
+        // Letter case counts: this file system keeps it, and both documents are there.
         PreselectionCase{"letter case",
-                         {{"VXQ02DAT.PDT", "a"}, {"vxq05dat.pdt", "b"}},
-                         {"vxq02dat.pdt", "VXQ05DAT.PDT"},
+                         {{"ABCDEFGH.PDT", "a"}, {"abcdefgh.PDT", "b"}},
+                         {"abcdefgh.PDT"},
                          true,
-                         {"VXQ02DAT", "vxq05dat"}},
+                         {"abcdefgh"}},
+        PreselectionCase{"other letter case", {{"VXQ02DAT.PDT", "a"}}, {"vxq02dat.pdt"}, true, {}},
+        // The line names the document in CP932, the file system in UTF-8.
+        PreselectionCase{"japanese name",
+                         {{platform::cp932_to_utf8("報告.PDT"), "a"}, {"VXQ02DAT.PDT", "b"}},
+                         {"報告.PDT"},
+                         true,
+                         {platform::cp932_to_utf8("報告")}},
         PreselectionCase{"nothing chosen last time", kTwoReports, {""}, true, {}}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -385,6 +405,114 @@ TEST_F(ReportPicker, DirectoryWhosePathHoldsAControlCharacterIsNotWritten) {
       ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), before);
   EXPECT_EQ(other_files(scratch.path()), Lines{});
+}
+
+// dirpath.inf is CP932 text like every file of the host: line 1 names the folder 報告
+// in CP932, which the file system names in UTF-8; OK writes it back in CP932.
+TEST_F(ReportPicker, FolderOfTheSelectionFileIsReadAndWrittenInCp932) {
+  const std::string folder = docs + "/" + platform::cp932_to_utf8("報告");
+  fs::create_directory(folder);
+  write_host_file(folder + "/VXQ12DAT.PDT", {"地震時", "$E"});
+  write_host_file(folder + "/VXQ15DAT.PDT", {"地震時安定", "$E"});
+  write_host_file("dirpath.inf", {docs + "/報告", "VXQ15DAT.PDT"});
+  Form1->FormCreate(Form1);
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, folder);
+  EXPECT_EQ(entries(), (Lines{"VXQ12DAT  地震時", "VXQ15DAT  地震時安定"}));
+  EXPECT_EQ(selected(), Lines{"VXQ15DAT"});
+  select("VXQ12DAT");
+  EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"),
+            docs + "/報告\r\nVXQ12DAT.PDT\r\nVXQ15DAT.PDT\r\n");
+}
+
+// A first line that is no CP932 text names no directory: the error is raised as for
+// a directory that cannot be entered, and the rest of the start is skipped.
+TEST_F(ReportPicker, SelectionFileWhoseDirectoryIsNoCp932TextRaisesAndSkipsTheRest) {
+  write_host_file("VXQ05DAT.PDT", {"安定計算"});
+  write_bytes("dirpath.inf", "/tmp\x82\r\nVXQ05DAT.PDT\r\n");
+  try {
+    Form1->FormCreate(Form1);
+    FAIL() << "no error raised";
+  } catch (const reppick::Exception& error) {
+    EXPECT_STREQ(error.what(),
+                 "選択ファイル (dirpath.inf) の第1行「/tmp?」は CP932 のテキストではありません。");
+  }
+  EXPECT_EQ(Form1->DirectoryListBox1.Directory, scratch.path());
+  EXPECT_TRUE(Form1->ListBox1.Items.empty());
+}
+
+// A directory whose name CP932 cannot hold (here ä) cannot be written into the
+// selection file: OK says so, writes nothing and the dialog stays. Checked in a
+// child, whose exit code carries the answer (an OK that went through would end it
+// with 1).
+TEST_F(ReportPicker, DirectoryThatCp932CannotHoldIsNotWritten) {
+  write_selection({});
+  const std::string before = read_bytes("dirpath.inf");
+  const std::string folder = docs + "/\xC3\xA4";
+  fs::create_directory(folder);
+  write_host_file(folder + "/VXQ02DAT.PDT", {"土圧"});
+  Form1->FormCreate(Form1);
+  Form1->DirectoryListBox1.SetDirectory(folder);
+  Form1->DirectoryListBox1Change(&Form1->DirectoryListBox1);
+  Form1->Button3Click(&Form1->Button3);
+  EXPECT_EXIT(
+      {
+        try {
+          Form1->Button1Click(&Form1->Button1);
+        } catch (const reppick::Exception& error) {
+          std::_Exit(std::string(error.what()) ==
+                             "ディレクトリ名に CP932 で表せない文字があるため、選択ファイル "
+                             "(dirpath.inf) が作成できません。"
+                         ? 3
+                         : 4);
+        }
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), before);
+  EXPECT_EQ(other_files(scratch.path()), Lines{});
+}
+
+// OK writes the choice under one work name beside the selection file and renames it
+// over that: a kill during the write (here the signal of a file past its size limit,
+// which comes at the write) leaves that one file however often it happens, with the
+// earlier choice whole; the next OK writes over it.
+TEST_F(ReportPicker, OkKilledDuringTheWriteLeavesOnlyTheOneWorkFile) {
+  write_documents(kTwoReports);
+  write_selection({"VXQ02DAT.PDT"});
+  const std::string before = read_bytes("dirpath.inf");
+  Form1->FormCreate(Form1);
+  Form1->Button3Click(&Form1->Button3);
+  auto ok_with_little_room = [] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit size = {8, 8};  // less than the directory line
+    setrlimit(RLIMIT_FSIZE, &size);
+    Form1->Button1Click(&Form1->Button1);
+  };
+  for (int kill = 0; kill < 2; ++kill) {
+    EXPECT_EXIT(ok_with_little_room(), ::testing::KilledBySignal(SIGXFSZ), "");
+  }
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"), before);
+  EXPECT_EQ(other_files(scratch.path()), Lines{"dirpath.inf.new"});
+  EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"),
+            docs + "\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+  EXPECT_EQ(other_files(scratch.path()), Lines{});
+}
+
+// What stands under the work name is removed, never written through: a link there
+// leaves the file it points to as it was.
+TEST_F(ReportPicker, LinkUnderTheWorkNameIsNotWrittenThrough) {
+  write_documents(kTwoReports);
+  write_selection({});
+  write_bytes("elsewhere", "kept");
+  fs::create_symlink("elsewhere", "dirpath.inf.new");
+  Form1->FormCreate(Form1);
+  Form1->Button3Click(&Form1->Button3);
+  EXPECT_EXIT(Form1->Button1Click(&Form1->Button1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(read_bytes(scratch.path() + "/elsewhere"), "kept");
+  EXPECT_EQ(read_bytes(scratch.path() + "/dirpath.inf"),
+            docs + "\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+  EXPECT_EQ(other_files(scratch.path()), Lines{"elsewhere"});
 }
 
 // Of the selection file only what can select an entry is read: a file of 4 GiB (its

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -33,6 +34,14 @@ int count_files(const std::string& directory) {
 
 bool have_tmux() { return std::system("command -v tmux > /dev/null 2>&1") == 0; }
 
+// Where the panes of a user whom file modes stop keep their sockets and their start:
+// a directory of the scratch directory that is given to that user.
+constexpr const char* kUnprivilegedPanes = "/.panes";
+
+// Marks a pane whose server, and so the dialog in it, runs as a user whom file modes
+// stop.
+struct Unprivileged {};
+
 // A tmux server of its own running one pane. Each pane has a socket of its own in the
 // scratch directory: kill-server returns before the old server has gone, and a new
 // session on the same socket could reach the dying server.
@@ -42,7 +51,28 @@ class TerminalPane {
                int lines = 24)
       : directory_(directory),
         socket_(directory + "/.tmux" + std::to_string(next_pane_++) + ".sock") {
-    tmux("-f /dev/null new-session -d " + size(columns, lines) + " '" + command + "'");
+    tmux(new_session(command, columns, lines));
+  }
+  // The tests run as root, who passes file modes: the server is started by a script
+  // that the test support runs as its unprivileged user (RunLimits::unprivileged,
+  // which gives the directory and its files to that user first), and the test then
+  // drives the pane as root. The one place that says how such a pane is started.
+  TerminalPane(Unprivileged, const std::string& directory, const std::string& command)
+      : directory_(directory),
+        socket_(directory + kUnprivilegedPanes + "/tmux" + std::to_string(next_pane_++) + ".sock") {
+    const std::string panes = directory + kUnprivilegedPanes;
+    std::filesystem::create_directories(panes);
+    const std::string start = panes + "/start.sh";
+    testing_support::write_bytes(start,
+                                 "#!/bin/sh\nexec " + tmux_command(new_session(command)) + "\n");
+    std::filesystem::permissions(start, std::filesystem::perms::owner_all);
+    testing_support::RunLimits limits;
+    limits.unprivileged = true;
+    limits.directory = directory;
+    const testing_support::BoundedResult started =
+        testing_support::run_program_bounded(start, limits);
+    EXPECT_EQ(started.exit_code, 0)
+        << "the pane did not start as the unprivileged user: " << started.err;
   }
   ~TerminalPane() { tmux("kill-server"); }
 
@@ -69,8 +99,14 @@ class TerminalPane {
   static std::string size(int columns, int lines) {
     return "-x " + std::to_string(columns) + " -y " + std::to_string(lines);
   }
+  static std::string new_session(const std::string& command, int columns = 80, int lines = 24) {
+    return "-f /dev/null new-session -d " + size(columns, lines) + " '" + command + "'";
+  }
+  std::string tmux_command(const std::string& arguments) const {
+    return "env LC_ALL=C.UTF-8 tmux -u -S '" + socket_ + "' " + arguments;
+  }
   void tmux(const std::string& arguments) {
-    std::string command = "LC_ALL=C.UTF-8 tmux -u -S '" + socket_ + "' " + arguments;
+    std::string command = tmux_command(arguments);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
@@ -238,6 +274,221 @@ TEST_F(PickerTerminal, DirectoryWhosePathHoldsALineFeedIsNotWritten) {
   pane.send("Enter Escape");
   ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
   EXPECT_EQ(count_files(directory), 2);  // the document and reppick.pid
+}
+
+// In the raw mode of the dialog Ctrl-C comes as a key, not as a signal: it cancels as
+// Esc does, with the choice not written.
+TEST_F(PickerTerminal, CtrlCCancelsAsEscDoes) {
+  testing_support::write_host_file("dirpath.inf", {scratch.path(), "VXQ02DAT.PDT"});
+  const std::string before = read_bytes("dirpath.inf");
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Down Space");  // a choice that must not be written
+  ASSERT_TRUE(pane.wait_for(scratch.path() + "/VXQ02DAT.PDT")) << pane.screen();
+  pane.send("C-c");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  EXPECT_NE(pane.screen().find("terminal=restored"), std::string::npos) << pane.screen();
+  EXPECT_EQ(read_bytes("dirpath.inf"), before);
+}
+
+// "▲" and "▼" (UTF-8), the marks of more lines above and below a list's window.
+const std::string kMoreAbove = "\xE2\x96\xB2";
+const std::string kMoreBelow = "\xE2\x96\xBC";
+// The rows of the frames and the column of the marks on them: the document list's
+// frame from row 1 to row 19, the directory list's from row 4 to row 19.
+constexpr int kListTopRow = 1;
+constexpr int kDirectoryTopRow = 4;
+constexpr int kBottomRow = 19;
+constexpr int kListMarkColumn = 77;
+constexpr int kDirectoryMarkColumn = 24;
+// Lines that the windows show: 17 documents, 14 lines of the directory list.
+constexpr int kListRows = 17;
+
+std::vector<std::string> screen_rows(const std::string& screen) {
+  std::vector<std::string> rows;
+  size_t start = 0;
+  for (size_t end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1) {
+    rows.push_back(screen.substr(start, end - start));
+  }
+  rows.push_back(screen.substr(start));
+  return rows;
+}
+
+// The columns at which the text stands in a row whose characters take one column each
+// (the frame rows: line drawing, blanks and the marks); a UTF-8 character counts once.
+std::vector<int> columns_of(const std::string& row, const std::string& text) {
+  std::vector<int> columns;
+  for (size_t at = row.find(text); at != std::string::npos; at = row.find(text, at + 1)) {
+    int column = 0;
+    for (size_t i = 0; i < at; ++i) {
+      if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++column;
+    }
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+// The marks of a screen: row and column of every "▲" and "▼".
+struct Marks {
+  std::vector<int> above_list, below_list, above_directories, below_directories;
+};
+
+Marks marks_of(const std::string& screen) {
+  const std::vector<std::string> rows = screen_rows(screen);
+  auto at = [&](int row, const std::string& mark, int column) {
+    std::vector<int> found;
+    if (row >= static_cast<int>(rows.size())) return found;
+    for (int c : columns_of(rows[row], mark)) {
+      if (c == column) found.push_back(row);
+    }
+    return found;
+  };
+  return {at(kListTopRow, kMoreAbove, kListMarkColumn), at(kBottomRow, kMoreBelow, kListMarkColumn),
+          at(kDirectoryTopRow, kMoreAbove, kDirectoryMarkColumn),
+          at(kBottomRow, kMoreBelow, kDirectoryMarkColumn)};
+}
+
+// Lists longer than their windows show on their frames that more lines lie above or
+// below, and where: at first only below, at the end only above.
+TEST_F(PickerTerminal, ListsLongerThanTheirWindowsMarkMoreLinesAboveAndBelow) {
+  for (int i = 0; i < kListRows - 1; ++i) {  // with the two documents, one too many
+    testing_support::write_host_file("DOC" + std::to_string(10 + i) + ".PDT", {"t", "$E"});
+  }
+  for (int i = 0; i < 14; ++i) std::filesystem::create_directory("sub" + std::to_string(10 + i));
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kMoreBelow)) << pane.screen();
+  Marks marks = marks_of(pane.screen());
+  EXPECT_TRUE(marks.above_list.empty()) << pane.screen();
+  EXPECT_EQ(marks.below_list.size(), 1u) << pane.screen();
+  EXPECT_TRUE(marks.above_directories.empty()) << pane.screen();
+  EXPECT_EQ(marks.below_directories.size(), 1u) << pane.screen();
+
+  pane.send("End");  // the last document
+  ASSERT_TRUE(pane.wait_for(kMoreAbove)) << pane.screen();
+  marks = marks_of(pane.screen());
+  EXPECT_EQ(marks.above_list.size(), 1u) << pane.screen();
+  EXPECT_TRUE(marks.below_list.empty()) << pane.screen();
+
+  pane.send("Tab Tab Tab Tab End");  // the directory list, its last line
+  ASSERT_TRUE(pane.wait_for("sub23")) << pane.screen();
+  for (int i = 0; i < 300; ++i) {
+    marks = marks_of(pane.screen());
+    if (!marks.above_directories.empty()) break;
+    usleep(100 * 1000);
+  }
+  EXPECT_EQ(marks.above_directories.size(), 1u) << pane.screen();
+  EXPECT_TRUE(marks.below_directories.empty()) << pane.screen();
+  pane.send("Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+}
+
+TEST_F(PickerTerminal, ListsThatFitTheirWindowsShowNoMark) {
+  for (int i = 0; i < kListRows - 2; ++i) {  // with the two documents, the window full
+    testing_support::write_host_file("DOC" + std::to_string(10 + i) + ".PDT", {"t", "$E"});
+  }
+  TerminalPane pane(scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for("DOC24")) << pane.screen();
+  const std::string screen = pane.screen();
+  EXPECT_EQ(screen.find(kMoreAbove), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(kMoreBelow), std::string::npos) << screen;
+  pane.send("Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+}
+
+// The folder 報告 as the file system names it, in UTF-8, and a document only there.
+const std::string kReportFolder = platform::cp932_to_utf8("報告");
+// "VXQ12DAT  地震時"
+const std::string kEntry12 = "VXQ12DAT  " + platform::cp932_to_utf8("地震時");
+
+// dirpath.inf is CP932 text: a dialog started in the folder 報告 writes the folder in
+// CP932, and a dialog started elsewhere opens the folder that such a file names, with
+// its remembered document selected.
+TEST_F(PickerTerminal, JapaneseFolderGoesIntoTheSelectionFileInCp932AndOpensFromIt) {
+  std::filesystem::create_directory(kReportFolder);
+  for (const char* name : {"VXQ02DAT.PDT", "VXQ05DAT.PDT"}) {
+    std::filesystem::copy_file(name, kReportFolder + "/" + name);
+  }
+  testing_support::write_host_file(kReportFolder + "/VXQ12DAT.PDT", {"地震時", "$E"});
+  {
+    TerminalPane pane(scratch.path(), command(kReportFolder));
+    ASSERT_TRUE(pane.wait_for(kEntry12)) << pane.screen();
+    pane.send("Down Enter");
+    ASSERT_TRUE(pane.wait_for("exit=1")) << pane.screen();
+    EXPECT_EQ(read_bytes(kReportFolder + "/dirpath.inf"),
+              scratch.path() + "/報告\r\nVXQ05DAT.PDT\r\n");
+  }
+  std::filesystem::copy_file(kReportFolder + "/dirpath.inf", "dirpath.inf");
+  {
+    TerminalPane pane(scratch.path(), command());
+    ASSERT_TRUE(pane.wait_for(kEntry12)) << pane.screen();
+    pane.send("Enter");  // the first entry, besides the one remembered
+    ASSERT_TRUE(pane.wait_for("exit=1")) << pane.screen();
+    EXPECT_EQ(read_bytes("dirpath.inf"),
+              scratch.path() + "/報告\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+  }
+}
+
+// A folder whose name CP932 cannot hold (ä) cannot go into the selection file: OK
+// says so and writes nothing.
+TEST_F(PickerTerminal, FolderThatCp932CannotHoldIsNotWritten) {
+  const std::string folder = scratch.path() + "/\xC3\xA4";
+  std::filesystem::create_directory(folder);
+  testing_support::write_host_file(folder + "/VXQ02DAT.PDT", {"土圧の計算", "$E"});
+  TerminalPane pane(scratch.path(), command(folder));
+  ASSERT_TRUE(pane.wait_for(kEntry02)) << pane.screen();
+  pane.send("Enter");
+  ASSERT_TRUE(pane.wait_for(platform::cp932_to_utf8("CP932 で表せない文字があるため")))
+      << pane.screen();
+  pane.send("Enter Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  EXPECT_EQ(count_files(folder), 2);  // the document and reppick.pid
+}
+
+// A start-up directory that takes no new file (its user may not write it) but whose
+// dirpath.inf that user may write: the choice is written into the file in place.
+// Here the dialog runs as a user whom file modes stop; the directory is theirs, with
+// its write permission taken away.
+class PickerTerminalUnwritableDirectory : public PickerTerminal {
+ protected:
+  void SetUp() override {
+    PickerTerminal::SetUp();
+    if (IsSkipped()) return;
+    testing_support::write_host_file("dirpath.inf", {scratch.path(), "VXQ02DAT.PDT"});
+    testing_support::write_bytes("reppick.pid", "");  // run.sh writes it
+    std::filesystem::create_directories(scratch.path() + kUnprivilegedPanes);
+    std::filesystem::permissions(
+        scratch.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+};
+
+TEST_F(PickerTerminalUnwritableDirectory, OkWritesTheSelectionFileInPlace) {
+  TerminalPane pane(Unprivileged{}, scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Down Enter");
+  ASSERT_TRUE(pane.wait_for("exit=1")) << pane.screen();
+  EXPECT_EQ(read_bytes("dirpath.inf"), scratch.path() + "\r\nVXQ02DAT.PDT\r\nVXQ05DAT.PDT\r\n");
+  EXPECT_EQ(count_files(scratch.path()), kFilesOfTheDirectory + 1);
+}
+
+// A write in place that fails (here no file may grow, as on a full disk) has cut the
+// earlier choice away: the message says so, the dialog stays, and Cancel after it
+// ends without a choice reported. The file is left as far as it was written: empty.
+TEST_F(PickerTerminalUnwritableDirectory, InPlaceWriteThatFailsSaysTheEarlierChoiceIsLost) {
+  write_run_script("trap \"\" XFSZ && ulimit -f 0 && ");
+  TerminalPane pane(Unprivileged{}, scratch.path(), command());
+  ASSERT_TRUE(pane.wait_for(kEntry05)) << pane.screen();
+  pane.send("Down Enter");
+  // The message box breaks the text into lines of 60 columns.
+  ASSERT_TRUE(pane.wait_for(
+      platform::cp932_to_utf8("選択ファイル (dirpath.inf) が最後まで書き込めません。")))
+      << pane.screen();
+  EXPECT_NE(pane.screen().find(platform::cp932_to_utf8("選択は残っていません。")),
+            std::string::npos)
+      << pane.screen();
+  pane.send("Enter Escape");
+  ASSERT_TRUE(pane.wait_for("exit=0")) << pane.screen();
+  EXPECT_EQ(read_bytes("dirpath.inf"), "");
+  EXPECT_EQ(count_files(scratch.path()), kFilesOfTheDirectory + 1);
 }
 
 struct EndingSignal {

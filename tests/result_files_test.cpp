@@ -309,9 +309,9 @@ struct NonFiniteCase {
 
 class NonFiniteResult : public ResultFiles, public ::testing::WithParamInterface<NonFiniteCase> {};
 
-// A value that is not finite never reaches either file as a result: the run ends
-// through the error path naming the check point (B is the wall base) and the quantity,
-// before either file is created.
+// A value that is not finite, or whose whole part lies past the range of int, never
+// reaches either file as a result: the run ends through the error path naming the
+// check point (B is the wall base) and the quantity, before either file is created.
 TEST_P(NonFiniteResult, EndsTheRunBeforeEitherFile) {
   const NonFiniteCase& c = GetParam();
   set_normal_case();
@@ -333,6 +333,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "検討点Aの滑動に対する安全率が数値になりません。"},
         NonFiniteCase{"ToePressure", [] { base_reaction.q1 = kNotANumber; },
                       "検討点Bの地盤反力ｑ1が数値になりません。"},
+        // The toe pressure of a resultant a last bit behind the heel: V / (B - d) with
+        // B - d = -8.9e-16.
+        NonFiniteCase{"ToePressurePastInt", [] { base_reaction.q1 = -1215971899390033920.0; },
+                      "検討点Bの地盤反力ｑ1 (-1.21597189939003e+18) が範囲外です。\n"
+                      "結果ファイル (VXQCHK.DAT, VXQHSK.DAT) に書けません。"},
+        NonFiniteCase{"EccentricityPastInt", [] { base_reaction.e = 2147483648.0; },
+                      "検討点Bの偏心量ｅ (2147483648) が範囲外です。\n"
+                      "結果ファイル (VXQCHK.DAT, VXQHSK.DAT) に書けません。"},
         // The second section is the clay one: its line carries qa and the lower q1.
         NonFiniteCase{"ClayCapacity",
                       [] { bearing_check_result.allowable_capacity[1] = kInfinity; },

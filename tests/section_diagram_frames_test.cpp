@@ -325,7 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
                       set_wall(3.0, -10.0, {2.0, -10.0}, Levels{-12.0, -13.0, -12.0});
                       draw_dynamic_water_stage();
                     }},
-        SectionCase{"GroundReactionInclinedBy60", [] { draw_ground_reaction({.theta = 60.0}); }},
+        // The steepest inclination that reaches the diagram: from 60 degrees on the bearing
+        // stage refuses the spread (its plane would be horizontal, and tan 90 degrees gives
+        // widths of 1e16 m, which no output takes). Here t = tan 89.9 + tan -29.9 = 572.4.
+        SectionCase{"GroundReactionInclinedBy59Point9",
+                    [] { draw_ground_reaction({.theta = 59.9}); }},
         SectionCase{"GroundReactionInclinedBy75", [] { draw_ground_reaction({.theta = 75.0}); }},
         SectionCase{"GroundReactionInclinedBackBy50",
                     [] { draw_ground_reaction({.theta = -50.0}); }},

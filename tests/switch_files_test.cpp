@@ -1,5 +1,6 @@
 // Reading the option switch files: four characters per line, DOATSU's eighth line
-// and its end-of-file rule, missing lines, and the optional HENSHIN.
+// and its end-of-file rule, missing lines, and the optional HENSHIN. (Text that is no
+// number is refused: refused_input_lines_test.)
 #include "wallcalc/run/switch_files.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ const SwitchCase kSwitchCases[] = {
      [] { EXPECT_EQ(switches.keson_switch, 1); }},
     {"MinusOne", with_file({"YOUATSU", {"-1"}}),
      [] { EXPECT_EQ(switches.uplift_intensity_option, -1); }},
-    {"NotANumberGivesZero", with_file({"KESON", {"on"}}),
+    {"AnEmptyLineGivesZero", with_file({"KESON", {""}}),
      [] { EXPECT_EQ(switches.keson_switch, 0); }},
     {"MissingRequiredLinesCountAsZero",
      [] {

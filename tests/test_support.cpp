@@ -2,17 +2,21 @@
 #include "tests/test_support.h"
 
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,18 +152,44 @@ ProcessResult run_program(const std::string& program, const std::string& input) 
 
 namespace {
 
-// The user and group nobody.
-constexpr uid_t kUnprivilegedUser = 65534;
-constexpr gid_t kUnprivilegedGroup = 65534;
+// The capabilities that let root pass file modes: without them a file of mode 000, or
+// a read-only file, stops root as it stops every other user, wherever the tree lies.
+constexpr int kFileModeCapabilities[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
 
-void give_to_unprivileged_user(const std::string& directory) {
-  const fs::path top = directory.empty() ? fs::current_path() : fs::path(directory);
-  if (chown(top.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
-    throw std::runtime_error("chown");
-  for (const auto& entry : fs::recursive_directory_iterator(top)) {
-    if (lchown(entry.path().c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
-      throw std::runtime_error("lchown");
+// Drops the file mode capabilities from the bounding set and from the effective,
+// permitted and inheritable sets, so that the program executed next has none of them
+// either. Only async-signal-safe calls: it runs between fork and exec.
+bool drop_file_mode_capabilities() {
+  for (int capability : kFileModeCapabilities) {
+    if (prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) return false;
   }
+  __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, sets) != 0) return false;
+  for (int capability : kFileModeCapabilities) {
+    const __u32 bit = 1u << (capability % 32);
+    __user_cap_data_struct& set = sets[capability / 32];
+    set.effective &= ~bit;
+    set.permitted &= ~bit;
+    set.inheritable &= ~bit;
+  }
+  return syscall(SYS_capset, &header, sets) == 0;
+}
+
+// What the child reports through its status pipe when it cannot start the program:
+// the step and its errno.
+struct StartFailure {
+  char step[48];
+  int error;
+};
+
+// Reports a failed step of the child's set-up to the parent and ends the child.
+[[noreturn]] void fail_start(int status_pipe, const char* step) {
+  StartFailure failure = {};
+  for (size_t i = 0; step[i] != '\0' && i + 1 < sizeof failure.step; ++i) failure.step[i] = step[i];
+  failure.error = errno;
+  [[maybe_unused]] const ssize_t written = write(status_pipe, &failure, sizeof failure);
+  _exit(127);
 }
 
 // The environment of the program: the test's own, and the settings of the preloaded
@@ -211,7 +241,9 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     throw std::runtime_error("pipe2");
   }
   const bool unprivileged = limits.unprivileged && geteuid() == 0;
-  if (unprivileged) give_to_unprivileged_user(limits.directory);
+  // Closed by the exec: a child that reaches the program writes nothing into it.
+  int status_pipe[2] = {-1, -1};
+  if (pipe2(status_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe2");
   std::vector<std::string> settings = program_environment(limits);
   std::vector<char*> environment;
   for (std::string& setting : settings) environment.push_back(setting.data());
@@ -232,29 +264,39 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     const int err = limits.error_reader_gone
                         ? unread[1]
                         : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0) _exit(127);
-    if (!limits.directory.empty() && chdir(limits.directory.c_str()) != 0) _exit(127);
+    if (in < 0 || out < 0 || err < 0) fail_start(status_pipe[1], "open of the standard streams");
+    if (!limits.directory.empty() && chdir(limits.directory.c_str()) != 0)
+      fail_start(status_pipe[1], "chdir to the working directory");
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
     signal(SIGXFSZ, SIG_DFL);
     signal(SIGPIPE, SIG_DFL);
-    auto limit = [](int resource, long long value) {
+    auto limit = [&](int resource, long long value) {
       if (value < 0) return;
       const rlimit bound = {static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
-      if (setrlimit(resource, &bound) != 0) _exit(127);
+      if (setrlimit(resource, &bound) != 0) fail_start(status_pipe[1], "setrlimit");
     };
     limit(RLIMIT_FSIZE, limits.file_size_bytes);
     limit(RLIMIT_AS, limits.address_space_bytes);
-    if (unprivileged && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedGroup) != 0 ||
-                         setuid(kUnprivilegedUser) != 0)) {
-      _exit(127);
+    if (unprivileged && !drop_file_mode_capabilities()) {
+      fail_start(status_pipe[1], "drop of the file mode capabilities");
     }
     execve(program.c_str(), arguments.data(), environment.data());
-    _exit(127);
+    fail_start(status_pipe[1], "exec of the program");
   }
   for (int end : unread) {
     if (end >= 0) close(end);
+  }
+  close(status_pipe[1]);
+  StartFailure failure = {};
+  const ssize_t reported = read(status_pipe[0], &failure, sizeof failure);
+  close(status_pipe[0]);
+  if (reported == static_cast<ssize_t>(sizeof failure)) {
+    waitpid(child, nullptr, 0);
+    fs::remove_all(streams);
+    throw std::runtime_error("the test could not start " + program + ": " + failure.step +
+                             " failed (" + std::strerror(failure.error) + ")");
   }
   BoundedResult result;
   int status = 0;

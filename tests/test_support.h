@@ -80,9 +80,11 @@ struct RunLimits {
   std::string input_file;
   // The program's working directory; empty for the test's own.
   std::string directory;
-  // Where the tests run as root (who reads every file), the program runs as the user
-  // nobody, and the working directory and its files are given to that user first, so
-  // that a file without read permission cannot be read.
+  // Where the tests run as root (who reads and writes every file), the program runs
+  // as root without the capabilities that pass file modes, so that a file without read
+  // permission cannot be read, nor a read-only one written, wherever the tree lies (a
+  // home directory of mode 700 included). A child that cannot drop them, or cannot
+  // start the program at all, makes run_program_bounded throw, saying why.
   bool unprivileged = false;
   // A file (its name, without directory) whose reads fail with an I/O error: a library
   // preloaded into the program opens, for every read of it, a file that opens as a

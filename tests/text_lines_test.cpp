@@ -47,8 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScanDoubles,
     ::testing::Values(ScanCase{"1.5,2,-3e1", 3, {1.5, 2, -30}},
                       ScanCase{"  1.5, 2,  +.25", 3, {1.5, 2, 0.25}},  // blanks before numbers
-                      ScanCase{"1.5 ,2,3", 1, {1.5, -1, -1}},          // blank before a comma
-                      ScanCase{"1.5,2", 2, {1.5, 2, -1}},              // a short line
+                      ScanCase{"1.5 ,2 , 3", 3, {1.5, 2, 3}},          // blanks beside commas
+                      ScanCase{"1.5\t2\t3", 3, {1.5, 2, 3}},           // tabs alone
+                      ScanCase{"1.5  2", 2, {1.5, 2, -1}},             // blanks alone
+                      ScanCase{"1.5,2,", 2, {1.5, 2, -1}},  // a comma, then the line ends
+                      ScanCase{"1.5,2", 2, {1.5, 2, -1}},   // a short line
                       ScanCase{"", 0, {-1, -1, -1}}, ScanCase{"1.,x,3", 1, {1.0, -1, -1}},
                       ScanCase{"7,8,9,10", 3, {7, 8, 9}},  // the rest is not looked at
                       // Past the range of a double: still a number, and the line goes on
@@ -66,13 +69,81 @@ TEST(ScanFloats, TakeANumberPastTheRangeOfAFloatAndGoOn) {
   EXPECT_EQ(c, 0.5f);
 }
 
-TEST(ScanIntegers, TakeTheLeadingIntegerOfAValue) {
-  int a = -1, b = -1;
-  EXPECT_EQ(scan_line("1.5,2", a, b), 1);  // "%d" stops before the point; the comma fails
+// An integer field takes a value with a fraction as its whole part, as "%d" does,
+// and the line goes on after it; leading zeros are digits like any.
+TEST(ScanIntegers, DropTheFractionOfAValueAndGoOn) {
+  int a = -1, b = -1, c = -1;
+  EXPECT_EQ(scan_line("1.5,2", a, b), 2);
   EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, -1);
-  EXPECT_EQ(datalib::leading_integer("  -12abc"), -12);
-  EXPECT_EQ(datalib::leading_integer("abc"), 0);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(scan_line("-1.5,2.,08", a, b, c), 3);
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 8);
+}
+
+// Text that cannot be a value where one is expected: the scan stops there and tells
+// which value it was; the fields from it on keep their content.
+struct UnreadableScanCase {
+  const char* line;
+  bool integers;  // scanned into int fields, else into doubles
+  int index;
+  friend void PrintTo(const UnreadableScanCase& c, std::ostream* os) {
+    *os << '"' << c.line << '"';
+  }
+};
+
+class ScanUnreadableValues : public ::testing::TestWithParam<UnreadableScanCase> {};
+
+TEST_P(ScanUnreadableValues, StopAtTheValueAndNameIt) {
+  const UnreadableScanCase& c = GetParam();
+  LineScanner scanner(c.line);
+  std::array<double, 3> reals = {-1, -1, -1};
+  std::array<int, 3> ints = {-1, -1, -1};
+  for (int i = 0; i < 3; ++i) {
+    if (c.integers ? !scanner.scan(ints[i]) : !scanner.scan(reals[i])) break;
+  }
+  EXPECT_TRUE(scanner.unreadable());
+  EXPECT_EQ(scanner.unreadable_index(), c.index);
+  EXPECT_EQ(scanner.parsed(), c.index);
+  EXPECT_FALSE(scanner.holds_more());
+  for (int i = c.index; i < 3; ++i) {
+    EXPECT_EQ(c.integers ? ints[i] : reals[i], -1) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScanUnreadableValues,
+    ::testing::Values(UnreadableScanCase{"1.8O,0.00,0.60", false, 0},  // a letter O
+                      UnreadableScanCase{"1.80,,0.60", false, 1},      // an empty field
+                      UnreadableScanCase{"1.80, ,0.60", false, 1},
+                      UnreadableScanCase{",1.80", false, 0},
+                      UnreadableScanCase{"1.80,0.00,,", false, 2},
+                      UnreadableScanCase{"abc", false, 0},
+                      UnreadableScanCase{"１.８０", false, 0},     // full-width digits
+                      UnreadableScanCase{"1.80,0.0.0", false, 1},  // a second decimal point
+                      UnreadableScanCase{"1.80-0.5", false, 0},
+                      UnreadableScanCase{"nan,inf", false, 0}, UnreadableScanCase{"1e", false, 0},
+                      UnreadableScanCase{"0x10", false, 0}, UnreadableScanCase{"2,x", true, 1},
+                      UnreadableScanCase{"1.5e2", true, 0},  // no exponent in an integer
+                      UnreadableScanCase{".5", true, 0}, UnreadableScanCase{"1.2.3", true, 0}));
+
+// More values than the fields scanned: a value after the last one of the layout, as
+// a decimal comma on a line of one value gives. Separators alone after them are none.
+TEST(LineScanner, TellsAValueAfterTheFieldsScanned) {
+  double a = 0, b = 0;
+  LineScanner comma("10,1");
+  ASSERT_TRUE(comma.scan(a));
+  EXPECT_TRUE(comma.holds_more());
+  LineScanner separators("10, 1 ,\t,");
+  ASSERT_TRUE(separators.scan(a));
+  ASSERT_TRUE(separators.scan(b));
+  EXPECT_FALSE(separators.holds_more());
+  LineScanner short_line("10");
+  ASSERT_TRUE(short_line.scan(a));
+  EXPECT_FALSE(short_line.scan(b));
+  EXPECT_FALSE(short_line.holds_more());
+  EXPECT_FALSE(short_line.unreadable());
 }
 
 TEST(ScanInt16, RefusesAValueOutsideItsRange) {
@@ -124,11 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UnfitScanCase{"1,2,3,-2147483648,-32769", 4, FieldType::kInt16},
                       UnfitScanCase{"1,2,3,99999999999999999999,5", 3, FieldType::kInt}));
 
-TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
+// A work file of the program's own (the check list's text) is read as it stands.
+TEST(LineReader, ReadsLongLinesOfAWorkFileInPiecesAndToleratesBareLineFeeds) {
   testing_support::ScratchDirectory dir;
   std::string long_line(300, 'a');
   testing_support::write_bytes("f.cal", long_line + "\r\nsecond\nthird");
-  datalib::LineReader in = datalib::open_input_file("F.CAL", "F.CAL");  // found without case
+  datalib::LineReader in(platform::open_text_for_reading("F.CAL"), "F.CAL",
+                         datalib::FileSource::kWorkFile);  // found without case
   ASSERT_TRUE(in.is_open());
   EXPECT_EQ(in.next_line(), std::string(255, 'a'));
   EXPECT_EQ(in.next_line(), std::string(45, 'a'));
@@ -137,6 +210,28 @@ TEST(LineReader, ReadsLongLinesInPiecesAndToleratesBareLineFeeds) {
   EXPECT_EQ(in.next_line(), "third");
   EXPECT_TRUE(in.at_end());  // the last line had no line feed
   EXPECT_EQ(in.next_line(), "");
+}
+
+// An input file's line of 254 bytes and its line feed fills the buffer, and so does
+// a last line of 255 bytes without one; a longer line is refused (a process test
+// shows the message).
+TEST(LineReader, TakesTheLongestLinesOfAnInputFileTheBufferHolds) {
+  testing_support::ScratchDirectory dir;
+  testing_support::write_bytes("f.cal", std::string(254, 'a') + "\r\n" + std::string(255, 'b'));
+  datalib::LineReader in = datalib::open_input_file("f.cal", "F.CAL");
+  EXPECT_EQ(in.next_line(), std::string(254, 'a'));
+  EXPECT_FALSE(in.at_end());
+  EXPECT_EQ(in.next_line(), std::string(255, 'b'));
+  EXPECT_TRUE(in.at_end());
+  EXPECT_FALSE(in.ended());
+}
+
+TEST(LineReaderDeathTest, RefusesALineOfAnInputFileLongerThanTheBuffer) {
+  testing_support::ScratchDirectory dir;
+  testing_support::write_bytes("f.cal", "1\r\n" + std::string(255, 'b') + "\r\n2\r\n");
+  datalib::LineReader in = datalib::open_input_file("f.cal", "F.CAL");
+  in.next_line();
+  EXPECT_EXIT(in.next_line(), ::testing::ExitedWithCode(1), "F\\.CAL .*2.*b{40}");
 }
 
 TEST(LineReader, PassesOverADirectoryOfTheFilesName) {

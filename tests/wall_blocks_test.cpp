@@ -292,7 +292,7 @@ const BlocksCase kBlocksCases[] = {
      }},
     {"ValuesNotPresentLeaveTheirFields",
      [] {
-       return blocks_file({slot(0, {{8, "24.5"}, {13, "1,2,x,4"}})});
+       return blocks_file({slot(0, {{8, "24.5"}, {13, "1,2"}})});
      },
      [] {
        const auto& b = design.blocks[0];
@@ -300,7 +300,7 @@ const BlocksCase kBlocksCases[] = {
        EXPECT_DOUBLE_EQ(b.submerged_unit_weight, 0);
        EXPECT_DOUBLE_EQ(b.vertex_x[1], 2);
        EXPECT_DOUBLE_EQ(b.vertex_x[2], 0);
-       EXPECT_DOUBLE_EQ(b.vertex_x[3], 0);  // scanning stops at the first bad value
+       EXPECT_DOUBLE_EQ(b.vertex_x[3], 0);  // the line ends after two values
      }},
 };
 

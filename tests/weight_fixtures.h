@@ -45,15 +45,64 @@ void set_two_by_two_caisson(int block);
 // 0.3 + 2.1 + 0.1 = 2.5: every x is 2.5.
 void set_cellular_box(int block);
 
-// The bundled example, copied into the working directory, with the footless L-shaped
-// block of the hand examples (H 8, Ts 1, Hr 2; B 6, Tw 1, Bc 1; L 10, Tc 0.5; n 2; γ 24,
-// γ' 14; filling "裏込石" 7 m, γsat 20, γt 18, γ' 10) put at (20, -3.4) into the empty
-// slot C of vxqblk.cal and flagged at check point B (the caisson bottom) of
-// vxqknt.cal; the changes replace lines of the slot (numbered from 0: 1 the sub-type,
-// 5 y0, 12 to 15 the dimension groups wh, wb, wl and ws, 18 the layer count, 19 on the
-// layer names, 27 to 30 the layers' thicknesses and unit weights). False when the
-// example's files are not as expected.
+// Slots of vxqblk.cal for the empty slot C of the bundled example, each at (20, -3.4)
+// behind the caisson, as the host writes them (line 0 the type line):
+// - the footless L-shaped block of the hand examples (sub-type 4; H 8, Ts 1, Hr 2; B 6,
+//   Tw 1, Bc 1; L 10, Tc 0.5; n 2; no haunch; γ 24, γ' 14; filling "裏込石" 7 m, γsat 20,
+//   γt 18, γ' 10); its lines 1 the sub-type, 5 y0, 12 to 15 the dimension groups wh, wb,
+//   wl and ws, 18 the layer count, 19 on the layer names, 27 to 30 the layers'
+//   thicknesses and unit weights;
+// - a cellular block without footing or bottom slab (sub-type 5; H 6; B 5, ts 0.3, tp
+//   0.2; L 4, ls 0.3, lp 0; hv 0.2; two cells across of 2.1, one along of 3.4; γ 24,
+//   γ' 14; filling "中詰材" 6 m, γsat 20, γt 18, γ' 10), lines numbered as above;
+// - a rectangle B 3 x H 3 (γ 23, γ' 13, γsat 23.5; line 7 the unit weights, 12 and 24
+//   the lines that begin with B and with H);
+// - a given-weight block W 240 kN, box B 2 x H 3 x L 2, V 10 m3, centroid (21, -1.9)
+//   (line 6 V, 10 W, 11 to 13 B, H and L).
+std::vector<std::string> example_lblock_slot();
+std::vector<std::string> example_cellular_slot();
+std::vector<std::string> example_rectangle_slot();
+std::vector<std::string> example_given_weight_slot();
+
+// The bundled example, copied into the working directory, with the slot's lines (the
+// changes replace lines of it, numbered from 0) put into the empty slot C of
+// vxqblk.cal and C flagged at check point B (the caisson bottom) of vxqknt.cal. False
+// when the example's files are not as expected.
+bool add_example_block(std::vector<std::string> slot,
+                       const std::vector<std::pair<int, std::string>>& changes = {});
+// The same with the L-shaped block.
 bool add_example_lblock(const std::vector<std::pair<int, std::string>>& changes = {});
+
+// The section of an L-shaped block with an inclined front wall (sub-type 3) sliced into thin
+// horizontal slices, each taken whole below or above R.W.L. and in the one filling layer it
+// lies in: the concrete and the fill between the counterforts over the block length L,
+// integrated slice by slice from the plan area of every member at the slice's level. The
+// slices end at every level where a plan area turns (the slab top, the haunch top, the foot
+// of the inclined face, the chamfer foot, the counterfort top P4.y, the top of the back face
+// P3.y, the block top, R.W.L. and the layer ends), so each lies wholly on one side of them.
+//
+// The filling lies from P4.y down to the slab top, layer by layer in stored order; a layer
+// whose stored thickness reaches past the slab top, and the last stored layer, end there.
+// A fill part is a layer, or its piece above or below R.W.L.; volumes in m3, the levels of
+// the parts local, from the block bottom.
+struct SlicedFillPart {
+  int layer = 0;
+  double top = 0.0;
+  double bottom = 0.0;
+  bool below_water = false;
+  double volume = 0.0;
+};
+struct SlicedInclinedBlock {
+  double concrete_below = 0.0;  // concrete below R.W.L.
+  double concrete_above = 0.0;
+  std::vector<SlicedFillPart> fill;  // from the top down
+  double weight = 0.0;        // γ for concrete, γt above and γsat below R.W.L. for the fill
+  double buoyancy = 0.0;      // γ − γ' and γsat − γ' below R.W.L.
+  double volume_below = 0.0;  // concrete and fill below R.W.L.
+  double weight_y = 0.0;      // the level of the centroid of the weight, absolute
+  double buoyancy_y = 0.0;    // and of the buoyancy
+};
+SlicedInclinedBlock slice_inclined_lblock(int block, double residual_water_level);
 
 // A file's bytes with CR LF turned into LF (the tests that compare bytes exactly use
 // crlf() on the expected text instead).

@@ -3,6 +3,8 @@
 // it to answer the stage's Yes/No question and to see the run stop.
 //
 //   behind-base        the resultant 2 m behind the heel (d 14, B 12), option 1
+//   at-the-heel        the resultant at the heel of a base 9.7 - 3.7 wide (d 6.000,
+//                      B 5.999999999999999), option 1
 //   clay-out-of-range  clay under design standard 1 with k B'' / c0 far above 4
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,9 @@ int main() {
   testing_support::WallBase base;
   if (fixture == "behind-base") {
     base.resisting = 7000.0;
+  } else if (fixture == "at-the-heel") {
+    base.resisting = 3000.0;
+    base.base_width = 9.7 - 3.7;
   } else if (fixture == "clay-out-of-range") {
     // The clay's top at elevation 0 (base at +3, DN1 3): c0 = c = 1, k B'' / c0 = 154.6.
     design.conditions.design_standard = 1;

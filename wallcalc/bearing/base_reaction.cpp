@@ -13,6 +13,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/levels.h"
 #include "datalib/rounding.h"
 #include "platform/message_box.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -28,6 +29,7 @@ BaseReaction base_reaction;
 namespace {
 
 using datalib::design;
+using datalib::level_below;
 using datalib::round_to_unit;
 
 // The 2/3 of the triangular reactions, as the host's values have it.
@@ -39,11 +41,13 @@ constexpr double kPrintedEqual = 1e-9;
 double round_width(double value) { return round_to_unit(value, 0.001, datalib::kRoundNearest); }
 double round_pressure(double value) { return round_to_unit(value, 0.001, datalib::kRoundUp); }
 
+// e is rounded to 0.001 while B may carry the last bit of a subtraction (9.7 - 3.7 is
+// 5.999999999999999): an e at B/6 within the level noise is at the third point, so the
+// shape is the same wherever the wall is drawn.
 int distribution_of(double e, double b) {
-  if (e > 0.0 && e <= b / 6.0) return kToeTrapezoid;
-  if (e > b / 6.0) return kToeTriangle;
+  if (e > 0.0) return datalib::level_at_or_below(e, b / 6.0) ? kToeTrapezoid : kToeTriangle;
   if (e == 0.0) return kUniform;
-  if (e < 0.0 && e >= -b / 6.0) return kHeelTrapezoid;
+  if (e < 0.0 && datalib::level_at_or_below(-b / 6.0, e)) return kHeelTrapezoid;
   return kHeelTriangle;
 }
 
@@ -91,9 +95,10 @@ bool compute_reaction_values(BaseReaction& r, double v) {
       r.reaction_width = round_width(b);
       return true;
     default:  // kHeelTriangle
-      // Set also when there is no reaction: it is this case's heel distance.
+      // Set also when there is no reaction: it is this case's heel distance. A resultant
+      // within the noise of the heel is at the heel, whatever the last bit of B.
       r.heel_distance = round_width(b - r.d);
-      if (b - r.d == 0.0) return false;
+      if (datalib::without_noise(b - r.d) == 0.0) return false;
       r.q1 = round_pressure((v / (b - r.d)) * kTwoThirds);
       r.q2 = 0.0;
       r.reaction_width = round_width(3.0 * (b - r.d));
@@ -171,8 +176,11 @@ int compute_bearing_capacity_stage() {
   r.e = round_width(b / 2.0 - r.d);
   r.reaction_distribution = distribution_of(r.e, b);
 
-  // Only a base that carries a downward load can have a resultant behind it.
-  if (v > 0.0 && b > 0.0 && option == 1 && r.d > b) ask_about_resultant_behind_base(r.d, b);
+  // Only a base that carries a downward load can have a resultant behind it; one at the
+  // heel (d and B one length) is not behind it.
+  if (v > 0.0 && b > 0.0 && option == 1 && level_below(b, r.d)) {
+    ask_about_resultant_behind_base(r.d, b);
+  }
   if (option == 0 &&
       (r.reaction_distribution == kHeelTrapezoid || r.reaction_distribution == kHeelTriangle)) {
     r.reaction_distribution = kUniform;

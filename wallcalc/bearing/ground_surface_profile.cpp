@@ -1,7 +1,8 @@
 // Ground surface profile behind the wall: the trace of the wall top and the backfill.
 //
 // The wall top is the upper outline of the union of the wall blocks. The trace starts
-// where the first present strip over the wall meets it, walks along the outline of
+// where the first present strip that reaches the wall meets its top (a strip that
+// begins in front of the wall reaches it at its front face), walks along the outline of
 // one block and, where another block's outline touches the walked edge, turns onto
 // that block along the leftmost branch, which is the uppermost one when walking
 // towards larger x. It ends at the top wall-back point of the check point, or where it
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -142,8 +144,10 @@ bool append_and_test_end(int point, Point q, Point wall_back) {
     g.y[last] = wall_back.y;
     return true;
   }
-  if (last >= 1 && q.x < g.x[last - 1]) {
-    // The outline turns back towards the sea: the wall top ends before it.
+  if (last >= 1 && q.x < g.x[last - 1] - kCoincidence) {
+    // The outline turns back towards the sea: the wall top ends before it. A point
+    // that coincides in x with the one before it is a step up or down (the crossing
+    // before it may carry the noise of its last bit), not a turn.
     --g.point_count;
     return true;
   }
@@ -284,6 +288,19 @@ void split_at(int point, double s, double q) {
   }
 }
 
+// The smallest x of the blocks of the wall.
+double wall_front_x() {
+  double front = std::numeric_limits<double>::infinity();
+  for (int b = 0; b < datalib::kBlockSlots; ++b) {
+    if (!datalib::block_participates(b)) continue;
+    int first = 0;
+    int end = 0;
+    datalib::block_vertex_range(b, first, end);
+    for (int k = first; k < end; ++k) front = std::min(front, vertex(b, k).x);
+  }
+  return front;
+}
+
 }  // namespace
 
 int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
@@ -303,10 +320,19 @@ int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
   }
   if (!wall_reaches_strip) return -1;
 
+  // A strip that begins in front of the wall reaches it at its front face: the line
+  // starts there, so that the strip loads the top it covers. One that ends before the
+  // front face does not reach the wall.
+  const double wall_front = wall_front_x();
   std::vector<Crossing> crossings;
   for (int s = 0; s < kStripsInUse && crossings.empty(); ++s) {
-    if (design.strips[s].present == 0) continue;
-    const double xs = design.strips[s].x_from;
+    const datalib::SurchargeStrip& strip = design.strips[s];
+    if (strip.present == 0) continue;
+    double xs = strip.x_from;
+    if (xs < wall_front) {
+      if (!(strip.x_to > wall_front)) continue;
+      xs = wall_front;
+    }
     for (int b = 0; b < datalib::kBlockSlots; ++b) {
       if (!datalib::block_participates(b)) continue;
       int first = 0;

@@ -21,8 +21,9 @@ struct GroundSurfaceProfile {
 
 extern GroundSurfaceProfile ground_surface_profile;
 
-// The start of the trace: where the first present strip that crosses the wall meets
-// its top. 0, or -1 when there is none (then all outputs are 0).
+// The start of the trace: where the first present strip that reaches the wall meets
+// its top, at the front face of the wall for a strip that begins in front of it. 0, or
+// -1 when there is none (then all outputs are 0).
 int profile_start_point(int& block, int& vertex, double& x, double& y);
 
 // Traces the wall top up to the top wall-back point of the check point. 0, or -1

@@ -3,9 +3,11 @@
 //
 // Each writer takes the base name from DT_PATH, builds the whole text of its file
 // and only then creates the file, afresh. The base name is only ever used as a file
-// name: no shell sees it, and the messages take it as text, never as a format. Every
-// number is checked to be finite before the file is touched, so that the programs
-// that read these files never take "nan" for a value.
+// name: no shell sees it, and the messages take it as text, never as a format. DT_PATH
+// is CP932 text like every file of the host, while the file system names its files in
+// UTF-8: the name is converted before it is used, and the messages show it as DT_PATH
+// has it. Every number is checked to be finite before the file is touched, so that the
+// programs that read these files never take "nan" for a value.
 #include "wallcalc/driver/handoff_files.h"
 
 #include <limits.h>
@@ -14,15 +16,17 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 #include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
-#include "datalib/output_file.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
 #include "datalib/text_lines.h"
+#include "datalib/whole_numbers.h"
+#include "platform/encoding.h"
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/design_calculation.h"
@@ -81,6 +85,17 @@ class HandoffText {
       message += ") に書く値が数値になりません。";
       datalib::fail_with_error(message);
     }
+    // As in every output: a value past the range of int is no result of a sound wall.
+    if (!datalib::truncate_if_int(value).has_value()) {
+      char shown[64];
+      std::snprintf(shown, sizeof shown, "%.15g", value);
+      std::string message = "受け渡しファイル (";
+      message += file_name_;
+      message += ") に書く値 (";
+      message += shown;
+      message += ") が範囲外です。";
+      datalib::fail_with_error(message);
+    }
     char digits[64];
     std::snprintf(digits, sizeof digits, "%1.*f", decimals, value);
     separate();
@@ -122,12 +137,24 @@ std::string open_failure(std::string_view before_name, const std::string& file_n
   return text;
 }
 
-void write_handoff_file(const std::string& file_name, const HandoffText& lines,
+// The file of the extension under the base name: its text for the messages, its
+// path for the file system.
+struct HandoffFileName {
+  std::string text;
+  std::string path;
+};
+
+HandoffFileName handoff_file_name(std::string_view extension) {
+  const HandoffBaseName base = read_handoff_base_name();
+  return {base.text + std::string(extension), base.path + std::string(extension)};
+}
+
+void write_handoff_file(const HandoffFileName& file_name, const HandoffText& lines,
                         std::string_view kind) {
-  platform::TextWriter out = platform::create_text_file(file_name);
-  if (!out.is_open()) datalib::fail_with_error(open_failure(kind, file_name));
+  platform::TextWriter out = platform::create_text_file(file_name.path);
+  if (!out.is_open()) datalib::fail_with_error(open_failure(kind, file_name.text));
   out.write(lines.text());
-  datalib::close_output_file(out);
+  if (!out.close()) datalib::fail_on_output_write(file_name.text);
 }
 
 bool related_anywhere(int block) {
@@ -275,6 +302,14 @@ void write_water_levels(HandoffText& out) {
       .end_line();
 }
 
+// A line that is no CP932 text as a message shows it: its bytes that are no part of a
+// character as "?", and only its start when it is long.
+std::string shown_start(const std::string& line) {
+  const std::string shown = platform::valid_cp932_text(line);
+  if (shown.size() <= kShownBaseNameBytes) return shown;
+  return cut_name(shown, kShownBaseNameBytes) + "…";
+}
+
 // The bytes of the longest part of the path between slashes, the last part with the
 // extension it is given.
 size_t longest_entry_name(std::string_view path) {
@@ -291,7 +326,7 @@ size_t longest_entry_name(std::string_view path) {
 
 }  // namespace
 
-std::string read_handoff_base_name() {
+HandoffBaseName read_handoff_base_name() {
   platform::TextReader in = platform::open_text_for_reading("DT_PATH");
   if (in.open_refused()) datalib::fail_on_unreadable_input(kDataPathFile);
   if (!in.is_open()) datalib::fail_with_error(kDataPathMessage);
@@ -299,7 +334,8 @@ std::string read_handoff_base_name() {
   // line feed (the reader has already turned the host's CR LF into it), and ends at a
   // NUL byte, which no path holds. Nothing is read past what could still be a path: a
   // line longer than a path can be, or one with a NUL, is not read to its end (a file
-  // of NUL bytes may be as large as the disk).
+  // of NUL bytes may be as large as the disk). The name in UTF-8 is never shorter
+  // than in CP932, so a line too long here is too long there.
   std::string line;
   platform::LineBuffer buffer{};
   while (line.size() <= kLongestBaseName && in.read_line(buffer)) {
@@ -310,13 +346,21 @@ std::string read_handoff_base_name() {
     if (piece.size() + 1 < buffer.size() || piece.back() == '\n') break;
   }
   if (in.read_failed()) datalib::fail_on_unreadable_input(kDataPathFile);
-  line = line.substr(0, line.find('\n'));
+  // A CR ends the line as well: a line feed may be missing after the host's CR (the
+  // last line of a file cut short, or an editor's CR line ends), and no file name
+  // holds one.
+  line = line.substr(0, line.find_first_of("\r\n"));
   if (line.empty()) datalib::fail_with_error(kDataPathMessage);
-  if (line.size() > kLongestBaseName || longest_entry_name(line) > kLongestEntryName) {
+  const std::optional<std::string> path = platform::cp932_to_utf8_exact(line);
+  if (!path) {
+    datalib::fail_with_error("データパスファイル (DT_PATH) の第1行「" + shown_start(line) +
+                             "」は CP932 のテキストではありません。");
+  }
+  if (path->size() > kLongestBaseName || longest_entry_name(*path) > kLongestEntryName) {
     datalib::fail_with_error("データパスファイル (DT_PATH) のパス名 (" +
                              cut_name(line, kShownBaseNameBytes) + "…) が長すぎます。");
   }
-  return line;
+  return {line, *path};
 }
 
 int compute_lblock_case_values(int c) {
@@ -353,8 +397,8 @@ int lblock_levels() {
 }
 
 int write_deep_mixing_handoff_file() {
-  const std::string name = read_handoff_base_name() + ".SIN";
-  HandoffText out(name);
+  const HandoffFileName name = handoff_file_name(".SIN");
+  HandoffText out(name.text);
   for (const DeepMixingHandoff& h : deep_mixing_handoff) {
     for (double value : {h.base_x, h.base_y, h.reaction_width, h.load_inclination, h.q1,
                          h.mound_submerged_weight, h.dynamic_water_force, h.dynamic_water_arm}) {
@@ -370,10 +414,10 @@ int write_caisson_detail_handoff_file() {
   if (driver.has_caisson_block == 0) return -1;
   const int block = first_related_block(datalib::kCaissonBlock);
   if (block < 0) return -1;
-  const std::string name = read_handoff_base_name() + ".KSN";
+  const HandoffFileName name = handoff_file_name(".KSN");
   const datalib::WallBlock& b = design.blocks[block];
   const datalib::DesignConditions& c = design.conditions;
-  HandoffText out(name);
+  HandoffText out(name.text);
   out.line("#1");
   out.line("0");
   out.line(c.job_name);
@@ -416,11 +460,11 @@ int write_caisson_detail_handoff_file() {
 int write_lblock_handoff_file() {
   const int block = first_related_block(datalib::kLBlock);
   if (block < 0) return 0;
-  const std::string name = read_handoff_base_name() + ".KL2";
+  const HandoffFileName name = handoff_file_name(".KL2");
   lblock_levels();
   const LBlockHandoff& h = lblock_handoff;
   const datalib::DesignConditions& c = design.conditions;
-  HandoffText out(name);
+  HandoffText out(name.text);
   out.line(c.job_name);
   out.integer(c.design_standard).end_line();
   out.number(wall_top_level).number(wall_bottom_level).number(h.heel_top_level).end_line();

@@ -75,10 +75,17 @@ extern LBlockHandoff lblock_handoff;
 // back edge of the related L-shaped blocks.
 int lblock_levels();
 
-// The first line of DT_PATH, whole and without its line end, up to a NUL byte if it
-// holds one; a missing file, one that cannot be read or an empty first line ends the
-// run through the error path.
-std::string read_handoff_base_name();
+// The path and base name of the hand-off files, the first line of DT_PATH.
+struct HandoffBaseName {
+  std::string text;  // as DT_PATH holds it (CP932): what the messages show
+  std::string path;  // the same name as the file system has it (UTF-8)
+};
+
+// The first line of DT_PATH, whole and without its line end, up to a NUL byte or a CR
+// if it holds one; a missing file, one that cannot be read, an empty first line, or
+// one that is no CP932 text or too long for a path ends the run through the error
+// path.
+HandoffBaseName read_handoff_base_name();
 
 // The writers, each run once by the driver: the deep mixing file after the normal and
 // seismic cases, the caisson file when a caisson belongs to the wall (-1, and no file,

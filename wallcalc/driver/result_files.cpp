@@ -10,13 +10,16 @@
 #include "wallcalc/driver/result_files.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/output_file.h"
+#include "datalib/output_text.h"
 #include "datalib/rounding.h"
+#include "datalib/whole_numbers.h"
 #include "platform/text_file.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -48,24 +51,26 @@ void write_bearing_line(platform::TextWriter& out, int j) {
   const BearingCheckResult& r = bearing_check_result;
   switch (design.sections[j].ground_type) {
     case kSandyGround:
-      out.print("0,%8.3f,%8.3f,   0.000,   0.000,   0.000,   0.000\n", r.sandy_capacity[j],
-                r.q1_spread[j]);
+      datalib::print_output(out, "0,%8.3f,%8.3f,   0.000,   0.000,   0.000,   0.000\n",
+                            r.sandy_capacity[j], r.q1_spread[j]);
       break;
     case kSandyOverClay:
-      out.print("1,%8.3f,%8.3f,%8.3f,%8.3f,   0.000,   0.000\n", r.sandy_capacity[j],
-                r.q1_spread[j], r.allowable_capacity[j], r.lower_q1[j]);
+      datalib::print_output(out, "1,%8.3f,%8.3f,%8.3f,%8.3f,   0.000,   0.000\n",
+                            r.sandy_capacity[j], r.q1_spread[j], r.allowable_capacity[j],
+                            r.lower_q1[j]);
       break;
     case kClayGround:
-      out.print("2,   0.000,   0.000,%8.3f,%8.3f,   0.000,   0.000\n", r.allowable_capacity[j],
-                r.lower_q1[j]);
+      datalib::print_output(out, "2,   0.000,   0.000,%8.3f,%8.3f,   0.000,   0.000\n",
+                            r.allowable_capacity[j], r.lower_q1[j]);
       break;
     case kSandyOverImproved:
-      out.print("3,%8.3f,%8.3f,   0.000,   0.000,%8.3f,%8.3f\n", r.sandy_capacity[j],
-                r.q1_spread[j], r.allowable_capacity[j], r.lower_q1[j]);
+      datalib::print_output(out, "3,%8.3f,%8.3f,   0.000,   0.000,%8.3f,%8.3f\n",
+                            r.sandy_capacity[j], r.q1_spread[j], r.allowable_capacity[j],
+                            r.lower_q1[j]);
       break;
     case kImprovedGround:
-      out.print("4,   0.000,   0.000,   0.000,   0.000,%8.3f,%8.3f\n", r.allowable_capacity[j],
-                r.q1_spread[j]);
+      datalib::print_output(out, "4,   0.000,   0.000,   0.000,   0.000,%8.3f,%8.3f\n",
+                            r.allowable_capacity[j], r.q1_spread[j]);
       break;
     default:  // no bearing check for this section
       break;
@@ -103,16 +108,25 @@ long long host_design_standard() {
   return static_cast<long long>(design.conditions.design_standard) - 1;
 }
 
-// A value that is not finite (a stage that overflowed on extreme input) would read to
-// the host as a result: the run ends through the error path instead, naming the check
-// point and the quantity.
+// A value that is not finite (a stage that overflowed on extreme input), or whose
+// whole part lies past the range of int (a division by the last bit of a difference),
+// would read to the host as a result: the run ends through the error path instead,
+// naming the check point and the quantity.
 void require_finite(double value, int point, std::string_view what) {
-  if (std::isfinite(value)) return;
+  const bool finite = std::isfinite(value);
+  if (finite && datalib::truncate_if_int(value).has_value()) return;
   std::string text = "検討点";
   text += static_cast<char>('A' + point);
   text += "の";
   text += what;
-  text += "が数値になりません。";
+  if (finite) {
+    char shown[64];
+    std::snprintf(shown, sizeof shown, " (%.15g) ", value);
+    text += shown;
+    text += "が範囲外です。\n結果ファイル (VXQCHK.DAT, VXQHSK.DAT) に書けません。";
+  } else {
+    text += "が数値になりません。";
+  }
   datalib::fail_with_error(text);
 }
 
@@ -195,31 +209,33 @@ int write_stability_check_file(int appending) {
   const int n = c.check_point_count;
   const int lc = run.load_case;
   if (appending == 0) {
-    out.print("%4d,%4d,%4lld,%s\n", n, c.bearing_section_count, host_design_standard(),
-              c.data_name.c_str());
+    datalib::print_output(out, "%4d,%4d,%4lld,%s\n", n, c.bearing_section_count,
+                          host_design_standard(), c.data_name.c_str());
   }
-  out.print("%d\n", case_digit());
+  datalib::print_output(out, "%d\n", case_digit());
   if (run.trough_phase != 0) {
-    out.print("%8.3f\n", case_tide_level());
-    out.print("%s\n", case_tide_name().c_str());
+    datalib::print_output(out, "%8.3f\n", case_tide_level());
+    datalib::print_output(out, "%s\n", case_tide_name().c_str());
   } else {
-    out.print("0.000\n\n");
+    datalib::print_output(out, "0.000\n\n");
   }
   for (int i = 0; i < n; ++i) {
-    out.print("%8.3f,%8.3f\n", design.check_points[i].x, design.check_points[i].y);
+    datalib::print_output(out, "%8.3f,%8.3f\n", design.check_points[i].x, design.check_points[i].y);
   }
   // The first value must reach the second and the third the fourth for the wall to pass.
   for (int i = 0; i < n; ++i) {
     const StabilityResult& s = stability_results[i];
     if (c.design_standard < 3) {
-      out.print("%8.3f,%8.3f,%8.3f,%8.3f\n", s.sliding_factor, f.sliding_safety_factor[lc],
-                s.overturning_factor, f.overturning_safety_factor[lc]);
+      datalib::print_output(out, "%8.3f,%8.3f,%8.3f,%8.3f\n", s.sliding_factor,
+                            f.sliding_safety_factor[lc], s.overturning_factor,
+                            f.overturning_safety_factor[lc]);
     } else {
-      out.print("%8.3f,%8.3f,%8.3f,%8.3f\n", s.sliding_factor, f.sliding_safety_factor[lc],
-                s.allowed_eccentricity, s.eccentricity < 0.0 ? -s.eccentricity : s.eccentricity);
+      datalib::print_output(out, "%8.3f,%8.3f,%8.3f,%8.3f\n", s.sliding_factor,
+                            f.sliding_safety_factor[lc], s.allowed_eccentricity,
+                            s.eccentricity < 0.0 ? -s.eccentricity : s.eccentricity);
     }
   }
-  out.print("%8.3f,%8.3f\n", base_reaction.q1, f.allowable_toe_pressure[lc]);
+  datalib::print_output(out, "%8.3f,%8.3f\n", base_reaction.q1, f.allowable_toe_pressure[lc]);
   for (int j = 0; j < c.bearing_section_count; ++j) write_bearing_line(out, j);
   datalib::close_output_file(out);
   return 0;
@@ -231,21 +247,23 @@ int write_bearing_check_file(int appending) {
   const datalib::DesignConditions& c = design.conditions;
   const int sections = c.bearing_section_count > 0 ? c.bearing_section_count : 1;
   if (appending == 0) {
-    out.print("Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
+    datalib::print_output(out, "Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
     const auto& t = c.run_date_time;
-    out.print("%4lld,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", host_design_standard(),
-              run_case_count(), sections, t[0], t[1], t[2], t[3], t[4], t[5], c.data_name.c_str());
+    datalib::print_output(out, "%4lld,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%s\n", host_design_standard(),
+                          run_case_count(), sections, t[0], t[1], t[2], t[3], t[4], t[5],
+                          c.data_name.c_str());
   }
   const int k = c.check_point_count - 1;
   const PlaneForceSummary& forces = plane_force_summaries[k];
   const double base_width = stability_results[k].base_width;
   const BaseReaction& r = base_reaction;
   for (int s = 0; s < sections; ++s) {
-    out.print("%d,%d,%1.3f,%s\n", case_digit(), s, case_tide_level(), case_tide_name().c_str());
-    out.print("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,0,0,0,45\n",
-              forces[kSumVerticalForce], forces[kSumHorizontalForce], base_width, r.reaction_width,
-              resultant_position(base_width), r.e, r.q1, r.q2,
-              design.safety.eccentric_inclined_safety_factor[run.load_case]);
+    datalib::print_output(out, "%d,%d,%1.3f,%s\n", case_digit(), s, case_tide_level(),
+                          case_tide_name().c_str());
+    datalib::print_output(out, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,0,0,0,45\n",
+                          forces[kSumVerticalForce], forces[kSumHorizontalForce], base_width,
+                          r.reaction_width, resultant_position(base_width), r.e, r.q1, r.q2,
+                          design.safety.eccentric_inclined_safety_factor[run.load_case]);
   }
   datalib::close_output_file(out);
   return 0;

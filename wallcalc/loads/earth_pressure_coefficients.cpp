@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 #include "datalib/design_data.h"
@@ -85,6 +86,33 @@ char point_letter(int i) { return static_cast<char>('A' + i); }
 [[noreturn]] void reject_surcharge(int i, int j, const char* what) {
   char text[200];
   std::snprintf(text, sizeof text, "検討点%cの第%d層で%s", point_letter(i), j + 1, what);
+  datalib::fail_with_error(text);
+}
+
+// The case in a message: the normal or the seismic case, or the wave-trough case with
+// the name of its tide.
+std::string case_name() {
+  if (run.trough_phase != 0) return "引波時 (" + trough_tide_name() + ")";
+  return run.load_case == 1 ? "地震時" : "常時";
+}
+
+// An active coefficient below 0 (its denominator cos(delta + psi + theta) below 0, also
+// after a negative radicand taken as 0: the wall back lies too flat for a failure wedge
+// under that angle) would turn the earth pressure into a pull on the wall and let the
+// wall pass; one that is no number would reach the pages as "nan". Either ends the run.
+void require_active_coefficient(int i, int j, double ka) {
+  if (ka >= 0.0 && std::isfinite(ka)) return;
+  const bool number = std::isfinite(ka);
+  char value[64] = " ";
+  if (number) std::snprintf(value, sizeof value, " (%.4f) ", ka);
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "%sの検討点%cの第%d層で主働土圧係数 Ka%s%s\n"
+                "壁面摩擦角δ、壁面の傾斜角ψ、地震合成角θの和が 90° 以上では"
+                "主働崩壊くさびが成り立ちません。\n"
+                "土圧作用点と土質定数を確認してください。",
+                case_name().c_str(), point_letter(i), j + 1, value,
+                number ? "が負の値になりました。" : "が数値になりません。");
   datalib::fail_with_error(text);
 }
 
@@ -248,9 +276,10 @@ void finish_seismic_coefficients(int i) {
       t.seismic_angle[j][e] = theta;
       t.failure_angle[j][e] =
           active_failure_angle(s.beta, s.phi, s.delta, s.psi, theta * kToRadians);
-      t.active_coefficient[j][e] = round_to_unit(
-          active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, theta * kToRadians),
-          0.0001, kRoundNearest);
+      const double ka =
+          active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, theta * kToRadians);
+      require_active_coefficient(i, j, ka);
+      t.active_coefficient[j][e] = round_to_unit(ka, 0.0001, kRoundNearest);
     }
   }
 }
@@ -281,10 +310,24 @@ double active_earth_pressure_coefficient(double beta, double phi, double delta, 
 // back. Where the cotangent of the plane against the ground surface is 0 (frictionless
 // soil under a seismic angle: a radicand of 0 and a = 0) the plane stands at right
 // angles to the surface, whatever the sign of that zero.
+//
+// The cotangent (sqrt r - sin a) / cos a, a = phi + delta + psi - beta, is 0 / 0 at
+// a = 90 degrees, where r = 1: there the plain form gives the noise of two huge
+// terms. Multiplied out by sqrt r + sin a it becomes (r - sin^2 a) / cos a over
+// sqrt r + sin a, and r - sin^2 a carries the factor cos a:
+//   (r - sin^2 a) / cos a = sin(phi + delta) cos(phi - beta - theta)
+//                           / (sin(phi - beta - theta) cos(psi - beta))
+//                           - sin a tan(psi - beta),
+// finite at a = 90 degrees and the formula's limit there. Taken while sin a > 0 (the
+// new denominator then lies above sin a); elsewhere cos a stays clear of 0 and the
+// plain form has no cancellation.
 double active_failure_angle(double beta, double phi, double delta, double psi, double theta) {
-  double r = std::sin(phi + delta) * std::cos(psi + delta + theta) /
-             (std::sin(phi - beta - theta) * std::cos(psi - beta));
-  if (std::sin(phi + delta) == 0.0 && std::sin(phi - beta - theta) == 0.0) r = 1.0;
+  const double friction_sine = std::sin(phi + delta);
+  const double slope_sine = std::sin(phi - beta - theta);
+  const bool frictionless = friction_sine == 0.0 && slope_sine == 0.0;
+  double r = frictionless ? 1.0
+                          : friction_sine * std::cos(psi + delta + theta) /
+                                (slope_sine * std::cos(psi - beta));
   require_radicand(r, "砂質土主働崩壊角計算式の√内が数値になりません。");
   if (r < 0.0) {
     ask_to_continue(
@@ -293,7 +336,15 @@ double active_failure_angle(double beta, double phi, double delta, double psi, d
     return 0.0;
   }
   const double a = phi + delta + psi - beta;
-  const double cotangent = std::sqrt(r) / std::cos(a) - std::tan(a);
+  double cotangent = 0.0;
+  if (std::sin(a) > 0.0 && std::isfinite(r)) {
+    const double sine_ratio = frictionless ? 1.0 : friction_sine / slope_sine;
+    const double numerator = sine_ratio * std::cos(phi - beta - theta) / std::cos(psi - beta) -
+                             std::sin(a) * std::tan(psi - beta);
+    cotangent = numerator / (std::sqrt(r) + std::sin(a));
+  } else {
+    cotangent = std::sqrt(r) / std::cos(a) - std::tan(a);
+  }
   if (cotangent == 0.0) return beta + std::numbers::pi / 2.0;
   return beta + std::atan(1.0 / cotangent);
 }
@@ -469,9 +520,9 @@ int compute_active_coefficients_normal() {
       if (thin_layer(p, j)) continue;
       const EndSoil s = end_soil(i, j);
       for (int e = 0; e < 2; ++e) {
-        t.active_coefficient[j][e] =
-            round_to_unit(active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, 0.0),
-                          0.0001, kRoundNearest);
+        const double ka = active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, 0.0);
+        require_active_coefficient(i, j, ka);
+        t.active_coefficient[j][e] = round_to_unit(ka, 0.0001, kRoundNearest);
         t.failure_angle[j][e] =
             active_failure_angle(s.beta, s.phi, s.delta, s.psi, 0.0) * kToDegrees;
         const WedgeSurcharge wedge = compute_wedge_surcharge(i, j, e);

@@ -32,7 +32,10 @@ int compute_active_coefficients_seismic();
 // substitute (radicand 0, failure angle 0), No ends the process at once with exit
 // code 1 and no exit flag file. A radicand that is no number ends the run through the
 // error path; the failure angle's radicand of 0 / 0 (frictionless soil on level ground)
-// takes its limit 1.
+// takes its limit 1, and at phi + delta + psi - beta = 90 degrees (its cotangent 0 / 0)
+// the angle is the formula's limit there. Both forms of the stage end the run, naming
+// the case, the check point and the layer, where a coefficient comes out below 0 or
+// is no number.
 double active_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
                                          double theta);
 double active_failure_angle(double beta, double phi, double delta, double psi, double theta);

@@ -6,6 +6,11 @@
 // level z = T - (H - delta0) and then follow the line towards p_b at the sea bed; a
 // breaking wave (or the uniform formula) grows from 0 at T to p = 0.5 gw H at
 // z = T - 0.5 H and stays at p below.
+//
+// The levels that choose the profile (T, W, B, z, the sea bed and the check plane) and
+// the depth that decides whether the wave breaks are differences of levels: they are
+// compared as levels (within datalib::kLevelNoise), so that the same wall at another
+// level takes the same profile. The cut at a check plane keeps its 0.0001.
 #include "wallcalc/loads/negative_wave.h"
 
 #include <cmath>
@@ -15,6 +20,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
+#include "datalib/levels.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"
@@ -27,7 +33,11 @@ TroughWave trough_wave;
 namespace {
 
 using datalib::design;
+using datalib::level_at_or_below;
+using datalib::level_below;
 using datalib::round_to_thousandth;
+
+bool same_level(double a, double b) { return datalib::without_noise(a - b) == 0.0; }
 
 constexpr double kGravity = 9.8;
 // Newton's method settles valid data in under 20 rounds.
@@ -70,9 +80,10 @@ TroughPressureProfile standing_wave_profile(double t, double w, double b) {
   const double ps = v.trough_level_pressure;
 
   TroughPressureProfile p;
-  const double top = w > t ? t : w;
-  const double top_pressure = w > t ? 0.0 : pressure_on_line(ps, reach, t - w);
-  if (b > z) {
+  const bool wall_above_tide = level_below(t, w);
+  const double top = wall_above_tide ? t : w;
+  const double top_pressure = wall_above_tide ? 0.0 : pressure_on_line(ps, reach, t - w);
+  if (level_below(z, b)) {
     // The wall ends above the trough level: one segment on the line from T to z.
     add_segment(p, kLinearSegment, top, b, top_pressure, pressure_on_line(ps, reach, t - b));
     return p;
@@ -81,9 +92,10 @@ TroughPressureProfile standing_wave_profile(double t, double w, double b) {
   // The line below z through (z, p_s) and (sea bed, p_b); a sea bed at z itself leaves
   // it no slope to take, and the pressure stays p_s.
   const double pb_at_bottom =
-      seabed == z ? ps
-                  : round_to_thousandth((v.seabed_pressure - ps) / (seabed - z) * (b - z) + ps);
-  if (w > t || z < w) {
+      same_level(seabed, z)
+          ? ps
+          : round_to_thousandth((v.seabed_pressure - ps) / (seabed - z) * (b - z) + ps);
+  if (wall_above_tide || level_below(z, w)) {
     add_segment(p, kLinearSegment, top, z, top_pressure, ps);
     add_segment(p, kLinearSegment, z, b, ps, pb_at_bottom);
   } else {
@@ -104,11 +116,12 @@ TroughPressureProfile uniform_pressure_profile(double t, double w, double b) {
   const double d = t - b;
 
   TroughPressureProfile p;
-  const double top = w > t ? t : w;
-  const double top_pressure = w > t ? 0.0 : pressure_on_line(p_value, a, t - w);
-  if (d < a) {
+  const bool wall_above_tide = level_below(t, w);
+  const double top = wall_above_tide ? t : w;
+  const double top_pressure = wall_above_tide ? 0.0 : pressure_on_line(p_value, a, t - w);
+  if (level_below(d, a)) {
     add_segment(p, kLinearSegment, top, b, top_pressure, pressure_on_line(p_value, a, d));
-  } else if (w > t || z < w) {
+  } else if (wall_above_tide || level_below(z, w)) {
     add_segment(p, kLinearSegment, top, z, top_pressure, p_value);
     add_segment(p, kUniformSegment, z, b, p_value, p_value);
   } else {
@@ -168,8 +181,9 @@ int prepare_trough_wave() {
   if (c.wave_pressure_formula == 0) {
     v.uniform_pressure_flag = 1;
   } else {
-    // 2H >= d: the wave breaks.
-    v.uniform_pressure_flag = 2.0 * v.wave_height >= v.depth_d ? 1 : 0;
+    // 2H >= d: the wave breaks, also where the depth, a difference of two levels, lies
+    // within the noise of its last bit above 2H.
+    v.uniform_pressure_flag = level_at_or_below(v.depth_d, 2.0 * v.wave_height) ? 1 : 0;
   }
   return 0;
 }
@@ -183,7 +197,7 @@ int compute_negative_wave_pressure() {
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     TroughPressureProfile& p = trough_pressure_profiles[i];
     const double y = design.check_points[i].y;
-    if (y >= t) {
+    if (!level_below(y, t)) {
       p = TroughPressureProfile{};
       continue;
     }

@@ -7,8 +7,10 @@
 // the bearing stage work from these.
 #include "wallcalc/loads/other_forces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
@@ -106,6 +108,29 @@ void turn_buoyancy_sign(int point) {
   g[kBuoyancyMoment] = 0.0 - g[kBuoyancyMoment];
 }
 
+// Where the surcharge on the wall of a check point ends: its top wall-back point, or,
+// for a check point without wall-back points, the back of its own blocks (the largest
+// x of their vertices), so that it takes the runs over its own wall top wherever the
+// wall is drawn. Without blocks nothing lies on its wall.
+double wall_top_end_x(int point) {
+  const datalib::CheckPoint& c = design.check_points[point];
+  if (c.wall_point_count >= 1) return c.wall_point_x[0];
+  double back = -std::numeric_limits<double>::infinity();
+  for (int b = 0; b < datalib::kBlockSlots; ++b) {
+    if (c.related[b] == 0 || design.blocks[b].block_type < 0) continue;
+    int first = 0;
+    int end = 0;
+    datalib::block_vertex_range(b, first, end);
+    for (int k = first; k < end; ++k) {
+      double x = 0.0;
+      double y = 0.0;
+      datalib::block_vertex(b, k, x, y);
+      back = std::max(back, x);
+    }
+  }
+  return back;
+}
+
 }  // namespace
 
 bool wall_surcharge_in_stability() { return design.conditions.wall_surcharge_mode == 1; }
@@ -176,7 +201,7 @@ int compute_wall_surcharge(int point) {
     return -1;
   }
   const datalib::CheckPoint& c = design.check_points[point];
-  const double px = c.wall_point_x[0];
+  const double px = wall_top_end_x(point);
   const SurchargeSegments& s = surcharge_segments;
   int k = 0;
   for (int r = 0; r < s.segment_count; ++r) {

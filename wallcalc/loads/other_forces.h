@@ -34,7 +34,9 @@ int build_surcharge_segments();
 // Stores base_width of the check point; a plane that no vertex of its blocks lies on
 // ends the run.
 int wall_width_at_plane(int point);
-// 0, or -1 when the wall surcharge is not considered (no items).
+// The parts of the loaded runs in front of the check point's top wall-back point (for a
+// check point without wall-back points: the back of its own blocks). 0, or -1 when the
+// wall surcharge is not considered (no items).
 int compute_wall_surcharge(int point);
 // Adds the surcharge items on the wall of the check point (its loads and moments) to
 // the plane's totals V, H, M_R and M_D.

@@ -1,10 +1,11 @@
 // Reading the option switch files into SwitchSettings.
 //
 // DOATSU, YOUATSU, JIBAN and KESON are required: a missing one ends the run through
-// the error path. A required line missing from its file counts as 0, like a line
-// that does not begin with a number. HENSHIN may be missing. A switch file that is
-// there but cannot be read, HENSHIN included, ends the run ("... が読み込めません。"):
-// read as an empty file it would set its switches to 0.
+// the error path. A required line missing from its file counts as 0, like an empty
+// line; a line whose first four characters hold anything but a number ends the run
+// as on any number line. HENSHIN may be missing. A switch file that is there but
+// cannot be read, HENSHIN included, ends the run ("... が読み込めません。"): read as
+// an empty file it would set its switches to 0.
 #include "wallcalc/run/switch_files.h"
 
 #include <initializer_list>
@@ -23,8 +24,9 @@ namespace {
 // Only the first four characters of a line count.
 constexpr size_t kSwitchValueBytes = 4;
 
-int switch_value(std::string_view line) {
-  return datalib::leading_integer(line.substr(0, kSwitchValueBytes));
+// The value of the line last read.
+int switch_value(datalib::LineReader& in) {
+  return datalib::rescan_leading_integer(in, kSwitchValueBytes);
 }
 
 // A switch file, named in the messages as "土圧ＳＷファイル[DOATSU]".
@@ -35,7 +37,10 @@ datalib::LineReader open_required(std::string_view name, std::string_view file_i
 }
 
 void read_lines(datalib::LineReader& in, std::initializer_list<int*> fields) {
-  for (int* field : fields) *field = switch_value(in.next_line());
+  for (int* field : fields) {
+    in.next_line();
+    *field = switch_value(in);
+  }
 }
 
 void read_doatsu() {
@@ -47,8 +52,8 @@ void read_doatsu() {
            &s.dynamic_water_level_index, &s.residual_water_decimals});
   // Line 8 counts only when a line feed ends it: a file of seven lines, or one whose
   // eighth line is its last without a line feed, gives 0.
-  std::string_view line8 = in.next_line();
-  s.residual_water_bottom_option = in.at_end() ? 0 : switch_value(line8);
+  in.next_line();
+  s.residual_water_bottom_option = in.at_end() ? 0 : switch_value(in);
 }
 
 }  // namespace
@@ -70,7 +75,11 @@ int read_switch_files() {
     read_lines(in, {&s.keson_switch});
   }
   datalib::LineReader henshin = datalib::open_input_file("HENSHIN", "偏心ＳＷファイル[HENSHIN]");
-  s.henshin_option = henshin.is_open() ? switch_value(henshin.next_line()) : 0;
+  s.henshin_option = 0;
+  if (henshin.is_open()) {
+    henshin.next_line();
+    s.henshin_option = switch_value(henshin);
+  }
   return 0;
 }
 

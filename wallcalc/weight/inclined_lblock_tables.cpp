@@ -8,12 +8,18 @@
 // The volumes come from B, L and H each rounded to 0.001, as these follow from the
 // section points. In buoyancy mode the section is cut at R.W.L. by the zone the water
 // stands in (inside the slab, below the inclined face, in it up to the counterfort top,
-// above that, above the wall); the haunches along the slab, and their deduction from
-// the lowest layer part, count up to the water when it stands within C of the slab
-// top. There the weight table deducts their parts above the water from the layer part
-// just above it, so that they displace moist fill and the rest saturated fill.
+// between that and the top of the back face, between that and the block top, above the
+// wall). A piece the water cuts that narrows to a point above it (the haunches on the
+// slab, the tops of the counterforts, of their haunches and of the front wall) counts
+// whole less its part above the water, a row of its own counted against it.
+//
+// The filling ends at the slab top layer by layer, and every layer part takes off the
+// fill the haunches on the slab as far as they stand in it: those above its bottom
+// less their parts above its top, so that each part of a haunch displaces the fill it
+// lies in (moist fill above the water, saturated fill below it, each layer its own).
 #include "wallcalc/weight/inclined_lblock_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -118,9 +124,11 @@ InclinedSection inclined_section(const datalib::WallBlock& b, double water) {
   return s;
 }
 
-// Where R.W.L. stands in the section; the weight and the water above P3 take the
-// whole section.
-enum class WaterZone { kWhole, kSlab, kBelowIncline, kIncline, kCounterfortTop };
+// Where R.W.L. stands in the section; the weight and the water at or above the block
+// top take the whole section. kCounterfortTop: above P4.y up to the top of the back
+// face P3.y; kFrontWallTop: above that, below the block top, within the front wall's
+// top triangle.
+enum class WaterZone { kWhole, kSlab, kBelowIncline, kIncline, kCounterfortTop, kFrontWallTop };
 
 // The water at the counterfort top P4.y is still in the inclined face: everything
 // above P4.y (the wall above the water, the tops of the counterforts and of their
@@ -133,6 +141,7 @@ WaterZone water_zone(const datalib::WallBlock& b, const InclinedSection& s, doub
   if (level_below(water, d.Hv)) return WaterZone::kBelowIncline;
   if (level_at_or_below(water, s.p[4].y)) return WaterZone::kIncline;
   if (level_at_or_below(water, s.p[3].y)) return WaterZone::kCounterfortTop;
+  if (level_below(water, d.H)) return WaterZone::kFrontWallTop;
   return WaterZone::kWhole;
 }
 
@@ -183,7 +192,7 @@ InclinedLengths inclined_lengths(const datalib::WallBlock& b, const InclinedSect
     k.bc = std::abs(p[18].x - p[20].x);
     k.xq = p[18].x;
   }
-  if (zone == WaterZone::kIncline) {
+  if (zone == WaterZone::kIncline || zone == WaterZone::kCounterfortTop) {
     k.s1 = distance(p[1], p[17]);
     k.row1_top = p[18];
   }
@@ -207,28 +216,71 @@ InclinedLengths inclined_lengths(const datalib::WallBlock& b, const InclinedSect
   return k;
 }
 
-// The parts above the water of the haunches on the slab (member rows 13 to 16), each
-// counted against its row, when the water stands within C of the slab top; none
-// otherwise.
+// The names of the four haunches on the slab (member rows 13 to 16), or of their parts
+// above a level.
+using SlabHaunchNames = std::array<const char*, 4>;
+
+// The member table's parts above the water.
+constexpr SlabHaunchNames kSlabHaunchPartsAboveWater = {"水上部扶壁/底版1", "水上部扶壁/底版2",
+                                                        "水上部前壁/底版 ", "水上部隅角部    "};
+
+// The parts above a level of the haunches on the slab (member rows 13 to 16), each
+// counted against its row, when the level stands within C of the slab top; none
+// otherwise. Each part is its haunch shrunk about its apex on the haunch top.
 std::vector<CaissonMemberRow> slab_haunch_parts_above(const InclinedSection& s, double ts, double c,
-                                                      const std::vector<CaissonMemberRow>& rows) {
+                                                      const std::vector<CaissonMemberRow>& rows,
+                                                      double level, const SlabHaunchNames& names) {
   const auto& p = s.p;
-  const double share = haunch_share_above_water(s.water - ts, c);
+  const double share = haunch_share_above_water(level - ts, c);
   std::vector<CaissonMemberRow> parts;
   if (share <= 0.0 || share >= 1.0) return parts;
   const double top = ts + c;
   const struct {
-    const char* name;
     double apex_x;
     HaunchLegs legs;
-  } parts_above[] = {{"水上部扶壁/底版1", 0.0, HaunchLegs::kLengthAndHeight},
-                     {"水上部扶壁/底版2", p[12].x, HaunchLegs::kAll},
-                     {"水上部前壁/底版 ", p[9].x, HaunchLegs::kWidthAndHeight},
-                     {"水上部隅角部    ", p[9].x, HaunchLegs::kAll}};
+  } parts_above[] = {{0.0, HaunchLegs::kLengthAndHeight},
+                     {p[12].x, HaunchLegs::kAll},
+                     {p[9].x, HaunchLegs::kWidthAndHeight},
+                     {p[9].x, HaunchLegs::kAll}};
   for (size_t i = 0; i < 4; ++i) {
     const auto& part = parts_above[i];
     parts.push_back(
-        haunch_part_above_water(rows[12 + i], part.name, share, part.apex_x, top, part.legs));
+        haunch_part_above_water(rows[12 + i], names[i], share, part.apex_x, top, part.legs));
+  }
+  return parts;
+}
+
+// The parts above the water of the pieces over the counterfort top level P4.y that
+// the water cuts, each counted against its row: with the water in the front wall's top
+// triangle (member row 2, apex P2) its part above; with the water between P4.y and P3.y
+// (member rows 8 and 12, apex P3) the part above of the counterfort top and of its
+// haunches. The haunch top narrows across the wall towards the haunch line, so its part
+// above the water is its copy shrunk about P3 with, beside it along the wall, the
+// counterfort top's shrunk triangle as a prism over the rest of the leg C.
+std::vector<CaissonMemberRow> top_parts_above_water(const InclinedSection& s, double h, double c,
+                                                    WaterZone zone,
+                                                    const std::vector<CaissonMemberRow>& rows) {
+  const auto& p = s.p;
+  std::vector<CaissonMemberRow> parts;
+  if (zone == WaterZone::kFrontWallTop) {
+    const double share = haunch_share_above_water(s.water - p[3].y, h - p[3].y);
+    if (share > 0.0 && share < 1.0) {
+      parts.push_back(haunch_part_above_water(rows[1], "水上部前壁２    ", share, p[2].x, p[2].y,
+                                              HaunchLegs::kWidthAndHeight));
+    }
+  } else if (zone == WaterZone::kCounterfortTop) {
+    const double share = haunch_share_above_water(s.water - p[4].y, p[3].y - p[4].y);
+    if (share > 0.0 && share < 1.0) {
+      const CaissonMemberRow counterfort = haunch_part_above_water(
+          rows[7], "水上部扶壁三角２", share, p[3].x, p[3].y, HaunchLegs::kWidthAndHeight);
+      parts.push_back(counterfort);
+      const CaissonMemberRow& haunch = rows[11];
+      parts.push_back(haunch_part_above_water(haunch, "水上部前壁/扶壁2", share, p[3].x, p[3].y,
+                                              HaunchLegs::kAll));
+      parts.push_back(member_row("水上部前壁/扶壁2", counterfort.b, c * (1.0 - share),
+                                 counterfort.h, haunch.count, -2, haunch.unit_weight, counterfort.x,
+                                 counterfort.y));
+    }
   }
   return parts;
 }
@@ -292,14 +344,19 @@ std::vector<CaissonMemberRow> inclined_member_rows(const datalib::WallBlock& b,
     case WaterZone::kCounterfortTop:
       rows[1].count = 0;
       break;
+    case WaterZone::kFrontWallTop:
     case WaterZone::kWhole:
       break;
   }
-  // In buoyancy mode the water within C of the slab top leaves the haunches on the
-  // slab (rows 13 to 16) partly dry: each less its part above the water, in the rows
-  // after row 16.
+  // In buoyancy mode the water that cuts a piece narrowing to a point above it leaves
+  // that piece partly dry: the front wall's top triangle, the counterfort tops and their
+  // haunch tops above P4.y, or within C of the slab top the haunches on the slab (rows
+  // 13 to 16); each less its part above the water, in the rows after row 16.
   if (mode == PieceTableMode::kBuoyancy) {
-    const std::vector<CaissonMemberRow> parts = slab_haunch_parts_above(s, ts, c, rows);
+    const std::vector<CaissonMemberRow> tops = top_parts_above_water(s, d.H, c, zone, rows);
+    rows.insert(rows.end(), tops.begin(), tops.end());
+    const std::vector<CaissonMemberRow> parts =
+        slab_haunch_parts_above(s, ts, c, rows, s.water, kSlabHaunchPartsAboveWater);
     rows.insert(rows.end(), parts.begin(), parts.end());
   }
   rows.back().mark = kGroupEndRow;
@@ -314,15 +371,26 @@ struct LayerBoundary {
   SectionPoint edge;
 };
 
+// The names of the haunches on the slab as the fill takes them off: whole, and their
+// parts above the water or above the end of a layer (in the layer above it).
+constexpr SlabHaunchNames kSlabHaunchesInTheFill = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2",
+                                                    "    ﾊﾝﾁ前壁/底版", "       ﾊﾝﾁ隅角部"};
+constexpr SlabHaunchNames kSlabHaunchesAboveTheWater = {"水上部扶壁/底版1", "水上部扶壁/底版2",
+                                                        " 水上部前壁/底版", "    水上部隅角部"};
+constexpr SlabHaunchNames kSlabHaunchesInTheLayerAbove = {"上層部扶壁/底版1", "上層部扶壁/底版2",
+                                                          " 上層部前壁/底版", "    上層部隅角部"};
+
 // The layer groups of the counted parts, walking down from P4.y; the last part ends at
-// the slab top and also takes off the slab haunches (member rows 13 to 16), less their
-// parts above the water when it stands within C of the slab top: in buoyancy mode as
-// the member rows count them, in the weight table with those parts taken off the
-// part whose bottom is the water instead. A part's bottom within kLevelNoise of a
-// level of the section is that level.
+// the slab top. A part whose levels reach into the haunches on the slab (member rows 13
+// to 16, Ts ... Ts + C) takes off the fill their share between its bottom and its top:
+// the haunches whole from the slab top, or their parts above its bottom, less their
+// parts above its top, each at the part's own unit weight. In buoyancy mode only the
+// parts below the water count, so the haunches come off as far as the member rows
+// count them. A part's bottom within kLevelNoise of a level of the section is that
+// level.
 void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSection& s,
                                const InclinedLengths& k, const std::vector<LBlockLayerPart>& parts,
-                               PieceTableMode mode, std::vector<CaissonMemberRow>& rows) {
+                               std::vector<CaissonMemberRow>& rows) {
   const auto& p = s.p;
   const double tn = std::tan(s.theta);
   const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
@@ -330,14 +398,14 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
   const double width = d.B;
   const double length = d.L, tc = d.Tc, c = d.C;
   const int n = b.count_x;
-  std::vector<CaissonMemberRow> slab_haunches(rows.begin() + 12, rows.begin() + 16);
-  const std::vector<CaissonMemberRow> above_water = slab_haunch_parts_above(s, ts, c, rows);
-  const bool buoyancy = mode == PieceTableMode::kBuoyancy;
-  // The last part lies below the water whenever it is counted in buoyancy mode.
-  const double last_top = parts.empty() ? ts : ts + parts.back().thickness;
-  if (buoyancy || level_at_or_below(last_top, s.water)) {
-    slab_haunches.insert(slab_haunches.end(), above_water.begin(), above_water.end());
-  }
+  const std::vector<CaissonMemberRow> members(rows.begin(), rows.begin() + 16);
+  // The haunches' parts above a level, named after what ends there.
+  auto parts_above = [&](double level) {
+    const bool water = without_noise(level - s.water) == 0.0;
+    return slab_haunch_parts_above(
+        s, ts, c, members, level,
+        water ? kSlabHaunchesAboveTheWater : kSlabHaunchesInTheLayerAbove);
+  };
   LayerBoundary top{p[14], p[15]};
   double level = p[4].y;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -377,19 +445,22 @@ void add_inclined_layer_groups(const datalib::WallBlock& b, const InclinedSectio
           spanning ? eb.y + hk2 / 2 : 0.0);
       add("    ﾊﾝﾁ前壁/扶壁", k.bh3, c, t, 2 * n, -2, bb.x + k.bh3 / 3 + t / 2 * tn,
           (bt.y + bb.y) / 2);
-      const char* names[] = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2", "    ﾊﾝﾁ前壁/底版",
-                             "       ﾊﾝﾁ隅角部", "水上部扶壁/底版1", "水上部扶壁/底版2",
-                             " 水上部前壁/底版", "    水上部隅角部"};
+      // The parts above a level are counted against their haunches: taken off the fill
+      // with their own sign, given back with the sign turned. The last part lists the
+      // haunches whole, also where they have no size.
       if (last) {
-        for (size_t j = 0; j < slab_haunches.size(); ++j) {
-          const CaissonMemberRow& h = slab_haunches[j];
-          add(names[j], h.b, h.l, h.h, h.count, -h.divisor, h.x, h.y);
+        for (size_t j = 0; j < 4; ++j) {
+          const CaissonMemberRow& h = members[12 + j];
+          add(kSlabHaunchesInTheFill[j], h.b, h.l, h.h, h.count, -h.divisor, h.x, h.y);
         }
-      } else if (!buoyancy && without_noise(t2 - s.water) == 0.0) {
-        // The haunches' parts above the water, in the moist fill just above it.
-        for (size_t j = 0; j < above_water.size(); ++j) {
-          const CaissonMemberRow& h = above_water[j];
-          add(names[j], h.b, h.l, h.h, h.count, h.divisor, h.x, h.y);
+      } else {
+        for (const CaissonMemberRow& h : parts_above(t2)) {
+          add(h.name, h.b, h.l, h.h, h.count, h.divisor, h.x, h.y);
+        }
+      }
+      if (last || level_below(t2, ts + c)) {
+        for (const CaissonMemberRow& h : parts_above(level)) {
+          add(h.name, h.b, h.l, h.h, h.count, -h.divisor, h.x, h.y);
         }
       }
       rows.back().mark = kGroupEndRow;
@@ -444,9 +515,11 @@ int write_inclined_lblock_tables(int block, ReportDocument& document, PieceTable
   const InclinedLengths k = inclined_lengths(b, s, zone, s.water);
   std::vector<CaissonMemberRow> rows = inclined_member_rows(b, s, k, zone, mode);
   write_section_dump(b, s, k, rows);
+  // The filling lies on the slab top, whatever the water leaves of the slab.
+  const double slab_top = datalib::inclined_lblock_dimensions(b).Ts;
   const std::vector<LBlockLayerPart> parts =
-      lblock_layer_parts(b, s.p[4].y, s.water, mode, &k.slab);
-  add_inclined_layer_groups(b, s, k, parts, mode, rows);
+      lblock_layer_parts(b, s.p[4].y, s.water, mode, &slab_top);
+  add_inclined_layer_groups(b, s, k, parts, rows);
   write_lblock_pages(block, document, mode, rows, MemberVolume::kFromRoundedDimensions);
   return 0;
 }

@@ -315,13 +315,15 @@ double counterfort_sloping_height(const datalib::WallBlock& b) {
 
 std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& b, double top,
                                                 double water, PieceTableMode mode,
-                                                const double* last_bottom) {
+                                                const double* floor) {
   const bool buoyancy = mode == PieceTableMode::kBuoyancy;
   std::vector<LBlockLayerPart> parts;
   for (int k = 0; k < b.layer_count; ++k) {
+    if (floor && level_at_or_below(top, *floor)) break;
     const bool last = k + 1 == b.layer_count;
-    const double bottom = last && last_bottom ? *last_bottom : top - b.layer_thickness[k];
-    const double thickness = last && last_bottom ? top - bottom : b.layer_thickness[k];
+    const bool at_floor = floor && (last || level_at_or_below(top - b.layer_thickness[k], *floor));
+    const double bottom = at_floor ? *floor : top - b.layer_thickness[k];
+    const double thickness = at_floor ? top - bottom : b.layer_thickness[k];
     const std::string name = cut_name(b.layer_name[k], kMemberNameBytes);
     const double below =
         buoyancy ? b.layer_weight_below[k] - b.layer_weight_submerged[k] : b.layer_weight_below[k];

@@ -38,17 +38,19 @@ struct LBlockLayerPart {
 };
 
 // The layer parts from the level top down through the stored layers in order, the
-// water at water (the same frame as top). With a last bottom given (not null) the
-// last layer ends there whatever its stored thickness.
+// water at water (the same frame as top). With a floor given (not null) the filling
+// ends there: the last layer whatever its stored thickness, and a layer whose stored
+// thickness reaches past it, after which no layer is left.
 std::vector<LBlockLayerPart> lblock_layer_parts(const datalib::WallBlock& block, double top,
                                                 double water, PieceTableMode mode,
-                                                const double* last_bottom = nullptr);
+                                                const double* floor = nullptr);
 
 // The share of its legs that a haunch of the given height, standing on a base (the
-// horizontal and corner haunches on the slab, the footing haunch on the footing), has
-// above R.W.L., from the height of the water above that base: 0 with the water at or
-// above the haunch top, 1 with the water at or below the base, (height − water) /
-// height between.
+// horizontal and corner haunches on the slab, the footing haunch on the footing; also
+// the tops of an inclined front wall and of its counterforts, which narrow to a point
+// above their base as a haunch does), has above R.W.L., or above any level, from the
+// height of the water above that base: 0 with the water at or above the haunch top, 1
+// with the water at or below the base, (height − water) / height between.
 double haunch_share_above_water(double water_above_base, double height);
 
 // The legs of a haunch row that lie across the haunch and shrink with its part above

@@ -7,6 +7,7 @@
 // runs before it, and writes only the seismic inertia.
 #include "wallcalc/weight/wall_weight_stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -38,6 +39,9 @@ std::array<BlockWeightResult, datalib::kBlockSlots> block_weight_results{};
 namespace {
 
 using datalib::design;
+
+// The sub-type of an L-shaped block with an inclined front wall.
+constexpr int kInclinedFrontWall = 3;
 
 [[noreturn]] void reject_dimension(
     int block, const char* what, const char* value,
@@ -89,7 +93,7 @@ std::string dimension_text(double value) {
 // pieces of the wall would have negative thickness).
 void check_lblock_dimensions(int block) {
   const datalib::WallBlock& b = design.blocks[block];
-  if (b.sub_type == 3) {
+  if (b.sub_type == kInclinedFrontWall) {
     const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
     const double incline = d.H - d.Hv;
     if (incline < 0.0 || (incline == 0.0 && d.Bs != 0.0)) {
@@ -117,6 +121,142 @@ void check_lblock_dimensions(int block) {
   }
 }
 
+// A dimension or unit weight as the blocks file stores it, named as the messages name it.
+struct StoredBlockValue {
+  std::string what;
+  double value;
+  // The block cannot exist without it (its height, or the slab or wall that carries
+  // it), so 0 is refused as well. Every other value may be 0: a member the block does
+  // not have (no footing, no haunch, no partition, no counterfort, no layer thickness)
+  // is written as 0, and so is a unit weight the block does not weigh with.
+  bool carries_the_block = false;
+};
+
+using StoredBlockValues = std::vector<StoredBlockValue>;
+
+void add_unit_weights(const datalib::WallBlock& b, bool saturated_too, StoredBlockValues& v) {
+  v.push_back({"単位体積重量 γ", b.unit_weight});
+  v.push_back({"水中単位体積重量 γ'", b.submerged_unit_weight});
+  if (saturated_too) v.push_back({"飽和単位体積重量 γsat", b.saturated_unit_weight});
+}
+
+// The filling layers in use, from the top down, each with its thickness and its three
+// unit weights.
+void add_filling_layers(const datalib::WallBlock& b, StoredBlockValues& v) {
+  const int layers = std::clamp<int>(b.layer_count, 0, datalib::kMaxFillLayers);
+  for (int k = 0; k < layers; ++k) {
+    const std::string layer = "中詰第" + std::to_string(k + 1) + "層の";
+    v.push_back({layer + "層厚 t", b.layer_thickness[k]});
+    v.push_back({layer + "飽和単位体積重量 γsat", b.layer_weight_below[k]});
+    v.push_back({layer + "湿潤単位体積重量 γt", b.layer_weight_above[k]});
+    v.push_back({layer + "水中単位体積重量 γ'", b.layer_weight_submerged[k]});
+  }
+}
+
+void add_cell_spans(const datalib::WallBlock& b, StoredBlockValues& v) {
+  const int across = std::clamp<int>(b.count_x, 0, datalib::kMaxCells);
+  for (int i = 0; i < across; ++i) {
+    v.push_back({"第" + std::to_string(i + 1) + "セル(横断方向)の内空幅 sx", b.spans_x[i]});
+  }
+  const int along = std::clamp<int>(b.count_y, 0, datalib::kMaxCells);
+  for (int i = 0; i < along; ++i) {
+    v.push_back({"第" + std::to_string(i + 1) + "セル(法線方向)の内空幅 sy", b.spans_y[i]});
+  }
+}
+
+// The stored values of a block that its weight, buoyancy, floating check and hand-off
+// files read, by its kind. The length L of the member layouts is left out: it is
+// refused above for every block a check point counts. A given-weight block's γ and γ'
+// are not among them, since its weight and volume replace them before any use.
+StoredBlockValues stored_block_values(const datalib::WallBlock& b) {
+  StoredBlockValues v;
+  switch (b.block_type) {
+    case datalib::kPolygonBlock:
+      add_unit_weights(b, true, v);
+      break;
+    case datalib::kRectangularBlock:
+      v.push_back({"ブロック幅 B", b.vertex_x[0], true});
+      v.push_back({"ブロック高さ H", b.vertex_y[0], true});
+      add_unit_weights(b, true, v);
+      break;
+    case datalib::kCaissonBlock:
+    case datalib::kCellularBlock: {
+      const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
+      // A cellular block stands on its walls alone: it may have no bottom slab.
+      const bool caisson = b.block_type == datalib::kCaissonBlock;
+      v.push_back({"ブロック高さ H", d.H, true});
+      v.push_back({"底版厚 tb", d.Tb, caisson});
+      v.push_back({"フーチング厚 tf", d.Tf});
+      v.push_back({"ブロック幅 B", d.B, true});
+      v.push_back({"フーチング幅 bf", d.Bf});
+      v.push_back({"側壁厚(縦断側) ts", d.Tw, true});
+      v.push_back({"隔壁厚(縦断側) tp", d.Tp});
+      v.push_back({"側壁厚(横断側) ls", d.Te, true});
+      v.push_back({"隔壁厚(横断側) lp", d.Tq});
+      v.push_back({"垂直ハンチ hv", d.C});
+      v.push_back({"水平ハンチ hh", d.Ch});
+      v.push_back({"フーチングハンチ hf", d.Cf});
+      add_cell_spans(b, v);
+      add_unit_weights(b, false, v);
+      add_filling_layers(b, v);
+      break;
+    }
+    case datalib::kGivenWeightBlock:
+      // B, H and L of its box are refused together, below.
+      v.push_back({"重量 W", b.given_weight});
+      v.push_back({"体積 V", b.volume});
+      break;
+    case datalib::kLBlock:
+      if (b.sub_type == kInclinedFrontWall) {
+        const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
+        v.push_back({"ブロック高さ H", d.H, true});
+        v.push_back({"底版厚 Ts", d.Ts, true});
+        v.push_back({"前面鉛直部の高さ Hv", d.Hv});
+        v.push_back({"扶壁隅切りの高さ Hk", d.Hk});
+        v.push_back({"底版幅 B", d.B, true});
+        v.push_back({"前壁厚 Tw", d.Tw, true});
+        v.push_back({"前面傾斜部の水平長 Bs", d.Bs});
+        v.push_back({"扶壁隅切りの幅 Bk", d.Bk});
+        v.push_back({"扶壁厚 Tc", d.Tc});
+        v.push_back({"ハンチ C", d.C});
+      } else {
+        const datalib::LBlockDimensions d = datalib::lblock_dimensions(b);
+        v.push_back({"ブロック高さ H", d.H, true});
+        v.push_back({"底版厚 Ts", d.Ts, true});
+        v.push_back({"扶壁矩形部の高さ Hr", d.Hr});
+        v.push_back({"フーチング厚 Tf", d.Tf});
+        v.push_back({"底版幅 B", d.B, true});
+        v.push_back({"前壁厚 Tw", d.Tw, true});
+        v.push_back({"扶壁上端幅 Bc", d.Bc});
+        v.push_back({"フーチング幅 Bf", d.Bf});
+        v.push_back({"扶壁厚 Tc", d.Tc});
+        v.push_back({"ハンチ C", d.C});
+        v.push_back({"フーチングハンチ高 Cf", d.Cf});
+      }
+      add_unit_weights(b, false, v);
+      add_filling_layers(b, v);
+      break;
+    default:
+      break;  // not weighed
+  }
+  return v;
+}
+
+// A block weighed with a negative dimension or unit weight, or without a member that
+// carries it, gives a weight, a buoyancy and a centroid that no wall has (a caisson
+// of negative height is a negative volume whose buoyancy pushes the wall down).
+void check_stored_block_values(int block) {
+  for (const StoredBlockValue& s : stored_block_values(design.blocks[block])) {
+    if (s.carries_the_block && !(s.value > 0.0)) {
+      reject_dimension(block, s.what.c_str(), dimension_text(s.value).c_str());
+    }
+    if (!(s.value >= 0.0)) {
+      reject_dimension(block, s.what.c_str(), dimension_text(s.value).c_str(),
+                       "が負です。\n0 以上の値を指定してください。");
+    }
+  }
+}
+
 }  // namespace
 
 void check_weight_dimensions() {
@@ -126,21 +266,12 @@ void check_weight_dimensions() {
     // they count, also one flagged 2 only.
     const double length = datalib::member_block_length(b);
     if (weighs_whole_length(b.block_type) && block_in_any_point_sum(block) && !(length > 0.0)) {
-      char value[32];
-      std::snprintf(value, sizeof value, "%.3f", length);
-      reject_dimension(block, "ブロック長 L", value);
+      reject_dimension(block, "ブロック長 L", dimension_text(length).c_str());
     }
     if (!block_participates(block)) continue;
+    check_stored_block_values(block);
     // The floating check of a caisson divides by its waterplane B·L and by γw.
-    if (b.block_type == datalib::kCaissonBlock) {
-      const double width = datalib::caisson_dimensions(b).B;
-      if (!(width > 0.0)) {
-        char value[32];
-        std::snprintf(value, sizeof value, "%.3f", width);
-        reject_dimension(block, "ブロック幅 B", value);
-      }
-      reject_nonpositive_water_unit_weight();
-    }
+    if (b.block_type == datalib::kCaissonBlock) reject_nonpositive_water_unit_weight();
     if (b.block_type == datalib::kGivenWeightBlock) {
       if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
       char value[96];

@@ -6,9 +6,12 @@
 
 namespace wallcalc {
 
-// Refuses, through the error path naming the block, a dimension by which the stage
-// would divide: B·H·L of a given-weight block that takes part in the wall, and the
-// length L of a caisson, cellular block or L-shaped block that a check point counts.
+// Refuses, through the error path naming the block and the value, before anything of
+// the stage is written: the length L of a caisson, cellular block or L-shaped block
+// that a check point counts, not positive; and of every block that takes part in the
+// wall a negative dimension or unit weight that it is weighed with, a height, slab or
+// wall that carries it of 0, B·H·L of a given-weight block not positive, and an
+// L-shaped block whose counterforts or inclined front wall no table can take.
 void check_weight_dimensions();
 
 // The weight chapter: the weight tables of every block that takes part in the wall,
