@@ -1,13 +1,17 @@
 // The one owner of the process-wide design data.
 #include "datalib/design_data.h"
 
+#include "datalib/drawing_rotation.h"
 #include "platform/clock.h"
 
 namespace datalib {
 
 DesignData design;
 
-void reset_design_data() { design = DesignData{}; }
+void reset_design_data() {
+  design = DesignData{};
+  forget_rotation_option();
+}
 
 void stamp_run_date_time() {
   platform::LocalTime now = platform::local_time();

@@ -278,7 +278,8 @@ extern DesignData design;
 // stages split the wall back, the blocks and the ground into a dry and a submerged part.
 inline double residual_water_level() { return design.conditions.water_levels[kResidualWaterLevel]; }
 
-// Back to the start state (all zero): for tests, which load several files in one process.
+// Back to the start state (all zero), the rotation option of ZUMEN.DAT forgotten too
+// (read_rotation_option): for tests, which load several files in one process.
 void reset_design_data();
 
 // Replaces run_date_time by the current local date and time: year within the century,

@@ -9,7 +9,6 @@
 // write checked, and renamed over the drawing only when it is whole.
 #include "datalib/drawing_rotation.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +29,9 @@ constexpr const char* kRotationOptionFile = "ZUMEN.DAT";
 constexpr const char* kTemporaryFile = "ZUMEN.TMP";
 // Only the first four characters of the option line count.
 constexpr size_t kOptionBytes = 4;
+
+// The option of this run, once ZUMEN.DAT has been read.
+std::optional<int> rotation_option;
 
 // The lines of the file, each with its line end ("\n" or "\r\n") when it has one.
 std::vector<std::string_view> split_lines(std::string_view bytes) {
@@ -156,15 +158,12 @@ std::optional<std::string> turned_command(std::string_view line, double cx, doub
   }
 }
 
-// The bytes of the drawing; nothing when no file stands under its name. A drawing
-// that is there but cannot be opened or read whole ends the run: the host asked for
-// every drawing turned, and one left as it was would pass for a turned one.
-std::optional<std::string> read_whole_file(const std::string& name) {
+// The bytes of the drawing. A drawing that cannot be opened (not even found: it was
+// written a moment before) or read whole ends the run: the host asked for every
+// drawing turned, and one left as it was would pass for a turned one.
+std::string read_whole_file(const std::string& name) {
   std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) {
-    if (errno == ENOENT) return std::nullopt;
-    datalib::fail_on_unreadable_input("出力ファイル (" + name + ")");
-  }
+  if (file == nullptr) datalib::fail_on_unreadable_input("出力ファイル (" + name + ")");
   std::string bytes;
   char block[4096];
   size_t n = 0;
@@ -204,12 +203,19 @@ void write_temporary_file(const std::string& bytes) {
 }  // namespace
 
 int read_rotation_option() {
+  if (rotation_option) return *rotation_option;
   datalib::LineReader in =
       datalib::open_input_file(kRotationOptionFile, "図面オプションファイル (ZUMEN.DAT)");
-  if (!in.is_open()) return 0;
-  in.next_line();
-  return datalib::rescan_leading_integer(in, kOptionBytes);
+  if (!in.is_open()) {
+    rotation_option = 0;
+  } else {
+    in.next_line();
+    rotation_option = datalib::rescan_leading_integer(in, kOptionBytes);
+  }
+  return *rotation_option;
 }
+
+void forget_rotation_option() { rotation_option.reset(); }
 
 int transform_point(double x, double y, double cx, double cy, double c, double s, double scale,
                     double ox, double oy, double& u, double& v) {
@@ -222,12 +228,11 @@ int rotate_drawing_file(std::string_view name, int x, int width, int y, int heig
   const double cx = x + width / 2;
   const double cy = y + height / 2;
   const std::string drawing(name);
-  const std::optional<std::string> bytes = read_whole_file(drawing);
-  if (!bytes) return 0;
+  const std::string bytes = read_whole_file(drawing);
 
-  const std::vector<std::string_view> lines = split_lines(*bytes);
+  const std::vector<std::string_view> lines = split_lines(bytes);
   std::string turned;
-  turned.reserve(bytes->size());
+  turned.reserve(bytes.size());
   size_t i = 0;
   // The name and the sheet line stay as they are.
   for (; i < lines.size() && i < 2; ++i) turned += lines[i];

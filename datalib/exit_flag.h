@@ -31,12 +31,23 @@ std::string_view set_allocation_failure_message(std::string_view text);
 template <typename Allocate>
 void allocate_or_fail(std::string_view failure_message, Allocate allocate);
 
-// Writes the code ("%d\n", text mode) to mode.flg and ends the process: exit code 0
-// for code 0, 1 for any other code. Open output files are flushed on the way out.
-// A flag file that cannot be created or written is reported on standard error and
-// ends the process with exit code 1, whatever the code: the host must never read a
-// flag left by an earlier run as this run's, so a flag file that cannot be opened (an
-// earlier run's, read-only) or not written whole is removed where it can be.
+// Sets mode.flg to "-1" ("-1" and CR LF): the run has begun and has not ended
+// normally. Every batch program does this first, before it removes or writes any of
+// its output, so that from here on the flag says "-1" until the normal end replaces it
+// by "0": a run stopped by a signal (also SIGKILL) or a power cut, or ended by an
+// error or a No, leaves "-1", never an earlier run's "0". A flag that cannot be set
+// ends the run at once, as exit_with_flag says.
+void mark_run_unfinished();
+
+// Ends the process with the flag of the code: "0" (and CR LF) and exit code 0 for
+// code 0, "-1" and exit code 1 for any other code. Each flag replaces mode.flg whole
+// (a new file renamed over it, flushed to the disk), so the flag is never empty or
+// cut. Open output files are flushed on the way out.
+// A flag file that cannot be set is reported on standard error and ends the process
+// with exit code 1, whatever the code: the host must never read a flag left by an
+// earlier run as this run's, so a flag file that cannot be replaced (an earlier run's,
+// read-only) or not written whole is removed where it can be; the "-1" this run set at
+// its start stays.
 // Code 0 with an output file whose write failed unseen
 // (platform::unreported_write_failure) takes the error path of that file instead.
 [[noreturn]] void exit_with_flag(int code);
@@ -58,9 +69,10 @@ void allocate_or_fail(std::string_view failure_message, Allocate allocate);
 // "出力ファイル (<name>) に書き込めません。".
 [[noreturn]] void fail_on_output_write(std::string_view name);
 
-// The end of a run whose warning was answered No: the user chose to stop, which is
-// not an error, so mode.flg is left as it is. Exit code 1; open files are flushed.
-[[noreturn]] void exit_without_flag();
+// The end of a run whose warning was answered No: the run has not done its work, so
+// it ends as an error does, without a message of its own (the question is the last
+// thing said): mode.flg "-1", exit code 1.
+[[noreturn]] void end_run_answered_no();
 
 template <typename Allocate>
 void allocate_or_fail(std::string_view failure_message, Allocate allocate) {

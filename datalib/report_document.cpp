@@ -94,10 +94,13 @@ ReportDocument create_report_document(std::string_view name) {
 void remove_earlier_documents(const std::vector<std::string>& names) {
   namespace fs = std::filesystem;
   for (const std::string& name : names) {
+    // Only a name that is not there is passed over: one that cannot be examined
+    // (an I/O error) may hold an earlier run's document, which must not stay.
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(name, ec);
-    if (ec || !(fs::is_regular_file(status) || fs::is_symlink(status))) continue;
-    if (std::remove(name.c_str()) != 0) {
+    if (ec == std::errc::no_such_file_or_directory) continue;
+    if (!ec && !(fs::is_regular_file(status) || fs::is_symlink(status))) continue;
+    if (ec || std::remove(name.c_str()) != 0) {
       fail_with_error("出力ファイル (" + name + ") が削除できません。");
     }
   }

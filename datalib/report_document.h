@@ -82,8 +82,9 @@ ReportDocument create_report_document(std::string_view name);
 // directory, so that a run that writes fewer documents leaves none of the old ones
 // among its own for the picker to list. Each program passes the exact names it can
 // write, never a pattern, so the documents of the other programs stay. Only files
-// (and links) are removed; one that cannot be removed ends the run through the error
-// path, "出力ファイル (<name>) が削除できません。".
+// (and links) are removed; one that cannot be removed, and a name that cannot be
+// examined (only one that is not there is passed over), ends the run through the
+// error path, "出力ファイル (<name>) が削除できません。".
 void remove_earlier_documents(const std::vector<std::string>& names);
 
 // How line 2 places the data name after the six numbers of the run date and time.

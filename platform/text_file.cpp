@@ -130,10 +130,19 @@ void TextWriter::print(const char* format, ...) {
 namespace {
 
 // Only a regular file is an input file: a directory opens here and reads as an empty
-// file, a FIFO holds the open until a writer comes, a device reads without end.
-bool is_file_entry(const std::filesystem::path& path) {
+// file, a FIFO holds the open until a writer comes, a device reads without end. An
+// entry that cannot be examined (an I/O error, no permission) sets error; one that
+// is not there, or a link that leads nowhere or round in a loop, is no file and does
+// not.
+bool is_file_entry(const std::filesystem::path& path, std::error_code& error) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  const fs::file_status status = fs::status(path, ec);
+  if (ec && status.type() != fs::file_type::not_found &&
+      ec != std::errc::too_many_symbolic_link_levels) {
+    error = ec;
+  }
+  return fs::is_regular_file(status);
 }
 
 // Opens the path with the flags, never waiting (a FIFO would hold a plain open), and
@@ -176,17 +185,20 @@ FileHandle open_regular_file(std::string_view path, int flags, const char* mode)
 
 }  // namespace
 
-std::string find_input_file(std::string_view name) { return find_input_file_in(".", name); }
+std::string find_input_file(std::string_view name, std::error_code& error) {
+  return find_input_file_in(".", name, error);
+}
 
-std::string find_input_file_in(std::string_view directory, std::string_view name) {
+std::string find_input_file_in(std::string_view directory, std::string_view name,
+                               std::error_code& error) {
   namespace fs = std::filesystem;
+  error.clear();
   std::string wanted(name);
   // The working directory's own files keep the bare name.
   auto in_directory = [&](const std::string& file) {
     return directory == "." ? file : (fs::path(directory) / file).string();
   };
-  std::error_code ec;
-  if (is_file_entry(in_directory(wanted))) return in_directory(wanted);
+  if (is_file_entry(in_directory(wanted), error) || error) return in_directory(wanted);
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -194,9 +206,17 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
   };
   std::string key = lower(wanted);
   std::vector<std::string> matches;
-  for (const auto& entry : fs::directory_iterator(fs::path(directory), ec)) {
-    std::string entry_name = entry.path().filename().string();
-    if (lower(entry_name) == key && is_file_entry(entry.path())) matches.push_back(entry_name);
+  // Every step of the listing is checked: an iterator that fails to advance ends it
+  // with the error set, where a range for would throw.
+  std::error_code ec;
+  for (fs::directory_iterator entry(fs::path(directory), ec);
+       !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
+    std::string entry_name = entry->path().filename().string();
+    if (lower(entry_name) == key && is_file_entry(entry->path(), ec)) matches.push_back(entry_name);
+  }
+  if (ec) {
+    error = ec;
+    return in_directory(wanted);
   }
   if (matches.empty()) return in_directory(wanted);
   std::sort(matches.begin(), matches.end());
@@ -204,7 +224,10 @@ std::string find_input_file_in(std::string_view directory, std::string_view name
 }
 
 TextReader open_text_for_reading(std::string_view name) {
-  return open_text_file(find_input_file(name));
+  std::error_code error;
+  const std::string path = find_input_file(name, error);
+  if (error) return TextReader(nullptr, true);
+  return open_text_file(path);
 }
 
 TextReader open_text_file(std::string_view path) {
@@ -222,6 +245,89 @@ TextWriter create_text_file(std::string_view name) {
 TextWriter append_text_file(std::string_view name) {
   return TextWriter(open_regular_file(name, O_WRONLY | O_CREAT | O_APPEND, "ab"),
                     std::string(name));
+}
+
+namespace {
+
+// Writes the bytes whole, through interruptions and short writes.
+bool write_all(int fd, const char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// The text with every line feed written as CR LF, then flushed to the disk and closed.
+bool write_text_and_close(int fd, std::string_view text) {
+  bool whole = true;
+  size_t start = 0;
+  while (whole && start < text.size()) {
+    const size_t lf = text.find('\n', start);
+    const size_t end = lf == std::string_view::npos ? text.size() : lf;
+    whole = write_all(fd, text.data() + start, end - start);
+    if (lf == std::string_view::npos) break;
+    whole = whole && write_all(fd, "\r\n", 2);
+    start = lf + 1;
+  }
+  const bool synced = whole && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  return synced && closed;
+}
+
+// Whether the name may be replaced: nothing stands under it, or a regular file the
+// program may open for writing (opened and closed again, nothing changed).
+bool may_replace(const char* name) {
+  struct stat entry {};
+  if (::stat(name, &entry) != 0) return errno == ENOENT;
+  if (!S_ISREG(entry.st_mode)) return false;
+  const int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// The rename into the directory, flushed to the disk. A directory that the program
+// may not read cannot be opened to be flushed, and a file system that cannot flush a
+// directory (EINVAL) cannot flush it either: both keep the rename as the file system
+// keeps it.
+bool flush_working_directory() {
+  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+Replacement replace_text_file(const char* name, const char* work_name, std::string_view text) {
+  if (!may_replace(name)) return Replacement::kCannotCreate;
+  // The work file is made anew, so nothing that stands under its name is written
+  // through (a link).
+  ::unlink(work_name);
+  const int work = ::open(work_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (work < 0) {
+    // Only a directory that takes no new file from this program is a reason to write
+    // in place; any other failure (a full disk) would meet the file cut.
+    if (errno != EACCES && errno != EPERM) return Replacement::kCannotCreate;
+    const int in_place = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (in_place < 0) return Replacement::kCannotCreate;
+    return write_text_and_close(in_place, text) ? Replacement::kReplaced : Replacement::kCutInPlace;
+  }
+  if (!write_text_and_close(work, text)) {
+    ::unlink(work_name);
+    return Replacement::kCannotWrite;
+  }
+  if (::rename(work_name, name) != 0) {
+    ::unlink(work_name);
+    return Replacement::kCannotCreate;
+  }
+  return flush_working_directory() ? Replacement::kReplaced : Replacement::kCannotWrite;
 }
 
 TextWriter create_new_text_file(std::string_view path) {

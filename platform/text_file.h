@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -109,15 +110,21 @@ const std::string& unreported_write_failure();
 // The name under which an input file is found in the working directory: the exact
 // name when it exists, else the first entry that matches it without regard to case,
 // else the name itself. Only a regular file (or a link to one) counts as the file.
-std::string find_input_file(std::string_view name);
+// Where the exact name is not there, the directory is listed; a listing that fails
+// (a directory that may be entered but not read, a read of it that fails, an entry
+// that matches but cannot be examined) cannot tell that the file is not there: error
+// is then set, and the name itself is returned.
+std::string find_input_file(std::string_view name, std::error_code& error);
 
 // The same search in another directory: the path of the file found there, directory
 // joined with the name.
-std::string find_input_file_in(std::string_view directory, std::string_view name);
+std::string find_input_file_in(std::string_view directory, std::string_view name,
+                               std::error_code& error);
 
 // Opens an input file of the working directory (found by find_input_file); with no
 // such file, or anything but a regular file in its place, the reader is not open. A
-// file that is there but cannot be opened leaves it not open and open_refused.
+// file that is there but cannot be opened leaves it not open and open_refused, and so
+// does a lookup that could not list the directory.
 TextReader open_text_for_reading(std::string_view name);
 // Opens a file for reading under exactly this path; the same rule.
 TextReader open_text_file(std::string_view path);
@@ -126,6 +133,25 @@ TextReader open_text_file(std::string_view path);
 TextWriter create_text_file(std::string_view name);
 // Opens an output file for appending (created when missing); the same rule.
 TextWriter append_text_file(std::string_view name);
+// How replace_text_file went.
+enum class Replacement {
+  kReplaced,
+  kCannotCreate,  // nothing could be put under the name: the file stays as it was
+  kCannotWrite,   // the new text could not be written whole: the file stays as it was
+  kCutInPlace,    // rewritten in place and not written whole: the file holds a part
+};
+
+// Replaces the whole text of a file of the working directory so that, at every
+// moment, the name holds either the old text or the new one, whole, also after a kill
+// or a power cut: the text (line feeds as CR LF) is written to the work file beside it
+// (a work file left by an earlier run is replaced), flushed to the disk and renamed
+// over the name, and the rename flushed to the disk in turn. Where no work file may be
+// made (a directory the program may not write), the file is rewritten in place, as a
+// text file is, and may then be left in part. Only a regular file that the program may write, or no
+// file, stands to be replaced: a read-only file, a directory or an entry of another kind under the
+// name is left alone (kCannotCreate). Nothing here takes memory from the heap.
+Replacement replace_text_file(const char* name, const char* work_name, std::string_view text);
+
 // Creates a new file beside the path, under a name that no other file holds (the path
 // and six more characters; the writer's name()), with the permissions of any new
 // file: a file written whole there and then renamed over the path replaces the old

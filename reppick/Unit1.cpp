@@ -66,11 +66,13 @@ std::string remove_line_feed(const char* line) {
   return text;
 }
 
-// A selection file that is no file (a directory of that name) is skipped as one
-// that cannot be read.
+// A selection file that is no file (a directory of that name), or one that could
+// not be looked for (the directory cannot be listed), is skipped as one that cannot be
+// read.
 platform::TextReader open_selection_file() {
-  std::string path = platform::find_input_file_in(StartupDirectory, kSelectionFileName);
   std::error_code ec;
+  std::string path = platform::find_input_file_in(StartupDirectory, kSelectionFileName, ec);
+  if (ec) return platform::TextReader();
   if (fs::is_directory(path, ec)) return platform::TextReader();
   return platform::open_text_file(path);
 }

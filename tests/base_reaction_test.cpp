@@ -373,13 +373,14 @@ TEST_F(BehindBaseQuestion, YesGoesOnToTheNegativeReaction) {
       << text;
 }
 
-// No ends the process at once: exit code 1, no exit flag, no document.
-TEST_F(BehindBaseQuestion, NoEndsAtOnceWithoutTheFlag) {
+// No ends the process at once, as an error does: exit code 1, the flag "-1", no
+// document.
+TEST_F(BehindBaseQuestion, NoEndsAtOnceWithTheFlagOfAnError) {
   auto result = testing_support::run_program(BEARING_RUNNER_EXE, "n\n");
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, kBehindBaseQuestion);
   EXPECT_EQ(result.out, "");
-  EXPECT_FALSE(testing_support::file_exists("mode.flg"));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
   EXPECT_FALSE(testing_support::file_exists("VXQ07HSJ.PDT"));
 }
 

@@ -171,4 +171,83 @@ TEST(DiagramFilesProcess, AnUncreatableDrawingEndsTheRunNamingIt) {
   EXPECT_NE(result.err.find("出力ファイル (M_JZM0A.PZK) が作成できません。"), std::string::npos);
 }
 
+struct TurningProgram {
+  const char* label;
+  const char* executable;
+  const char* first_turned_drawing;
+  friend void PrintTo(const TurningProgram& c, std::ostream* os) { *os << c.label; }
+};
+
+const TurningProgram kTurningPrograms[] = {
+    {"Wallcalc", WALLCALC_EXE, "M_GZM0A.PZK"},
+    {"Blockdraw", BLOCKDRAW_EXE, "M_BLKDV.PZK"},
+};
+
+// The drawings of the working directory on a landscape sheet (every drawing that is
+// turned), by name, with their first frame line.
+std::map<std::string, std::string> landscape_frame_lines() {
+  std::map<std::string, std::string> frames;
+  for (const auto& [name, bytes] : diagram_outputs()) {
+    if (!name.ends_with(".PZK")) continue;
+    const std::vector<std::string> lines = testing_support::read_lines(name);
+    // The title strip along the edge x = 100 to 400, as drawn or turned.
+    if (lines.size() < 7 ||
+        (lines[6] != "L  400  300  400 6200 0 3" && lines[6] != "L 3700 6200 3700  300 0 3")) {
+      continue;
+    }
+    frames[name] = lines[2];
+  }
+  return frames;
+}
+
+class RotationOptionFile : public ::testing::TestWithParam<TurningProgram> {};
+
+// ZUMEN.DAT is read once per run: gone after its first read, every drawing of the
+// run is still turned.
+TEST_P(RotationOptionFile, GoneAfterItsFirstReadStillTurnsEveryDrawing) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  write_bytes("ZUMEN.DAT", "1\r\n");
+  testing_support::RunLimits limits;
+  limits.gone_after_open = "ZUMEN.DAT";
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(GetParam().executable, limits);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+  const std::map<std::string, std::string> frames = landscape_frame_lines();
+  EXPECT_EQ(frames.count(GetParam().first_turned_drawing), 1u);
+  EXPECT_GE(frames.size(), 2u);
+  for (const auto& [name, frame] : frames) {
+    EXPECT_EQ(frame, "L 4000 6200  100 6200 0 3") << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RotationOptionFile, ::testing::ValuesIn(kTurningPrograms),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+class TurnedDrawingReadBack : public ::testing::TestWithParam<TurningProgram> {};
+
+// A drawing that is gone when it is read back for turning, a moment after it was
+// written, ends the run as one that cannot be read.
+TEST_P(TurnedDrawingReadBack, OfADrawingThatIsGoneEndsTheRun) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  write_bytes("ZUMEN.DAT", "1\r\n");
+  testing_support::RunLimits limits;
+  limits.gone_after_open = GetParam().first_turned_drawing;
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(GetParam().executable, limits);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, std::string("error: 出力ファイル (") + GetParam().first_turned_drawing +
+                            ") が読み込めません。\n")
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TurnedDrawingReadBack, ::testing::ValuesIn(kTurningPrograms),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/design_data.h"
 #include "datalib/drawing_file.h"
 #include "datalib/drawing_rotation.h"
 #include "tests/earth_pressure_fixture.h"
@@ -76,6 +77,7 @@ class RotationOption : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(RotationOption, IsTheNumberOfTheFirstFourCharacters) {
   ScratchDirectory dir;
+  datalib::reset_design_data();
   if (GetParam().first_line != nullptr) {
     std::string text = GetParam().first_line;
     if (!text.empty()) text += "\r\n2\r\n";
@@ -107,8 +109,24 @@ TEST(RotationOptionDeathTest, TextIsRefusedNamingTheFileAndTheLine) {
 
 TEST(RotationOption, FindsTheFileWithoutRegardToCase) {
   ScratchDirectory dir;
+  datalib::reset_design_data();
   write_bytes("zumen.dat", "1\r\n");
   EXPECT_EQ(datalib::read_rotation_option(), 1);
+}
+
+// The file is read once per run: what becomes of it after the first read changes
+// nothing of that run.
+TEST(RotationOption, IsReadOncePerRun) {
+  ScratchDirectory dir;
+  datalib::reset_design_data();
+  write_bytes("ZUMEN.DAT", "1\r\n");
+  EXPECT_EQ(datalib::read_rotation_option(), 1);
+  std::filesystem::remove("ZUMEN.DAT");
+  EXPECT_EQ(datalib::read_rotation_option(), 1);
+  write_bytes("ZUMEN.DAT", "0\r\n");
+  EXPECT_EQ(datalib::read_rotation_option(), 1);
+  datalib::reset_design_data();
+  EXPECT_EQ(datalib::read_rotation_option(), 0);
 }
 
 TEST(TransformPoint, TurnsScalesAndMoves) {
@@ -204,9 +222,13 @@ TEST(TurnedDrawing, CopiesTextLinesWholeAndByteForByte) {
                                      "K 4000 6200   70   70  180 2\r\n");
 }
 
-TEST(TurnedDrawing, AMissingDrawingIsLeftAlone) {
+// A drawing is turned right after it was written: one that is not there then is one
+// that cannot be read, never one with nothing to turn.
+TEST(TurnedDrawingDeathTest, AMissingDrawingEndsTheRunAsOneThatCannotBeRead) {
   ScratchDirectory dir;
-  EXPECT_EQ(rotate("NONE.PZK"), 0);
+  EXPECT_EXIT(rotate("NONE.PZK"), ::testing::ExitedWithCode(1),
+              testing_support::console_pattern("出力ファイル (NONE.PZK) が読み込めません。"));
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
   EXPECT_FALSE(testing_support::file_exists("NONE.PZK"));
   EXPECT_FALSE(testing_support::file_exists("ZUMEN.TMP"));
 }

@@ -510,6 +510,8 @@ TEST(DynamicWaterDiagram, RotationOptionTurnsEveryDrawing) {
   const std::string plain_a = testing_support::read_bytes("M_DSU1A.PZK");
   const std::string plain_b = testing_support::read_bytes("M_DSU1B.PZK");
   testing_support::write_host_file("ZUMEN.DAT", {"1"});
+  // The option is read once per run: the stage runs again as in a new run.
+  datalib::forget_rotation_option();
   wallcalc::run_dynamic_water_stage();
   drawing_readback::expect_reads_back("M_DSU1A.PZK");
   EXPECT_NE(testing_support::read_bytes("M_DSU1A.PZK"), plain_a);

@@ -142,4 +142,57 @@ TEST(DrawingProgramsSecondRun, BlockdrawLeavesTheOtherDocuments) {
   EXPECT_EQ(after, before);
 }
 
+struct UnexaminableCase {
+  const char* label;
+  const char* executable;
+  void (*change)();      // what the second run is given otherwise
+  const char* document;  // the earlier document that cannot be examined
+  friend void PrintTo(const UnexaminableCase& c, std::ostream* os) { *os << c.label; }
+};
+
+const UnexaminableCase kUnexaminableCases[] = {
+    // The second run without the seismic check writes no seismic document again.
+    {"WallcalcSeismicEarthPressure", WALLCALC_EXE, [] { replace_line("vxqjkn.cal", 7, "0"); },
+     "VXQ12DAT.PDT"},
+    {"SectdrawDocument", SECTDRAW_EXE, [] {}, "VXQKESON.PDT"},
+    {"BlockdrawDocument", BLOCKDRAW_EXE, [] {}, "VXQBLKDV.PDT"},
+};
+
+class UnexaminableEarlierDocument : public ::testing::TestWithParam<UnexaminableCase> {};
+
+// An earlier document whose entry cannot be examined (its lstat fails with an I/O
+// error) may well be there: it is not passed over as absent, the run ends as where it
+// cannot be removed, before any document of its own, and the flag says "-1".
+TEST_P(UnexaminableEarlierDocument, EndsTheRunAsOneThatCannotBeRemoved) {
+  const UnexaminableCase& c = GetParam();
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  run_normally(c.executable);
+  ASSERT_TRUE(fs::exists(c.document));
+  const auto earlier = files_matching(".*\\.PDT");
+  c.change();
+  testing_support::RunLimits limits;
+  limits.failing_lstat = c.document;
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(c.executable, limits);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            std::string("error: 出力ファイル (") + c.document + ") が削除できません。\n")
+      << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  // The document stays, and so does every earlier one not yet removed before it; the
+  // run wrote no document of its own.
+  const auto left = files_matching(".*\\.PDT");
+  EXPECT_EQ(left.count(c.document), 1u);
+  for (const auto& [name, bytes] : left) {
+    ASSERT_EQ(earlier.count(name), 1u) << name;
+    EXPECT_EQ(bytes, earlier.at(name)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, UnexaminableEarlierDocument,
+                         ::testing::ValuesIn(kUnexaminableCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace

@@ -769,13 +769,16 @@ TEST(NegativeRadicandWarning, YesToAHorizontalPlaneRunsToItsEndWithAnUnboundedWe
 
 class NegativeRadicandStop : public testing::TestWithParam<std::string> {};
 
-TEST_P(NegativeRadicandStop, EndsAtOnceWithExitCodeOneAndNoFlag) {
+// No ends the run at once, as an error does: the run has not done its work, so the
+// earlier run's flag gives way to "-1", with exit code 1 and no message after the
+// question.
+TEST_P(NegativeRadicandStop, EndsAtOnceWithExitCodeOneAndTheFlagOfAnError) {
   testing_support::ScratchDirectory dir;
   example_with_steep_backfill();
   auto result = testing_support::run_program(WALLCALC_EXE, GetParam());
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, kCoefficientWarning);
-  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "7\r\n");
+  EXPECT_EQ(testing_support::read_bytes("mode.flg"), "-1\r\n");
   EXPECT_FALSE(testing_support::file_exists("VXQ02DAT.PDT"));
 }
 

@@ -121,7 +121,9 @@ TEST(TextFileEntry, FindsTheRegularFileBesideAFifo) {
   testing_support::ScratchDirectory dir;
   make_entry("vxqjkn.cal", EntryKind::kFifo);
   testing_support::write_bytes("VXQJKN.CAL", "1\r\n");
-  EXPECT_EQ(platform::find_input_file("vxqjkn.cal"), "VXQJKN.CAL");
+  std::error_code error;
+  EXPECT_EQ(platform::find_input_file("vxqjkn.cal", error), "VXQJKN.CAL");
+  EXPECT_FALSE(error);
 }
 
 const std::string kInstallHint = "インストールが正常に行われていない可能性があります。\n";

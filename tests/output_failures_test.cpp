@@ -210,17 +210,20 @@ INSTANTIATE_TEST_SUITE_P(Programs, FullFileSystem,
 class ExitFlagFile : public ::testing::TestWithParam<BatchProgram> {};
 
 // A directory named mode.flg: the host would read whatever flag it finds, so the run
-// ends with exit code 1 and says why, however the run itself went.
+// ends with exit code 1 and says why. The flag "-1" is the first thing a run sets, so
+// it ends there, before any output of its own.
 TEST_P(ExitFlagFile, ThatCannotBeCreatedEndsWithOne) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
   fs::create_directory("mode.flg");
+  const std::set<std::string> inputs = entries_of(".");
   const testing_support::BoundedResult result =
       testing_support::run_program_bounded(GetParam().executable);
   EXPECT_EQ(result.exit_code, 1) << platform::cp932_to_utf8(result.err);
-  EXPECT_TRUE(result.err.ends_with("error: 出力ファイル (mode.flg) が作成できません。\n"))
+  EXPECT_EQ(result.err, "error: 出力ファイル (mode.flg) が作成できません。\n")
       << platform::cp932_to_utf8(result.err);
   EXPECT_TRUE(fs::is_directory("mode.flg"));
+  EXPECT_EQ(entries_of("."), inputs);
 }
 
 // An earlier run's flag, read-only, in a directory the run may write: the run cannot
@@ -239,6 +242,31 @@ TEST_P(ExitFlagFile, ThatCannotBeOpenedIsRemoved) {
   EXPECT_TRUE(result.err.ends_with("error: 出力ファイル (mode.flg) が作成できません。\n"))
       << platform::cp932_to_utf8(result.err);
   EXPECT_FALSE(fs::exists("mode.flg"));
+}
+
+// In a directory that takes no new file from the program (no write permission) the
+// flag cannot be renamed into place: it is rewritten in place, "-1" at the start and
+// "0" at the end, and no work file is left. (inputlist, whose outputs are all there
+// from an earlier run, rewrites them in place too; the other programs remove their
+// earlier documents and cannot run there.)
+TEST(ExitFlagFile, InADirectoryThatTakesNoNewFileIsRewrittenInPlace) {
+  testing_support::ScratchDirectory dir;
+  fs::create_directory("work");
+  testing_support::copy_example_directory("work");
+  testing_support::RunLimits limits;
+  limits.directory = "work";
+  ASSERT_EQ(testing_support::run_program_bounded(INPUTLIST_EXE, limits).exit_code, 0);
+  const std::set<std::string> entries = entries_of("work");
+  fs::permissions("work", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  limits.unprivileged = true;
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(INPUTLIST_EXE, limits);
+  fs::permissions("work", fs::perms::owner_all);
+  EXPECT_EQ(result.exit_code, 0) << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("work/mode.flg"), "0\r\n");
+  EXPECT_EQ(entries_of("work"), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExitFlagFile, ::testing::ValuesIn(kBatchPrograms),

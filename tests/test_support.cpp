@@ -198,11 +198,31 @@ std::vector<std::string> program_environment(const RunLimits& limits) {
   std::vector<std::string> settings;
   for (char** variable = environ; *variable != nullptr; ++variable)
     settings.emplace_back(*variable);
-  if (limits.failing_read.empty() && !limits.no_descriptor_left) return settings;
-  settings.push_back(std::string("LD_PRELOAD=") + FAILING_FILES_LIBRARY);
+  if (limits.failing_read.empty() && !limits.no_descriptor_left &&
+      limits.failing_directory_read == 0 && limits.failing_lstat.empty() &&
+      limits.gone_after_open.empty() && limits.stop_at_step == 0) {
+    return settings;
+  }
+  // Under AddressSanitizer its runtime must come first of all libraries, before the
+  // preloaded one, whose calls it then sees as the program's.
+  const std::string sanitizer_runtime = ADDRESS_SANITIZER_RUNTIME;
+  settings.push_back("LD_PRELOAD=" + (sanitizer_runtime.empty() ? "" : sanitizer_runtime + ":") +
+                     FAILING_FILES_LIBRARY);
   if (!limits.failing_read.empty())
     settings.push_back("QUAYWALL_FAILING_READ=" + limits.failing_read);
   if (limits.no_descriptor_left) settings.push_back("QUAYWALL_NO_DESCRIPTOR_LEFT=1");
+  if (limits.failing_directory_read != 0) {
+    settings.push_back("QUAYWALL_FAILING_DIRECTORY_READ=" +
+                       std::to_string(limits.failing_directory_read));
+  }
+  if (!limits.failing_lstat.empty())
+    settings.push_back("QUAYWALL_FAILING_LSTAT=" + limits.failing_lstat);
+  if (!limits.gone_after_open.empty())
+    settings.push_back("QUAYWALL_GONE_AFTER_OPEN=" + limits.gone_after_open);
+  if (limits.stop_at_step != 0) {
+    settings.push_back("QUAYWALL_STOP_AT_STEP=" + std::to_string(limits.stop_at_step));
+    settings.push_back("QUAYWALL_STOP_SIGNAL=" + std::to_string(limits.stop_signal));
+  }
   return settings;
 }
 
@@ -228,6 +248,11 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
   std::vector<char*> environment;
   for (std::string& setting : settings) environment.push_back(setting.data());
   environment.push_back(nullptr);
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), limits.arguments.begin(), limits.arguments.end());
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
@@ -257,8 +282,7 @@ BoundedResult run_program_bounded(const std::string& program, const RunLimits& l
     if (unprivileged && !drop_file_mode_capabilities()) {
       fail_start(status_pipe[1], "drop of the file mode capabilities");
     }
-    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    execve(program.c_str(), arguments, environment.data());
+    execve(program.c_str(), arguments.data(), environment.data());
     fail_start(status_pipe[1], "exec of the program");
   }
   for (int end : unread) {

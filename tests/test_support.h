@@ -92,6 +92,22 @@ struct RunLimits {
   std::string failing_read;
   // Every open of the program fails as with no descriptor left (EMFILE).
   bool no_descriptor_left = false;
+  // In every listing of a directory, this read (1 the first) fails with an I/O error;
+  // 0 for none.
+  int failing_directory_read = 0;
+  // A file (its name, without directory) that cannot be examined: its lstat fails
+  // with an I/O error.
+  std::string failing_lstat;
+  // A file (its name, without directory) that is there for its first open only: every
+  // later open finds no such file.
+  std::string gone_after_open;
+  // The program sends itself stop_signal just before this step (1 the first) of the
+  // steps that change the directory: every open that may write or create, every
+  // remove, unlink and rename. 0 for none.
+  int stop_at_step = 0;
+  int stop_signal = 0;
+  // The program's arguments after its name.
+  std::vector<std::string> arguments;
 };
 
 struct BoundedResult : ProcessResult {
@@ -104,6 +120,15 @@ struct BoundedResult : ProcessResult {
 // standard input; its standard output and error are kept outside that directory,
 // which may be full.
 BoundedResult run_program_bounded(const std::string& program, const RunLimits& limits = {});
+
+// True in the build under AddressSanitizer, whose shadow memory takes terabytes of
+// address space from the start: no program of it starts under an address space limit.
+constexpr bool kAddressSanitizer =
+#ifdef __SANITIZE_ADDRESS__
+    true;
+#else
+    false;
+#endif
 
 // The design conditions file of a small valid design: 201 base lines, no sections B
 // and C, section D. Tests change single lines (1-based line numbers) before writing.

@@ -1,18 +1,25 @@
 // Inputs that are there but cannot be read: a file without read permission, a read
-// that fails with an I/O error, no descriptor left for the open. Each ends the run
+// that fails with an I/O error, no descriptor left for the open, a directory that
+// cannot be listed while a file is looked for in it. Each ends the run
 // through the error path naming the file, as a process: "... が読み込めません。",
 // mode.flg "-1", exit code 1. Only a file that is not there is missing (its own
 // message, or nothing for an optional file), and an optional file (HENSHIN,
 // ZUMEN.DAT) that cannot be read is no missing one either: the host wrote it to ask
 // for something.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "datalib/condition_files.h"
 #include "platform/encoding.h"
+#include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -122,19 +129,162 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableInput, ::testing::ValuesIn(inputs_of_t
                          case_name);
 
 // With no descriptor left the first condition file is there but cannot be opened: it
-// is not reported missing. (mode.flg cannot be opened either; that has its own
-// message after this one.)
-TEST(UnreadableInputWithoutDescriptor, IsNotReportedMissing) {
+// is not reported missing. In process, in a child whose limit of open files is the
+// descriptors it holds (the converter of the messages loaded before); mode.flg cannot
+// be opened either, which has its own message after this one.
+TEST(UnreadableInputWithoutDescriptorDeathTest, IsNotReportedMissing) {
   testing_support::ScratchDirectory dir;
   testing_support::copy_example_directory();
+  EXPECT_EXIT(
+      {
+        platform::load_cp932_converter();
+        rlimit limit{};
+        const int lowest_free = dup(0);
+        getrlimit(RLIMIT_NOFILE, &limit);
+        close(lowest_free);
+        limit.rlim_cur = static_cast<rlim_t>(lowest_free);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        datalib::read_design_conditions();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1),
+      testing_support::console_pattern("error: 条件設定ファイル (VXQJKN.CAL) が読み込めません。\n"
+                                       "error: 出力ファイル (mode.flg) が作成できません。"));
+}
+
+// A program with no descriptor left cannot set its flag "-1", the first thing it does:
+// it says so and ends at once, before it looks for any file, so none is reported
+// missing or unreadable.
+TEST(UnreadableInputWithoutDescriptor, EndsTheRunAtItsStartWithTheFlagsMessage) {
+  testing_support::ScratchDirectory dir;
+  testing_support::copy_example_directory();
+  testing_support::write_bytes("mode.flg", "0\r\n");  // an earlier run's
   testing_support::RunLimits limits;
   limits.no_descriptor_left = true;
   const testing_support::BoundedResult result =
       testing_support::run_program_bounded(WALLCALC_EXE, limits);
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err.rfind("error: 条件設定ファイル (VXQJKN.CAL) が読み込めません。\n", 0), 0u)
+  EXPECT_EQ(result.err, "error: 出力ファイル (mode.flg) が作成できません。\n")
       << platform::cp932_to_utf8(result.err);
+  EXPECT_FALSE(fs::exists("mode.flg"));
 }
+
+enum class ListingFailure { kFirstRead, kSecondRead, kNotListable };
+
+const char* listing_failure_name(ListingFailure failure) {
+  switch (failure) {
+    case ListingFailure::kFirstRead:
+      return "FirstReadFails";
+    case ListingFailure::kSecondRead:
+      return "SecondReadFails";
+    case ListingFailure::kNotListable:
+      return "NotListable";
+  }
+  return "";
+}
+
+void PrintTo(ListingFailure failure, std::ostream* os) { *os << listing_failure_name(failure); }
+
+struct LookupCase {
+  const char* label;
+  const char* executable;
+  void (*prepare)();  // makes the looked-for file one that is not under its exact name
+  std::string message;
+  // The file is looked for before any output is removed or written: the earlier
+  // run's files stay as they were, but for the flag.
+  bool before_any_output;
+  friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.label; }
+};
+
+void rename_to(const char* from, const char* to) { fs::rename(from, to); }
+
+const LookupCase kLookupCases[] = {
+    // The example has no HENSHIN: the directory is listed to be sure.
+    {"WallcalcOptionalSwitch", WALLCALC_EXE, [] {}, "偏心ＳＷファイル[HENSHIN]が読み込めません。",
+     true},
+    {"WallcalcRotationOption", WALLCALC_EXE,
+     [] {
+       testing_support::write_host_file("HENSHIN", {"0"});
+       testing_support::write_host_file("zumen.dat", {"1"});
+     },
+     "図面オプションファイル (ZUMEN.DAT) が読み込めません。", false},
+    {"BlockdrawRotationOption", BLOCKDRAW_EXE, [] {},
+     "図面オプションファイル (ZUMEN.DAT) が読み込めません。", false},
+    {"SectdrawConditions", SECTDRAW_EXE, [] { rename_to("vxqjkn.cal", "VXQJKN.CAL"); },
+     "条件設定ファイル (VXQJKN.CAL) が読み込めません。", true},
+    {"InputlistBlocks", INPUTLIST_EXE, [] { rename_to("vxqblk.cal", "VXQBLK.CAL"); },
+     "初期条件設定ファイル (VXQBLK.INR) が読み込めません。", true},
+};
+
+class UnlistableDirectory
+    : public ::testing::TestWithParam<std::tuple<LookupCase, ListingFailure>> {};
+
+// The name and bytes of every file of the directory.
+std::map<std::string, std::string> directory_files(const fs::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    files[entry.path().filename().string()] = read_bytes(entry.path().string());
+  }
+  return files;
+}
+
+// A listing that cannot look cannot tell that the file is not there: the file looked
+// for is one that cannot be read, optional or not. The run, in the directory of an
+// earlier normal run, ends naming it, never by an exception out of main, and never as
+// if the file were missing.
+TEST_P(UnlistableDirectory, EndsTheRunNamingTheFileLookedFor) {
+  const auto& [c, failure] = GetParam();
+  testing_support::ScratchDirectory dir;
+  fs::create_directory("work");
+  testing_support::copy_example_directory("work");
+  fs::current_path("work");
+  c.prepare();
+  fs::current_path("..");
+  testing_support::RunLimits limits;
+  limits.directory = "work";
+  ASSERT_EQ(testing_support::run_program_bounded(c.executable, limits).exit_code, 0);
+  std::map<std::string, std::string> earlier = directory_files("work");
+  switch (failure) {
+    case ListingFailure::kFirstRead:
+      limits.failing_directory_read = 1;
+      break;
+    case ListingFailure::kSecondRead:
+      limits.failing_directory_read = 2;
+      break;
+    case ListingFailure::kNotListable:
+      // May be entered and written, not listed; the program runs as a user to whom
+      // that applies (root lists every directory).
+      fs::permissions("work", fs::perms::owner_write | fs::perms::owner_exec |
+                                  fs::perms::group_write | fs::perms::group_exec |
+                                  fs::perms::others_write | fs::perms::others_exec);
+      limits.unprivileged = true;
+      break;
+  }
+  const testing_support::BoundedResult result =
+      testing_support::run_program_bounded(c.executable, limits);
+  fs::permissions("work", fs::perms::owner_all);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "error: " + c.message + "\n") << platform::cp932_to_utf8(result.err);
+  EXPECT_EQ(read_bytes("work/mode.flg"), "-1\r\n");
+  if (c.before_any_output) {
+    std::map<std::string, std::string> left = directory_files("work");
+    left.erase("mode.flg");
+    earlier.erase("mode.flg");
+    EXPECT_EQ(left, earlier);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, UnlistableDirectory,
+                         ::testing::Combine(::testing::ValuesIn(kLookupCases),
+                                            ::testing::Values(ListingFailure::kFirstRead,
+                                                              ListingFailure::kSecondRead,
+                                                              ListingFailure::kNotListable)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).label) +
+                                  listing_failure_name(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -63,7 +63,7 @@ void ask_about_resultant_behind_base(double d, double b) {
       "等分布として計算する場合は[いいえ]を選択し、オプション設定を変更して再計算して下さい。\n"
       "  X=%1.3f , B=%1.3f",
       d, b);
-  if (!platform::message_box_yes_no("Waring", text)) datalib::exit_without_flag();
+  if (!platform::message_box_yes_no("Waring", text)) datalib::end_run_answered_no();
 }
 
 // The reaction values of the shape, as its formula gives them: a resultant before the

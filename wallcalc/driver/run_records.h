@@ -18,6 +18,10 @@
 //                            preparation (strips, the R.W.L. of
 //                            a tide, the snapshot put back);
 //                            earth pressure (the check points)
+// datalib/drawing_rotation.h
+// rotation_option            read_rotation_option, at the first  every diagram that turns
+//                            diagram (ZUMEN.DAT, once per run);
+//                            reset with the design
 //
 // wallcalc/run/run_state.h
 // run                        the driver (case, phase, tide,      every stage

@@ -63,7 +63,7 @@ bool thin_layer(const datalib::CheckPoint& p, int j) {
 
 // No in a warning ends the process on the spot.
 void ask_to_continue(std::string_view text) {
-  if (!platform::message_box_yes_no("waring", text)) datalib::exit_without_flag();
+  if (!platform::message_box_yes_no("waring", text)) datalib::end_run_answered_no();
 }
 
 // The intensity of the first present strip that covers the top of the wall back.
