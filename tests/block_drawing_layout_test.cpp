@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blockdraw/block_drawings.h"
@@ -101,6 +102,19 @@ void narrow_blocks_at_the_chain_end() {
   set_both_chains(points);
 }
 
+// The rectangle 10 m wide at 260 units per metre under chains of 0, 3.5, 4.2, 4.4 and
+// 10: the 0.2 m span's label takes row 2 (its text from v0 - 1043 to v0 - 1193, v0 the
+// chain's start), and on the lower chain it ends 17 units short of the overall label
+// "10.000" (v0 - 1210 to v0 - 1390) in the band of its line, within the 30 units that
+// part the labels of a row, but clear of it.
+void row_two_label_within_the_row_gap() {
+  reset_block_design(1.8, 0.0, 0.6);
+  weight_fixtures::set_rectangle_block(0, "R", 0.0, -8.0, 10.0, 10.0, 23.0, 13.0, 23.5);
+  label_block(0, 2.0, -6.0);
+  weight_fixtures::relate_block(0);
+  set_both_chains({0.0, 3.5, 4.2, 4.4, 10.0});
+}
+
 struct WallCase {
   const char* what;
   void (*set_up)();
@@ -136,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WallCase{"BundledExample", bundled_example},
                       WallCase{"LabelsAtPieceCentroids", blocks_labelled_at_piece_centroids},
                       WallCase{"ShortSpansMidChain", short_spans_mid_chain},
-                      WallCase{"NarrowBlocksAtTheChainEnd", narrow_blocks_at_the_chain_end}),
+                      WallCase{"NarrowBlocksAtTheChainEnd", narrow_blocks_at_the_chain_end},
+                      WallCase{"RowTwoLabelWithinTheRowGap", row_two_label_within_the_row_gap}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The layout steps of a drawing up to the fit of the scale to the chains.
@@ -154,6 +169,28 @@ void draw_chains() {
     blockdraw::draw_dimension_chain(d, blockdraw::kUpperChain);
     blockdraw::draw_dimension_chain(d, blockdraw::kLowerChain);
   });
+}
+
+// The lower chain's overall label stays on the near side of its line when the row-2
+// label beside it does not meet it, however near: at 24 inside the overall line, 150
+// beyond the chain line (itself 150 below the bottom of the blocks).
+TEST(BlockDrawingChainOverall, Row2LabelWithinTheRowGapLeavesTheOverallLabelOnItsSide) {
+  ScratchDirectory dir;
+  row_two_label_within_the_row_gap();
+  lay_out_drawing();
+  draw_chains();
+  const drawing_layout::Layout layout = drawing_layout::read_layout("STEP.PZK");
+  const int overall_u = blockdraw::map_u(blockdraw::wall_bottom_level) + 150 + 150;
+  std::vector<std::pair<int, std::string>> overall;
+  for (const drawing_layout::Text& t : layout.texts) {
+    if (t.text == "10.000") overall.emplace_back(t.x, t.text);
+  }
+  // The upper chain's overall label beyond its line, the lower chain's inside its own.
+  const int upper_overall_u = blockdraw::map_u(blockdraw::wall_top_level) - 150 - 150;
+  EXPECT_EQ(overall, (std::vector<std::pair<int, std::string>>{{upper_overall_u - 24, "10.000"},
+                                                               {overall_u - 24, "10.000"}}));
+  EXPECT_EQ(drawing_layout::overlapping_texts(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::texts_run_together(layout), std::vector<std::string>{});
 }
 
 // The 20 m section at 249.5 units per metre (from the width): the chains end 100 units
