@@ -37,6 +37,12 @@ constexpr int kRingWidth = 50;
 // Near the letter's home every unit is tried: a sloped line may leave room only
 // between the points of the grid.
 constexpr int kFineReach = 100;
+// A letter inside its block keeps this far off its lines, half the stroke of an
+// outline and a little white, where a place that does lies no more than kLineGapSlack further than
+// the nearest place that only clears them: a letter flush against a thick line reads as struck by
+// it.
+constexpr int kLineGap = 12;
+constexpr double kLineGapSlack = 25.0;
 // A place level with one of the block's numbers or straight across from it is taken
 // over another up to this much nearer: the letter then stands in line with the
 // numbers, where it reads as their block's.
@@ -75,12 +81,14 @@ PlaceCoordinates grid_coordinates(SheetPoint from, const PlaceRange& range) {
   return c;
 }
 
-// The places where a letter's box of the size and length touches the lines' ends.
-void add_line_ends(PlaceCoordinates& c, const std::vector<SheetLine>& lines, int size, int length) {
+// The places where a letter's box of the size and length, widened by the gap, touches
+// the lines' ends.
+void add_line_ends(PlaceCoordinates& c, const std::vector<SheetLine>& lines, int size, int length,
+                   int gap = 0) {
   for (const SheetLine& l : lines) {
     for (const SheetPoint e : {SheetPoint{l.u1, l.v1}, SheetPoint{l.u2, l.v2}}) {
-      c.u.insert(c.u.end(), {e.u, e.u + size});
-      c.v.insert(c.v.end(), {e.v, e.v + length});
+      c.u.insert(c.u.end(), {e.u - gap, e.u + size + gap});
+      c.v.insert(c.v.end(), {e.v - gap, e.v + length + gap});
     }
   }
 }
@@ -99,11 +107,12 @@ void add_text_sides(PlaceCoordinates& c, const TextBox& t, int size, int length,
 // the preferred places and those of the coordinates, within the range. A preferred
 // place counts as kPreferredSlack nearer than it is; of places equally near the
 // preferred come first, in their order, then the others by u and v. The first place
-// the probe takes is returned; none when it takes none.
+// the probe takes is returned; none when it takes none within the reach.
 template <class Probe>
 std::optional<SheetPoint> nearest_place(SheetPoint from, const PlaceRange& range,
                                         const std::vector<SheetPoint>& preferred,
-                                        PlaceCoordinates coordinates, const Probe& takes) {
+                                        PlaceCoordinates coordinates, const Probe& takes,
+                                        double reach = HUGE_VAL) {
   struct Candidate {
     double distance;
     size_t order;  // the preferred places first
@@ -132,7 +141,7 @@ std::optional<SheetPoint> nearest_place(SheetPoint from, const PlaceRange& range
   for (long long inner = 0;; inner += kRingWidth) {
     const long long lo = inner * inner;
     const long long hi = (inner + kRingWidth) * (inner + kRingWidth);
-    if (lo > farthest) return std::nullopt;
+    if (lo > farthest || static_cast<double>(inner) > reach) return std::nullopt;
     std::vector<Candidate> ring;
     for (size_t k = 0; k < preferred.size(); ++k) {
       const double d =
@@ -169,7 +178,7 @@ std::optional<SheetPoint> nearest_place(SheetPoint from, const PlaceRange& range
       return a.at.u != b.at.u ? a.at.u < b.at.u : a.at.v < b.at.v;
     });
     for (const Candidate& c : ring) {
-      if (takes(c.at)) return c.at;
+      if (c.distance <= reach && takes(c.at)) return c.at;
     }
   }
 }
@@ -248,17 +257,18 @@ SheetContent content_near(const SheetContent& sheet, const PlaceRange& range, in
 // than this along one line the two read as one.
 int run_together_gap(int size, const TextBox& t) { return std::min(size, t.size) / 10; }
 
-// The nearest place inside the block for its letter: its box within the outline, clear
-// of every line, a number's character apart from the block's numbers and clear of
-// every other text.
-std::optional<SheetPoint> place_inside(const LetteredBlock& block, const SheetContent& sheet) {
+// The nearest place inside the block for its letter within the reach: its box within
+// the outline, the line gap off every line, a number's character apart from the
+// block's numbers and clear of every other text.
+std::optional<SheetPoint> place_inside(const LetteredBlock& block, const SheetContent& sheet,
+                                       int line_gap, double reach = HUGE_VAL) {
   const int size = label_text_size;
   const int length = size / 2;
   const int gap = number_text_size / 2;
   const PlaceRange range = outline_range(block.outline, size, length);
   const SheetContent near = content_near(sheet, range, size, length, gap);
   PlaceCoordinates coordinates = grid_coordinates(block.home, range);
-  add_line_ends(coordinates, near.lines, size, length);
+  add_line_ends(coordinates, near.lines, size, length, line_gap);
   for (const TextBox& t : near.texts) {
     add_text_sides(coordinates, t, size, length, 0);
     add_text_sides(coordinates, t, size, length, run_together_gap(size, t));
@@ -266,15 +276,17 @@ std::optional<SheetPoint> place_inside(const LetteredBlock& block, const SheetCo
   for (const TextBox& n : block.numbers) add_text_sides(coordinates, n, size, length, gap);
   const auto takes = [&](const SheetPoint& place) {
     const TextBox box = text_box(place, size, 1);
+    const TextBox widened{box.u0 - line_gap, box.u1 + line_gap, box.v0 - line_gap,
+                          box.v1 + line_gap, size};
     return inside_outline(box.u0 + size / 2.0, box.v0 + length / 2.0, block.outline) &&
-           clear_of_lines(box, near.lines) &&
+           clear_of_lines(widened, near.lines) &&
            std::none_of(block.numbers.begin(), block.numbers.end(),
                         [&](const TextBox& n) { return boxes_meet(box, n, gap); }) &&
            std::none_of(near.texts.begin(), near.texts.end(),
                         [&](const TextBox& t) { return texts_meet(box, t); });
   };
   return nearest_place(block.home, range, places_beside_numbers(block, size, length, gap),
-                       std::move(coordinates), takes);
+                       std::move(coordinates), takes, reach);
 }
 
 // Where the ray from p through q crosses the outline, as multiples of the length from p
@@ -444,7 +456,12 @@ std::optional<LetterPlace> place_outside(const LetteredBlock& block, const Sheet
 LetterPlace letter_place(const LetteredBlock& block, const SheetContent& sheet) {
   const TextBox at_home = text_box(block.home, label_text_size, 1);
   if (!letter_collides(at_home, sheet)) return {block.home, std::nullopt};
-  if (const std::optional<SheetPoint> inside = place_inside(block, sheet)) return {*inside, {}};
+  if (const std::optional<SheetPoint> inside = place_inside(block, sheet, 0)) {
+    const double moved = std::hypot(inside->u - block.home.u, inside->v - block.home.v);
+    const std::optional<SheetPoint> off_lines =
+        place_inside(block, sheet, kLineGap, moved + kLineGapSlack);
+    return {off_lines.value_or(*inside), {}};
+  }
   if (const std::optional<LetterPlace> outside = place_outside(block, sheet)) return *outside;
   return {block.home, std::nullopt};
 }

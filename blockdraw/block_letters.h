@@ -45,9 +45,10 @@ struct LetterPlace {
 // point of any block. Then the letter takes the nearest place, in any direction, where
 // it stays inside the block, clear of its lines and a number's character apart from
 // its numbers (the numbers keep their centroids, where the weight and buoyancy tables
-// put their rows). A block with no such place (many small pieces, or drawn smaller
-// than its letter) has its letter set just outside it, clear of the other texts and of
-// the lines, with a short leader into the block. Where even that finds no place the
+// put their rows); a little further, where that keeps it off the lines by half their
+// stroke and some white rather than flush against them. A block with no such place (many small
+// pieces, or drawn smaller than its letter) has its letter set just outside it, clear of the other
+// texts and of the lines, with a short leader into the block. Where even that finds no place the
 // letter stays at its label point.
 LetterPlace letter_place(const LetteredBlock& block, const SheetContent& sheet);
 

@@ -277,6 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
         // cross the outline, so it goes above it, its box ending 25 before the number's
         // at 2775: at 2750.
         LetterCase{"InANarrowBlockMovesAboveTheNumber", 0.5, 5.0, 0, 0.25, 2.0, {2750, 4992, "A"}},
+        // A label point on the right side (x 2, v 4800): the letter's box, v 4782 to
+        // 4817, has the outline through it. Its box clear of the outline from v 4800, the
+        // letter keeps 12 more off the line, half the outline's stroke and a little white:
+        // its box from 4812, the text at 4847, 30 off (12 further than the least).
+        LetterCase{
+            "AcrossItsOutlineMovesInsideOffTheLine", 2.0, 5.0, 0, 2.0, 3.0, {2735, 4847, "A"}},
         // Cut at 1: the upper piece centred at (1, 2.5), the lower at (1, 0.5); a label
         // at the upper centre moves before the number 1 there.
         LetterCase{"AtTheUpperPieceOfACut", 2.0, 1.0, 0, 1.0, 2.5, {2785, 4972, "A"}},
