@@ -66,9 +66,9 @@ void widen_by_chain(int count, const std::array<double, datalib::kMaxDimensionPo
   for (int k = 0; k < std::min(count, datalib::kMaxDimensionPoints); ++k) widen_x(x[k]);
 }
 
-int to_units(double value) { return datalib::truncate_to_int(value, "ブロック分割図の座標"); }
-
 }  // namespace
+
+int to_sheet_units(double value) { return datalib::truncate_to_int(value, "ブロック分割図の座標"); }
 
 int compute_drawing_extent() {
   wall_extent = {kNoExtentMin, kNoExtentMax, kNoExtentMin, kNoExtentMax};
@@ -127,7 +127,8 @@ void lay_out_at_scale(double s) {
   block_drawing_scale = s;
   wall_extent.y_min -= (kAreaHeight - dy * s) / 3 / s;
   drawing_origin.u = kOriginU;
-  drawing_origin.v = kAreaEndV - (kAreaLength - to_units(dx * s) - label_room) / 2 - label_room;
+  drawing_origin.v =
+      kAreaEndV - (kAreaLength - to_sheet_units(dx * s) - label_room) / 2 - label_room;
 }
 
 int compute_top_bottom_levels() {
@@ -138,11 +139,11 @@ int compute_top_bottom_levels() {
 }
 
 int map_u(double y) {
-  return drawing_origin.u - to_units((y - wall_extent.y_min) * block_drawing_scale);
+  return drawing_origin.u - to_sheet_units((y - wall_extent.y_min) * block_drawing_scale);
 }
 
 int map_v(double x) {
-  return drawing_origin.v - to_units((x - wall_extent.x_min) * block_drawing_scale);
+  return drawing_origin.v - to_sheet_units((x - wall_extent.x_min) * block_drawing_scale);
 }
 
 }  // namespace blockdraw

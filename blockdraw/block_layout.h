@@ -26,6 +26,14 @@ struct DrawingOrigin {
   int v = 0;
 };
 
+// The sheet frame: u (the sheet's x) from the title strip to 4000, v (its y) from 300
+// to 6200. What is drawn keeps this clear of it.
+inline constexpr int kTitleStripEndU = 400;
+inline constexpr int kFrameEndU = 4000;
+inline constexpr int kFrameStartV = 300;
+inline constexpr int kFrameEndV = 6200;
+inline constexpr int kFrameClearance = 5;
+
 // Text sizes: block letters and level labels, piece numbers.
 inline constexpr int kLabelTextSize = 70;
 inline constexpr int kNumberTextSize = 50;
@@ -48,6 +56,10 @@ int compute_drawing_scale();
 // instead: y_min lowered by a third of the free height, the origin centring it.
 void lay_out_at_scale(double s);
 int compute_top_bottom_levels();
+
+// A computed position on the sheet in whole drawing units, truncated toward zero; one
+// that is no number ends the run through the error path.
+int to_sheet_units(double value);
 
 // The mapping: u = uo - trunc((y - y_min) s), v = vo - trunc((x - x_min) s).
 int map_u(double y);

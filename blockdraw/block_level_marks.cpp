@@ -44,14 +44,6 @@ constexpr int kLabelOffsetU = 14;
 constexpr int kSymbolOffset = 110;
 constexpr int kSymbolReach = 75;  // the symbol's longest stroke, to each side of its apex
 
-// The sheet frame: u (the sheet's x) from the title strip to 4000, v (its y) from 300
-// to 6200. What this file draws keeps this clear of it.
-constexpr int kTitleStripEndU = 400;
-constexpr int kFrameEndU = 4000;
-constexpr int kFrameStartV = 300;
-constexpr int kFrameEndV = 6200;
-constexpr int kFrameClearance = 5;
-
 // Dimension chains.
 constexpr int kChainTextSize = 60;
 constexpr int kTickHalfLength = 12;  // 60 x 0.2
@@ -74,16 +66,20 @@ struct LevelMark {
   const char* label;
 };
 
-void leader_line(datalib::DrawingFile& drawing, int u1, int v1, int u2, int v2) {
+// The steps below draw into a drawing file or into a record of the sheet alike.
+template <class Sheet>
+void leader_line(Sheet& drawing, int u1, int v1, int u2, int v2) {
   drawing.line(u1, v1, u2, v2, kSolidLine, kMarkPen);
 }
 
-void tick(datalib::DrawingFile& drawing, int u, int v) {
+template <class Sheet>
+void tick(Sheet& drawing, int u, int v) {
   drawing.line(u - kTickHalfLength, v, u + kTickHalfLength, v, kSolidLine, kMarkPen);
 }
 
 // A segment of the chain line: with arrow heads when it is long enough on the sheet.
-void chain_segment(datalib::DrawingFile& drawing, int u, int from, int to) {
+template <class Sheet>
+void chain_segment(Sheet& drawing, int u, int from, int to) {
   if (from - to > kPlainSegmentLimit) {
     drawing.arrow(u, from, u, to, kArrowLength, kArrowWidth, kMarkPen);
   } else {
@@ -98,7 +94,8 @@ int label_half_length(const std::string& label) {
   return static_cast<int>(label.size()) * kChainTextSize / 4;
 }
 
-void chain_text(datalib::DrawingFile& drawing, int u, int v, const std::string& label) {
+template <class Sheet>
+void chain_text(Sheet& drawing, int u, int v, const std::string& label) {
   drawing.text(u, v, kChainTextSize, kChainTextSize, kTextAngle, label);
 }
 
@@ -187,14 +184,9 @@ LabelPlace place_in_outer_row(std::vector<LabelRow>& outer, int chain, int overa
   }
 }
 
-// Whether two labels of the chain stand closer than the gap between labels of a row:
-// their bands across the chain overlap and so do their lengths along it, widened by
-// the gap.
-bool labels_meet(const ChainLabel& a, const ChainLabel& b) {
-  const int ka = label_half_length(a.text);
-  const int kb = label_half_length(b.text);
-  return std::abs(a.u - b.u) < kChainTextSize && a.a - 2 * ka < b.a + kLabelGap &&
-         b.a - 2 * kb < a.a + kLabelGap;
+// The box of a chain label on the sheet.
+TextBox label_box(const ChainLabel& label) {
+  return text_box({label.u, label.a}, kChainTextSize, static_cast<int>(label.text.size()));
 }
 
 // The chain's line, segments and labels as the rows place them, the overall label on
@@ -257,14 +249,15 @@ ChainPlan place_chain(int chain, int first_outer) {
 
 // The chain as it is drawn. The lower chain's overall label stands on the near side of
 // its line, where row 2 reaches (the upper chain's stands on the far side of its own):
-// when a label of the chain meets it there, it stands on the far side instead, in the
-// first row beyond the overall dimension, and the labels that take such rows begin one
-// row further out. A far side past the frame leaves it where it was.
+// when a label of the chain actually meets it there (their boxes overlap, or they read
+// as one along a line), it stands on the far side instead, in the first row beyond the
+// overall dimension, and the labels that take such rows begin one row further out. A
+// far side past the frame leaves it where it was.
 ChainPlan plan_dimension_chain(int chain) {
   ChainPlan plan = place_chain(chain, 0);
   if (chain != kLowerChain || plan.segments.size() <= 1) return plan;
   const auto meets_overall = [&plan](const ChainSegment& s) {
-    return labels_meet(s.label, plan.overall);
+    return texts_meet(label_box(s.label), label_box(plan.overall));
   };
   const int far_side = outer_row_u(chain, plan.overall_u, 0);
   if (std::none_of(plan.segments.begin(), plan.segments.end(), meets_overall) ||
@@ -280,9 +273,19 @@ bool chain_labels_have_room() {
   return !plan_dimension_chain(kUpperChain).crowded && !plan_dimension_chain(kLowerChain).crowded;
 }
 
-}  // namespace
+template <class Sheet>
+void water_symbol(Sheet& drawing, int u, int v) {
+  // The triangle, apex first, then the three strokes of falling length beneath it.
+  leader_line(drawing, u, v, u - 50, v + 25);
+  leader_line(drawing, u - 50, v + 25, u - 50, v - 25);
+  leader_line(drawing, u - 50, v - 25, u, v);
+  leader_line(drawing, u + 10, v + 75, u + 10, v - 75);
+  leader_line(drawing, u + 20, v + 50, u + 20, v - 50);
+  leader_line(drawing, u + 30, v + 25, u + 30, v - 25);
+}
 
-int draw_block_level_marks(datalib::DrawingFile& drawing) {
+template <class Sheet>
+void level_marks(Sheet& drawing) {
   const auto& levels = design.conditions.water_levels;
   std::array<LevelMark, 5> marks{{
       {levels[datalib::kHighWaterLevel], kWaterMark, "H.W.L"},
@@ -321,35 +324,13 @@ int draw_block_level_marks(datalib::DrawingFile& drawing) {
     }
     drawing.text(placed - kLabelOffsetU, vc + kLabelStart, label_text_size, label_text_size,
                  kTextAngle, datalib::format_text("%s%+8.3f", mark.label, mark.value));
-    if (mark.kind == kWaterMark) draw_level_water_symbol(drawing, placed, symbol_at);
+    if (mark.kind == kWaterMark) water_symbol(drawing, placed, symbol_at);
     previous = placed;
   }
-  return 0;
 }
 
-int draw_level_water_symbol(datalib::DrawingFile& drawing, int u, int v) {
-  // The triangle, apex first, then the three strokes of falling length beneath it.
-  leader_line(drawing, u, v, u - 50, v + 25);
-  leader_line(drawing, u - 50, v + 25, u - 50, v - 25);
-  leader_line(drawing, u - 50, v - 25, u, v);
-  leader_line(drawing, u + 10, v + 75, u + 10, v - 75);
-  leader_line(drawing, u + 20, v + 50, u + 20, v - 50);
-  leader_line(drawing, u + 30, v + 25, u + 30, v - 25);
-  return 0;
-}
-
-int fit_drawing_scale_to_chains() {
-  if (chain_labels_have_room()) return 0;
-  const double full = block_drawing_scale;
-  for (int percent = 99; percent >= kLeastScalePercent; --percent) {
-    lay_out_at_scale(full * percent / 100);
-    if (chain_labels_have_room()) return 0;
-  }
-  lay_out_at_scale(full);
-  return 0;
-}
-
-int draw_dimension_chain(datalib::DrawingFile& drawing, int chain) {
+template <class Sheet>
+int dimension_chain(Sheet& drawing, int chain) {
   const ChainPlan plan = plan_dimension_chain(chain);
   if (!plan.drawn) return -1;
   tick(drawing, plan.u, plan.v_start);
@@ -365,6 +346,41 @@ int draw_dimension_chain(datalib::DrawingFile& drawing, int chain) {
   chain_segment(drawing, plan.overall_u, plan.v_start, plan.v_last);
   chain_text(drawing, plan.overall.u, plan.overall.a, plan.overall.text);
   return 0;
+}
+
+}  // namespace
+
+int draw_block_level_marks(datalib::DrawingFile& drawing) {
+  level_marks(drawing);
+  return 0;
+}
+
+int draw_level_water_symbol(datalib::DrawingFile& drawing, int u, int v) {
+  water_symbol(drawing, u, v);
+  return 0;
+}
+
+int fit_drawing_scale_to_chains() {
+  if (chain_labels_have_room()) return 0;
+  const double full = block_drawing_scale;
+  for (int percent = 99; percent >= kLeastScalePercent; --percent) {
+    lay_out_at_scale(full * percent / 100);
+    if (chain_labels_have_room()) return 0;
+  }
+  lay_out_at_scale(full);
+  return 0;
+}
+
+int draw_dimension_chain(datalib::DrawingFile& drawing, int chain) {
+  return dimension_chain(drawing, chain);
+}
+
+SheetRecord level_marks_and_chains() {
+  SheetRecord sheet;
+  level_marks(sheet);
+  dimension_chain(sheet, kUpperChain);
+  dimension_chain(sheet, kLowerChain);
+  return sheet;
 }
 
 }  // namespace blockdraw

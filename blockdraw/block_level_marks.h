@@ -3,6 +3,7 @@
 // chains of the construction points.
 #pragma once
 
+#include "blockdraw/sheet_geometry.h"
 #include "datalib/drawing_file.h"
 
 namespace blockdraw {
@@ -29,5 +30,9 @@ int fit_drawing_scale_to_chains();
 // its line where a label of the chain would meet it on the near side). Returns -1 for
 // a chain of fewer than two points, which draws nothing, else 0.
 int draw_dimension_chain(datalib::DrawingFile& drawing, int chain);
+
+// The texts and lines that the level marks and both chains put on the sheet at the
+// layout as it stands: what is drawn before them keeps clear of them.
+SheetRecord level_marks_and_chains();
 
 }  // namespace blockdraw

@@ -6,19 +6,25 @@
 // division drawing numbers the pieces above and below the level; the buoyancy-part
 // drawing only those below it.
 //
-// A block's letter stands at its label point; where that puts it on one of the block's
-// piece numbers it moves beside the number (the numbers stay at the centroids of their
-// rows).
+// A block's letter stands at its label point. Where it meets a text there or a line
+// runs through it, it takes the nearest place inside the block clear of both, in any
+// direction; a block with no such place has its letter just outside, on a leader (the
+// numbers stay at the centroids of their rows).
 #include "blockdraw/block_outlines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blockdraw/block_drawings.h"
 #include "blockdraw/block_layout.h"
+#include "blockdraw/block_letters.h"
+#include "blockdraw/block_level_marks.h"
+#include "blockdraw/sheet_geometry.h"
 #include "datalib/design_data.h"
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
@@ -42,21 +48,6 @@ constexpr int kCellularCellPoints = 4;
 constexpr int kInclinedFrontWall = 3;
 // Within this of the residual water level a division line lies on it (m).
 constexpr double kLevelTolerance = 0.0001;
-
-// A point and a line in drawing units.
-struct SheetPoint {
-  int u = 0;
-  int v = 0;
-};
-struct SheetLine {
-  int u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-};
-
-// The box of a text on the sheet: u0 ... u1 across it, v0 ... v1 along it.
-struct TextBox {
-  int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-};
-
 // The pieces of a block for a drawing kind: the centroid (m) of piece i + 1 at i, and
 // the division lines that are drawn.
 struct PiecePoint {
@@ -70,28 +61,34 @@ struct BlockDivision {
 
 using datalib::residual_water_level;
 
-void outline_line(datalib::DrawingFile& drawing, double x1, double y1, double x2, double y2,
-                  int kind) {
-  drawing.line(map_u(y1), map_v(x1), map_u(y2), map_v(x2), kind, kOutlinePen);
+// One line of a block's outline or inner lines on the sheet, with its line kind.
+struct BlockLine {
+  SheetLine at;
+  int kind = kOutlineLine;
+};
+
+SheetLine sheet_line(double x1, double y1, double x2, double y2) {
+  return {map_u(y1), map_v(x1), map_u(y2), map_v(x2)};
 }
 
 // The closed polyline through the points (each to the next, the last to the first).
-void closed_outline(datalib::DrawingFile& drawing, const std::vector<double>& x,
+void closed_outline(std::vector<BlockLine>& lines, const std::vector<double>& x,
                     const std::vector<double>& y) {
   const size_t n = x.size();
   for (size_t k = 0; k < n; ++k) {
     const size_t next = (k + 1) % n;
-    outline_line(drawing, x[k], y[k], x[next], y[next], kOutlineLine);
+    lines.push_back({sheet_line(x[k], y[k], x[next], y[next]), kOutlineLine});
   }
 }
 
 // Line between stored outline points i and j of a member block.
-void member_line(datalib::DrawingFile& drawing, const datalib::WallBlock& b, int i, int j,
+void member_line(std::vector<BlockLine>& lines, const datalib::WallBlock& b, int i, int j,
                  int kind) {
-  outline_line(drawing, b.outline_x[i], b.outline_y[i], b.outline_x[j], b.outline_y[j], kind);
+  lines.push_back(
+      {sheet_line(b.outline_x[i], b.outline_y[i], b.outline_x[j], b.outline_y[j]), kind});
 }
 
-// The outline points of the block (m) and, mapped, on the sheet.
+// The outline points of the block (m).
 datalib::OutlinePoints outline_points(const datalib::WallBlock& b) {
   datalib::OutlinePoints points;
   std::vector<double>& x = points.x;
@@ -135,45 +132,66 @@ std::vector<SheetPoint> sheet_outline(const datalib::OutlinePoints& points) {
 // The segments of the point pairs after the cells, up to the total point count. A pair
 // is drawn only when both its points are stored: with an odd rest the last point
 // stands alone and is left out.
-void auxiliary_segments(datalib::DrawingFile& drawing, const datalib::WallBlock& b, int first) {
+void auxiliary_segments(std::vector<BlockLine>& lines, const datalib::WallBlock& b, int first) {
   for (int i = first; i + 1 < b.outline_total; i += 2)
-    member_line(drawing, b, i, i + 1, kAuxiliaryLine);
+    member_line(lines, b, i, i + 1, kAuxiliaryLine);
 }
 
 // The cell lines follow the outline points; check_drawn_block_outlines keeps them
 // within the stored points.
-void caisson_lines(datalib::DrawingFile& drawing, const datalib::WallBlock& b) {
+void caisson_lines(std::vector<BlockLine>& lines, const datalib::WallBlock& b) {
   const int n = b.outline_count;
   for (int c = 0; c < b.count_x; ++c) {
     const int first = n + kCaissonCellPoints * c;
     for (int k = first; k < first + kCaissonCellPoints - 1; ++k) {
-      member_line(drawing, b, k, k + 1, kOutlineLine);
+      member_line(lines, b, k, k + 1, kOutlineLine);
     }
   }
-  auxiliary_segments(drawing, b, n + kCaissonCellPoints * b.count_x);
+  auxiliary_segments(lines, b, n + kCaissonCellPoints * b.count_x);
 }
 
-void cellular_lines(datalib::DrawingFile& drawing, const datalib::WallBlock& b) {
+void cellular_lines(std::vector<BlockLine>& lines, const datalib::WallBlock& b) {
   const int n = b.outline_count;
   for (int c = 0; c < b.count_x; ++c) {
     const int first = n + kCellularCellPoints * c;
-    member_line(drawing, b, first, first + 1, kOutlineLine);
-    member_line(drawing, b, first + 2, first + 3, kOutlineLine);
+    member_line(lines, b, first, first + 1, kOutlineLine);
+    member_line(lines, b, first + 2, first + 3, kOutlineLine);
   }
-  auxiliary_segments(drawing, b, n + kCellularCellPoints * b.count_x);
+  auxiliary_segments(lines, b, n + kCellularCellPoints * b.count_x);
 }
 
-void lblock_lines(datalib::DrawingFile& drawing, const datalib::WallBlock& b) {
+void lblock_lines(std::vector<BlockLine>& lines, const datalib::WallBlock& b) {
   if (b.sub_type == kInclinedFrontWall) {
     for (auto [i, j] : {std::pair{3, 9}, {9, 10}, {10, 7}, {4, 10}, {6, 9}}) {
-      member_line(drawing, b, i, j, kOutlineLine);
+      member_line(lines, b, i, j, kOutlineLine);
     }
     return;
   }
   const int n = b.outline_count;
   for (auto [i, j] : {std::pair{0, 1}, {1, 2}, {2, 3}, {4, 5}}) {
-    member_line(drawing, b, n + i, n + j, kOutlineLine);
+    member_line(lines, b, n + i, n + j, kOutlineLine);
   }
+}
+
+// The outline of the block, then its cell and inner lines, as they are drawn.
+std::vector<BlockLine> block_lines(const datalib::WallBlock& b) {
+  std::vector<BlockLine> lines;
+  const datalib::OutlinePoints outline = outline_points(b);
+  closed_outline(lines, outline.x, outline.y);
+  switch (b.block_type) {
+    case datalib::kCaissonBlock:
+      caisson_lines(lines, b);
+      break;
+    case datalib::kCellularBlock:
+      cellular_lines(lines, b);
+      break;
+    case datalib::kLBlock:
+      lblock_lines(lines, b);
+      break;
+    default:
+      break;
+  }
+  return lines;
 }
 
 // The pieces and lines of one outline; an outline of no point adds none.
@@ -255,12 +273,6 @@ BlockDivision block_division(int block, int kind) {
   }
 }
 
-// A text at angle 90 from (u, v) runs toward smaller v, its height toward smaller u: its
-// box spans u - size ... u and v - length ... v, a character half its size long.
-TextBox text_box(SheetPoint at, int size, int characters) {
-  return {at.u - size, at.u, at.v - characters * size / 2, at.v};
-}
-
 // Where the number of a piece at the section point (m) stands: its text centred on
 // the point.
 SheetPoint number_place(double x, double y, int number) {
@@ -268,129 +280,9 @@ SheetPoint number_place(double x, double y, int number) {
   return {map_u(y) + kNumberOffsetU, map_v(x) + length * number_text_size / 4};
 }
 
-// Whether the insides of the boxes meet, the first widened by gap on every side.
-bool boxes_meet(const TextBox& a, const TextBox& b, int gap = 0) {
-  return a.u0 - gap < b.u1 && b.u0 < a.u1 + gap && a.v0 - gap < b.v1 && b.v0 < a.v1 + gap;
-}
-
-// Whether a part of the segment lies inside the box (not only on its sides): the
-// segment clipped to the box keeps a length.
-bool segment_enters_box(const SheetLine& line, const TextBox& box) {
-  double t0 = 0.0;
-  double t1 = 1.0;
-  // The part of the segment where p t < q; a segment parallel to the side (p 0) lies
-  // wholly on the inner side or wholly not.
-  const auto clip = [&t0, &t1](double p, double q) {
-    if (p == 0.0) return q > 0.0;
-    const double t = q / p;
-    if (p < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    return t0 < t1;
-  };
-  const double du = line.u2 - line.u1;
-  const double dv = line.v2 - line.v1;
-  return clip(-du, line.u1 - box.u0) && clip(du, box.u1 - line.u1) && clip(-dv, line.v1 - box.v0) &&
-         clip(dv, box.v1 - line.v1);
-}
-
-// Whether the point lies inside the closed polyline (crossings of a ray toward larger v).
-bool inside_outline(double u, double v, const std::vector<SheetPoint>& outline) {
-  bool inside = false;
-  const size_t n = outline.size();
-  for (size_t k = 0; k < n; ++k) {
-    const SheetPoint& p = outline[k];
-    const SheetPoint& q = outline[(k + 1) % n];
-    if ((p.u > u) == (q.u > u)) continue;
-    const double crossing = p.v + (u - p.u) * (q.v - p.v) / (q.u - p.u);
-    if (crossing > v) inside = !inside;
-  }
-  return inside;
-}
-
-SheetLine sheet_line(double x1, double y1, double x2, double y2) {
-  return {map_u(y1), map_v(x1), map_u(y2), map_v(x2)};
-}
-
-// Where the block's letter stands. At its label point, unless its box there meets the
-// box of one of the block's piece numbers: a block labelled at the centroid of one of
-// its pieces (a rectangle or a polygon of one piece labelled at its centre) would have
-// its letter and that number on one spot. Then the letter moves by the least that sets
-// it a number's character apart from every number of the block: beside a number, before
-// it or after it along the text, or above or below it, wherever the letter stays
-// inside the block's outline and clear of its lines and of the R.W.L. line; in a block
-// too narrow for that (its lines cross the letter wherever it stands) the least move
-// that clears the numbers with the letter's middle inside the outline. The numbers keep
-// their centroids, where the weight and buoyancy tables put their rows. With no such
-// place the letter stays at its label point.
-SheetPoint letter_place(int block, int kind, const std::vector<SheetPoint>& outline) {
-  const datalib::WallBlock& b = design.blocks[block];
-  const int size = label_text_size;
-  const SheetPoint label{map_u(b.label_y) + kLetterOffsetU, map_v(b.label_x) + size / 4};
-  const BlockDivision division = block_division(block, kind);
-  std::vector<TextBox> numbers;
-  for (size_t i = 0; i < division.numbers.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    numbers.push_back(text_box(number_place(division.numbers[i].x, division.numbers[i].y, number),
-                               number_text_size, static_cast<int>(std::to_string(number).size())));
-  }
-  const TextBox at_label = text_box(label, size, 1);
-  if (std::none_of(numbers.begin(), numbers.end(),
-                   [&](const TextBox& n) { return boxes_meet(at_label, n); })) {
-    return label;
-  }
-
-  std::vector<SheetLine> lines;
-  for (size_t k = 0; k < outline.size(); ++k) {
-    const SheetPoint& p = outline[k];
-    const SheetPoint& q = outline[(k + 1) % outline.size()];
-    lines.push_back({p.u, p.v, q.u, q.v});
-  }
-  for (const datalib::DivisionLine& l : division.lines)
-    lines.push_back(sheet_line(l.x1, l.y1, l.x2, l.y2));
-  const double water = residual_water_level();
-  lines.push_back(sheet_line(wall_extent.x_min, water, wall_extent.x_max, water));
-
-  const int gap = number_text_size / 2;
-  const int length = size / 2;
-  std::vector<SheetPoint> candidates;
-  for (const TextBox& n : numbers) {
-    candidates.push_back({label.u, n.v1 + gap + length});  // before the number
-    candidates.push_back({label.u, n.v0 - gap});           // after it
-    candidates.push_back({n.u0 - gap, label.v});           // above it
-    candidates.push_back({n.u1 + gap + size, label.v});    // below it
-  }
-  const auto moved = [&label](const SheetPoint& p) {
-    return std::abs(p.u - label.u) + std::abs(p.v - label.v);
-  };
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [&](const SheetPoint& p, const SheetPoint& q) { return moved(p) < moved(q); });
-  // A place in the block clear of the numbers, and of the lines when asked.
-  const auto place_is_free = [&](const SheetPoint& place, bool clear_of_lines) {
-    const TextBox box = text_box(place, size, 1);
-    return inside_outline(box.u0 + size / 2.0, box.v0 + length / 2.0, outline) &&
-           std::none_of(numbers.begin(), numbers.end(),
-                        [&](const TextBox& n) { return boxes_meet(box, n, gap); }) &&
-           (!clear_of_lines || std::none_of(lines.begin(), lines.end(), [&](const SheetLine& l) {
-             return segment_enters_box(l, box);
-           }));
-  };
-  for (const bool clear_of_lines : {true, false}) {
-    for (const SheetPoint& place : candidates) {
-      if (place_is_free(place, clear_of_lines)) return place;
-    }
-  }
-  return label;
-}
-
-// Letter 'A' + slot, centred across its label point or moved off the piece numbers.
-void block_letter(datalib::DrawingFile& drawing, int block, int kind,
-                  const std::vector<SheetPoint>& outline) {
-  const std::string letter(1, static_cast<char>('A' + block));
-  const SheetPoint at = letter_place(block, kind, outline);
-  drawing.text(at.u, at.v, label_text_size, label_text_size, kTextAngle, letter);
+TextBox number_box(const PiecePoint& piece, int number) {
+  return text_box(number_place(piece.x, piece.y, number), number_text_size,
+                  static_cast<int>(std::to_string(number).size()));
 }
 
 void draw_polygon_division(datalib::DrawingFile& drawing, int block, int kind) {
@@ -406,25 +298,45 @@ void draw_polygon_division(datalib::DrawingFile& drawing, int block, int kind) {
 }  // namespace
 
 int draw_block_outlines(datalib::DrawingFile& drawing, int kind) {
+  // Everything the letters keep clear of: the marks and chains drawn after the blocks,
+  // the lines and numbers of every block, the R.W.L. line.
+  const SheetRecord marks = level_marks_and_chains();
+  SheetContent sheet{marks.lines(), marks.texts()};
+  std::array<std::vector<BlockLine>, datalib::kBlockSlots> lines;
+  std::array<LetteredBlock, datalib::kBlockSlots> lettered;
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!datalib::block_participates(block)) continue;
     const datalib::WallBlock& b = design.blocks[block];
-    const datalib::OutlinePoints outline = outline_points(b);
-    closed_outline(drawing, outline.x, outline.y);
-    switch (b.block_type) {
-      case datalib::kCaissonBlock:
-        caisson_lines(drawing, b);
-        break;
-      case datalib::kCellularBlock:
-        cellular_lines(drawing, b);
-        break;
-      case datalib::kLBlock:
-        lblock_lines(drawing, b);
-        break;
-      default:
-        break;
+    lines[block] = block_lines(b);
+    for (const BlockLine& line : lines[block]) sheet.lines.push_back(line.at);
+    const BlockDivision division = block_division(block, kind);
+    for (const datalib::DivisionLine& l : division.lines)
+      sheet.lines.push_back(sheet_line(l.x1, l.y1, l.x2, l.y2));
+    LetteredBlock& letter = lettered[block];
+    letter.outline = sheet_outline(outline_points(b));
+    letter.home = {map_u(b.label_y) + kLetterOffsetU, map_v(b.label_x) + label_text_size / 4};
+    for (size_t i = 0; i < division.numbers.size(); ++i)
+      letter.numbers.push_back(number_box(division.numbers[i], static_cast<int>(i) + 1));
+    sheet.texts.insert(sheet.texts.end(), letter.numbers.begin(), letter.numbers.end());
+  }
+  const double water = residual_water_level();
+  sheet.lines.push_back(sheet_line(wall_extent.x_min, water, wall_extent.x_max, water));
+
+  for (int block = 0; block < datalib::kBlockSlots; ++block) {
+    if (!datalib::block_participates(block)) continue;
+    for (const BlockLine& line : lines[block]) {
+      drawing.line(line.at.u1, line.at.v1, line.at.u2, line.at.v2, line.kind, kOutlinePen);
     }
-    block_letter(drawing, block, kind, sheet_outline(outline));
+    // Letter 'A' + slot.
+    const LetterPlace place = letter_place(lettered[block], sheet);
+    const std::string letter(1, datalib::block_letter(block));
+    drawing.text(place.at.u, place.at.v, label_text_size, label_text_size, kTextAngle, letter);
+    sheet.texts.push_back(text_box(place.at, label_text_size, 1));
+    if (place.leader) {
+      const SheetLine& l = *place.leader;
+      drawing.line(l.u1, l.v1, l.u2, l.v2, kLeaderLine, kLeaderPen);
+      sheet.lines.push_back(l);
+    }
   }
   return 0;
 }

@@ -6,8 +6,9 @@
 
 namespace blockdraw {
 
-// Outline, inner lines and letter of every drawn block, in slot order; the letter kept
-// clear of the piece numbers of the drawing kind.
+// Outline, inner lines and letter of every drawn block, in slot order; a letter that
+// meets a line or a text of the drawing stands at the nearest clear place inside its
+// block, or just outside it on a short leader where the block has no room.
 int draw_block_outlines(datalib::DrawingFile& drawing, int kind);
 
 // The pieces of every drawn polygon and rectangular block for the drawing kind, then

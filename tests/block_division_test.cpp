@@ -4,6 +4,7 @@
 // past the stored points.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -192,6 +193,8 @@ TEST(PolygonDivision, DivisionLineOnTheWaterLevelIsLeftOutOfTheBuoyancyDrawing) 
 
 // Given-weight boxes in slots 0 and 19, label point (1, 1): u 2900, v 4900; the letter
 // at (u + 35, v + 70 / 4 = v + 17), size 70; each box a closed outline of four lines.
+// The box of "T" would stand on that of "A" (4882 to 4917 along): it moves after it by
+// the least that keeps a fifth of a character (7) between them, to 4882 - 7.
 TEST(BlockOutlines, LettersTheSlotsFromAToT) {
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
@@ -213,7 +216,7 @@ TEST(BlockOutlines, LettersTheSlotsFromAToT) {
     if (c.letter == 'K') letters.emplace_back(c.fields[0], c.fields[1], c.text);
   }
   EXPECT_EQ(letters,
-            (std::vector<std::tuple<int, int, std::string>>{{2935, 4917, "A"}, {2935, 4917, "T"}}));
+            (std::vector<std::tuple<int, int, std::string>>{{2935, 4917, "A"}, {2935, 4875, "T"}}));
   const auto outline = lines_of(commands, 0, 3);
   ASSERT_EQ(outline.size(), 8u);
   EXPECT_EQ(outline[0].fields, (std::vector<int>{3000, 5000, 2800, 5000, 0, 3}));
@@ -222,26 +225,28 @@ TEST(BlockOutlines, LettersTheSlotsFromAToT) {
 
 struct LetterCase {
   const char* what;
-  double width;  // of the rectangle x 0 to width, y 0 to 4
+  double width;  // of the rectangle x 0 to width, y 0 to height
   double water;
   int kind;
   double label_x;
   double label_y;
   Number letter;
+  double height = 4.0;
 };
 
 class BlockLetter : public ::testing::TestWithParam<LetterCase> {};
 
 // The rectangle's letter "A", size 70, at (u + 35, v + 17) of its label point, its box
 // 70 across and 35 along (u - 70 ... u, v - 35 ... v); the number "1" at (u + 25, v + 12)
-// of its piece's centre, its box 50 by 25. A letter on a number moves by the least that
-// sets the boxes 25 (a character of the number) apart inside the outline: 55 along the
-// text before or after it, else 85 across it above or below it.
+// of its piece's centre, its box 50 by 25. A letter on a number, or with a line through
+// it, moves by the least, in any direction, that sets the boxes 25 (a character of the
+// number) apart inside the outline and clear of its lines: 55 along the text before or
+// after it, 85 across it above or below it, or a move both ways.
 TEST_P(BlockLetter, StandsAtItsLabelPointOrBesideThePieceNumberThere) {
   const LetterCase& c = GetParam();
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, c.water);
-  weight_fixtures::set_rectangle_block(0, "R", 0.0, 0.0, c.width, 4.0, 23.0, 13.0, 24.0);
+  weight_fixtures::set_rectangle_block(0, "R", 0.0, 0.0, c.width, c.height, 23.0, 13.0, 24.0);
   design.blocks[0].label_x = c.label_x;
   design.blocks[0].label_y = c.label_y;
   weight_fixtures::relate_block(0);
@@ -272,10 +277,72 @@ INSTANTIATE_TEST_SUITE_P(
         // cross the outline, so it goes above it, its box ending 25 before the number's
         // at 2775: at 2750.
         LetterCase{"InANarrowBlockMovesAboveTheNumber", 0.5, 5.0, 0, 0.25, 2.0, {2750, 4992, "A"}},
+        // A label point on the right side (x 2, v 4800): the letter's box, v 4782 to
+        // 4817, has the outline through it. Its box clear of the outline from v 4800, the
+        // letter keeps 12 more off the line, half the outline's stroke and a little white:
+        // its box from 4812, the text at 4847, 30 off (12 further than the least).
+        LetterCase{
+            "AcrossItsOutlineMovesInsideOffTheLine", 2.0, 5.0, 0, 2.0, 3.0, {2735, 4847, "A"}},
         // Cut at 1: the upper piece centred at (1, 2.5), the lower at (1, 0.5); a label
         // at the upper centre moves before the number 1 there.
-        LetterCase{"AtTheUpperPieceOfACut", 2.0, 1.0, 0, 1.0, 2.5, {2785, 4972, "A"}}),
+        LetterCase{"AtTheUpperPieceOfACut", 2.0, 1.0, 0, 1.0, 2.5, {2785, 4972, "A"}},
+        // A rectangle 1.5 high (u 2850 to 3000) cut at 0.75 (u 2925): "1" at (2913,
+        // 4912), "2" at (2988, 4912), their boxes v 4887 to 4912. The letter at (1.05,
+        // 0.7), (2965, 4912), stands on both and on R.W.L. Along its line R.W.L. stays
+        // through it; above or below the numbers it leaves the block. Clear of R.W.L.
+        // it stands with its point at u 2920 to 2925 or 2995 to 3000, where it comes
+        // within 25 of both numbers across them, so it also moves along: to v 4862,
+        // its box ending 25 before theirs. Nearest: below, at (2995, 4862), 58 off.
+        LetterCase{"CutByWaterMovesDiagonallyBesideItsNumbers",
+                   2.0,
+                   0.75,
+                   0,
+                   1.05,
+                   0.7,
+                   {2995, 4862, "A"},
+                   1.5}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A block of 0.5 by 0.5 (u 2950 to 3000, v 4950 to 5000), smaller than its letter of 70
+// by 35, labelled at its centre on its number: its letter stands outside it, its box
+// clear of the outline, with one leader, solid in pen 2, from the side of the letter's
+// box into the block, ending inside it short of the number.
+TEST(BlockLetter, InABlockSmallerThanTheLetterStandsOutsideOnALeader) {
+  ScratchDirectory dir;
+  reset_block_design(0.0, 0.0, 5.0);
+  weight_fixtures::set_rectangle_block(0, "R", 0.0, 0.0, 0.5, 0.5, 23.0, 13.0, 24.0);
+  design.blocks[0].label_x = 0.25;
+  design.blocks[0].label_y = 0.25;
+  weight_fixtures::relate_block(0);
+  set_test_layout();
+  const auto commands = commands_of([](datalib::DrawingFile& d) {
+    blockdraw::draw_block_outlines(d, blockdraw::kBlockDivision);
+  });
+  std::vector<Command> letters;
+  for (const Command& c : commands) {
+    if (c.letter == 'K') letters.push_back(c);
+  }
+  ASSERT_EQ(letters.size(), 1u);
+  const int u = letters[0].fields[0];
+  const int v = letters[0].fields[1];
+  // The letter's box u - 70 ... u, v - 35 ... v wholly outside the block.
+  EXPECT_TRUE(u <= 2950 || u - 70 >= 3000 || v <= 4950 || v - 35 >= 5000) << u << " " << v;
+  const auto leaders = lines_of(commands, 0, 2);
+  ASSERT_EQ(leaders.size(), 1u);
+  const std::vector<int>& l = leaders[0].fields;
+  const auto on_box_side = [&](int lu, int lv) {
+    const bool within_u = lu >= u - 71 && lu <= u + 1;
+    const bool within_v = lv >= v - 36 && lv <= v + 1;
+    return within_u && within_v &&
+           (std::abs(lu - u) <= 1 || std::abs(lu - (u - 70)) <= 1 || std::abs(lv - v) <= 1 ||
+            std::abs(lv - (v - 35)) <= 1);
+  };
+  EXPECT_TRUE(on_box_side(l[0], l[1])) << l[0] << " " << l[1];
+  // The end inside the block, outside the number's box (u 2950 ... 3000 at the centre
+  // 2975 + 25, v 4975 + 12 - 25 ... 4987).
+  EXPECT_TRUE(l[2] > 2950 && l[2] < 3000 && l[3] > 4950 && l[3] < 5000) << l[2] << " " << l[3];
+  EXPECT_FALSE(l[3] > 4962 && l[3] < 4987 && l[2] > 2950) << l[2] << " " << l[3];
+}
 
 struct MemberCase {
   const char* what;

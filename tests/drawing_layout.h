@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -290,6 +291,89 @@ inline std::vector<std::string> outside_frame(const Layout& layout) {
         break;
       }
     }
+  }
+  return found;
+}
+
+// ------------------------------------------------------------------------------------
+// Block letters of the block division drawings: a letter is one capital A to T of
+// size 70. Where its block has room it stands clear of every line and text; where it
+// has none it stands outside on a leader, a line from the side of its box into the
+// block.
+// ------------------------------------------------------------------------------------
+
+inline bool is_block_letter(const Text& t) {
+  return t.h == 70 && t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'T';
+}
+
+// The text of the letter, if the drawing has it.
+inline std::optional<Text> block_letter_text(const Layout& layout, char letter) {
+  for (const Text& t : layout.texts) {
+    if (is_block_letter(t) && t.text[0] == letter) return t;
+  }
+  return std::nullopt;
+}
+
+// "letter / what" for every line through the letter and every text it meets: their
+// boxes overlapping, or running together along one line (a letter closer to a number
+// than a fifth of a character, "3D"). The measures are those above, taken on the
+// letter alone with each other text.
+inline std::vector<std::string> letter_collisions(const Layout& layout, const Text& letter) {
+  std::vector<std::string> found = lines_through_texts(Layout{{letter}, layout.segments, {}});
+  for (const Text& other : layout.texts) {
+    if (other.line == letter.line || is_blank(other.text)) continue;
+    const Layout pair{{letter, other}, {}, {}};
+    if (!overlapping_texts(pair).empty() || !texts_run_together(pair).empty())
+      found.push_back(describe(letter) + " / " + describe(other));
+  }
+  return found;
+}
+
+// Whether the point lies inside the polygon (crossings of a ray toward larger x).
+inline bool inside_polygon(Point p, const std::vector<Point>& polygon) {
+  bool inside = false;
+  for (size_t k = 0; k < polygon.size(); ++k) {
+    const Point a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+    if ((a.y > p.y) == (b.y > p.y)) continue;
+    if (a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y) > p.x) inside = !inside;
+  }
+  return inside;
+}
+
+// Whether the text's whole box lies inside the polygon: its corners inside, and no
+// side of the polygon through its box.
+inline bool text_inside_polygon(const Text& t, const std::vector<Point>& polygon) {
+  const Quad box = text_quad(t, 0, 1, 0, 1);
+  for (const Point& c : box) {
+    if (!inside_polygon(c, polygon)) return false;
+  }
+  const Quad inner = text_quad(t, 0.001, 0.999, 0.001, 0.999);
+  for (size_t k = 0; k < polygon.size(); ++k) {
+    if (segment_meets_quad(polygon[k], polygon[(k + 1) % polygon.size()], inner)) return false;
+  }
+  return true;
+}
+
+// The leaders of the letter into the polygon of its block: lines with one end on the
+// side of the letter's box (within a unit) and the other inside the polygon.
+inline std::vector<Segment> leaders_into(const Layout& layout, const Text& letter,
+                                         const std::vector<Point>& polygon) {
+  const Quad box = text_quad(letter, 0, 1, 0, 1);
+  const auto on_side = [&box](Point p) {
+    for (size_t k = 0; k < 4; ++k) {
+      const Point a = box[k], b = box[(k + 1) % 4];
+      const double length = std::hypot(b.x - a.x, b.y - a.y);
+      const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (length * length);
+      if (t < 0 || t > 1) continue;
+      if (std::fabs(orientation(a, b, p)) / length <= 1.0) return true;
+    }
+    return false;
+  };
+  std::vector<Segment> found;
+  for (const Segment& s : layout.segments) {
+    const Point p{double(s.x1), double(s.y1)}, q{double(s.x2), double(s.y2)};
+    if ((on_side(p) && inside_polygon(q, polygon)) || (on_side(q) && inside_polygon(p, polygon)))
+      found.push_back(s);
   }
   return found;
 }
