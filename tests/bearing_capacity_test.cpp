@@ -187,18 +187,19 @@ TEST_F(FoundationBearing, WaterAtTheBaseGivesTheSplitForms) {
 }
 
 // Clay right below the mound, without load inclination (sum H 0), cover gamma_c' 8:
-// DS1 becomes DN1 = 3; B' = 2 tan 30 x 3 + 12 = 15.464, q1' = 12 / 15.464 x 62.5 + 30
-// = 78.500, q2' = 12 / 15.464 x 20.834 + 30 = 46.168; c0 = 20 - 2 x (-13) = 46;
-// H/B = 46 / 2 / 15.464 = 1.49 >= 0.4: qa = (1.84 x 2 x 15.464 + 5.52 x 46) / 2.5 + 8
-// = 132.331.
+// the reaction spreads through DN1 = 3; B' = 2 tan 30 x 3 + 12 = 15.464, q1' = 12 / 15.464 x 62.5 +
+// 30 = 78.500, q2' = 12 / 15.464 x 20.834 + 30 = 46.168; c0 = 20 - 2 x (-13) = 46; H/B = 46 / 2
+// / 15.464 = 1.49 >= 0.4: qa = (1.84 x 2 x 15.464 + 5.52 x 46) / 2.5 + 8 = 132.331.
 TEST_F(FoundationBearing, ClaySectionPagesAndValues) {
   datalib::BearingSection s = testing_support::sandy_section();
   s.ground_type = 3;
   s.cover_unit_weight = {17.0, 8.0};
   testing_support::set_sections({s});
   run_stage(0.0);
-  EXPECT_DOUBLE_EQ(design.sections[0].embedment_depth[0], 3.0);  // DN1 kept for the run
-  EXPECT_DOUBLE_EQ(design.sections[0].embedment_depth[1], 1.0);
+  // The section keeps the depths it was read with: the next case and the next wall
+  // in the process see them unchanged.
+  EXPECT_EQ(design.sections[0].embedment_depth, s.embedment_depth);
+  EXPECT_EQ(design.sections[0].lower_embedment_depth, s.lower_embedment_depth);
   EXPECT_DOUBLE_EQ(bearing_check_result.lower_spread_width[0], 15.464);
   EXPECT_DOUBLE_EQ(bearing_check_result.lower_q1[0], 78.500);
   EXPECT_DOUBLE_EQ(bearing_check_result.lower_q2[0], 46.168);

@@ -154,10 +154,16 @@ TEST(GivenWeightBlock, DerivesItsUnitWeightsAndWritesTheWeightPage) {
   testing_support::ScratchDirectory dir;
   weight_fixtures::reset_weight_state(0.0);
   set_given_weight_block(7);
+  // γ and γ' as the blocks file holds them: neither weighs the block nor is replaced.
+  design.blocks[7].unit_weight = 24.5;
+  design.blocks[7].submerged_unit_weight = 14.5;
   EXPECT_EQ(given_weight(7, PieceTableMode::kWeight), 0);
   // γ = 240 / (2 x 3 x 2) = 20; γ' = (240 - 10.1 x 10) / 12 = 139 / 12 = 11.5833.
-  EXPECT_DOUBLE_EQ(design.blocks[7].unit_weight, 20.0);
-  EXPECT_DOUBLE_EQ(design.blocks[7].submerged_unit_weight, 11.583);
+  const wallcalc::GivenUnitWeights g = wallcalc::given_unit_weights(design.blocks[7]);
+  EXPECT_DOUBLE_EQ(g.unit_weight, 20.0);
+  EXPECT_DOUBLE_EQ(g.submerged_unit_weight, 11.583);
+  EXPECT_EQ(design.blocks[7].unit_weight, 24.5);
+  EXPECT_EQ(design.blocks[7].submerged_unit_weight, 14.5);
   EXPECT_EQ(text_of("CHAPTER.PDT"), "$0  BKSH_007.PFM\n");
   // 2 x 3 x 20 = 120 at the given centroid (1.5, 2.5): W x 180, W y 300.
   EXPECT_EQ(text_of("BKSH_007.PFM"),
@@ -228,8 +234,6 @@ TEST(GivenWeightBlock, WhollyAboveTheWaterLevelHasNoBuoyancy) {
   EXPECT_EQ(text_of("FKSH_007.PFM"), "FKSH_007.PFM\n2\n\n    《重量ブロック》 浮力は作用しない\n");
   EXPECT_EQ(block_weight_results[7].part[1].total_weight, 0.0);
   EXPECT_EQ(block_weight_results[7].part[1].centroid_x, 6.0);
-  // The unit weights are derived on this call too.
-  EXPECT_DOUBLE_EQ(design.blocks[7].submerged_unit_weight, 11.583);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ int check_clay_ground_bearing(ReportDocument& doc, int k, int j) {
   BearingCheckResult& r = bearing_check_result;
   const double width = r.lower_spread_width[j];
 
-  // Type 3 has its mound depths replaced by DN1 and DN2 already (load spread).
+  // Clay right below the mound has its top at DN1 below the base, as the load spread
+  // takes it; below a sand layer, at DS1 + DN1.
   const double top = s.ground_type == kClayGround ? y0 - dn1 : y0 - s.embedment_depth[0] - dn1;
   // The cohesion is given at elevation 0 and grows by k per metre of depth.
   const double c0 = round_to_thousandth(s.cohesion - increase * top);

@@ -45,17 +45,18 @@ struct WeightTerm {
 }  // namespace
 
 int write_load_spread_fields(ReportDocument& doc, int k, int j) {
-  datalib::BearingSection& s = design.sections[j];
-  // Clay lies right below the mound: its depths are the lower layer's, and stay so.
-  if (s.ground_type == kClayGround) s.embedment_depth = s.lower_embedment_depth;
-
+  const datalib::BearingSection& s = design.sections[j];
   const SpreadAngles angles = spread_angles();
   // Every section starts here, so no later step (nor the ground reaction diagram) meets
   // an angle past the horizontal.
   refuse_spread_past_horizontal(angles, j);
   const double b = base_reaction.reaction_width;
   const double y0 = base_elevation(k);
-  const double ds1 = s.embedment_depth[0];
+  // Clay lies right below the mound: the reaction spreads through DN1 to it. The
+  // section keeps its DS1 as read; the clay bearing and the ground reaction diagram
+  // take DN1 themselves.
+  const double ds1 =
+      s.ground_type == kClayGround ? s.lower_embedment_depth[0] : s.embedment_depth[0];
   BearingCheckResult& r = bearing_check_result;
 
   const double spread = round_to_thousandth(angles.factor * ds1 + b);

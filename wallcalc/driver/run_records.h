@@ -11,13 +11,20 @@
 // Every record is zero when the process starts and wallcalc calculates one wall per
 // process; only the tests, which set up many walls in one process, reset them.
 //
+// The input records (design) have no writers but those named: a stage that derives a
+// value from them keeps it in its own results or locals, as the load spread does with
+// the depth that a clay section's reaction spreads through and the given-weight tables
+// with a block's unit weights.
+//
 // Record                     Written by                          Read by
 //
 // datalib/design_data.h
-// design                     the condition file readers; case    every stage
-//                            preparation (strips, the R.W.L. of
-//                            a tide, the snapshot put back);
-//                            earth pressure (the check points)
+// design                     the condition file readers; the     every stage
+//                            driver (the run's date and time);
+//                            case preparation (strips, the R.W.L.
+//                            of a tide, the snapshot put back);
+//                            earth pressure (the check points:
+//                            their soil, a point at R.W.L.)
 // datalib/drawing_rotation.h
 // rotation_option            read_rotation_option, at the first  every diagram that turns
 //                            diagram (ZUMEN.DAT, once per run);

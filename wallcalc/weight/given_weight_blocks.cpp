@@ -1,7 +1,7 @@
 // Blocks of given weight: the input carries the total weight W (kN), the volume V, the
 // enclosing box B × H × L and the centroid. The unit weights follow from them and are
-// written back into the block, where the buoyancy call and the check list find them;
-// the weight per metre of wall is then B × H × γ = W / L.
+// derived on each call, for the weight and for the buoyancy; the block keeps the γ and
+// γ' of its file. The weight per metre of wall is then B × H × γ = W / L.
 //
 // The given centroid also serves for the buoyancy of a block cut by the water level.
 #include "wallcalc/weight/given_weight_blocks.h"
@@ -17,12 +17,16 @@ using datalib::design;
 
 }  // namespace
 
-int write_given_weight_block(int block, ReportDocument& document, PieceTableMode mode) {
-  datalib::WallBlock& b = design.blocks[block];
+GivenUnitWeights given_unit_weights(const datalib::WallBlock& b) {
   const double box = b.box_width * b.box_height * b.box_length;
-  b.unit_weight = datalib::round_to_thousandth(b.given_weight / box);
-  b.submerged_unit_weight = datalib::round_to_thousandth(
-      (b.given_weight - design.conditions.water_unit_weight * b.volume) / box);
+  return {datalib::round_to_thousandth(b.given_weight / box),
+          datalib::round_to_thousandth(
+              (b.given_weight - design.conditions.water_unit_weight * b.volume) / box)};
+}
+
+int write_given_weight_block(int block, ReportDocument& document, PieceTableMode mode) {
+  const datalib::WallBlock& b = design.blocks[block];
+  const GivenUnitWeights g = given_unit_weights(b);
 
   const double water = datalib::residual_water_level();
   const double bottom = b.origin_y;
@@ -37,9 +41,9 @@ int write_given_weight_block(int block, ReportDocument& document, PieceTableMode
   PieceTableRow row;
   row.dimension_1 = b.box_width;
   row.dimension_2 = b.box_height;
-  row.unit_weight = b.unit_weight;
+  row.unit_weight = g.unit_weight;
   if (mode == PieceTableMode::kBuoyancy) {
-    row.unit_weight = b.unit_weight - b.submerged_unit_weight;
+    row.unit_weight = g.unit_weight - g.submerged_unit_weight;
     if (water <= top) row.dimension_2 = water - bottom;
   }
   row.weight = datalib::round_to_thousandth(row.dimension_1 * row.dimension_2 * row.unit_weight);

@@ -2,12 +2,21 @@
 // one row for the weight and one for the buoyancy.
 #pragma once
 
+#include "datalib/design_data.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 
 namespace wallcalc {
 
-// Derives γ = W / (B·H·L) and γ' = (W − γw·V) / (B·H·L) into the block, then weighs it
+// The unit weights of a given-weight block, to the thousandth: γ = W / (B·H·L) and
+// γ' = (W − γw·V) / (B·H·L). B·H·L must be positive.
+struct GivenUnitWeights {
+  double unit_weight = 0.0;
+  double submerged_unit_weight = 0.0;
+};
+GivenUnitWeights given_unit_weights(const datalib::WallBlock& block);
+
+// Weighs the block with its derived unit weights (the block itself is left as read)
 // in the mode's part and writes its BKSH_ (weight) or FKSH_ (buoyancy) page. Returns
 // 0, or −1 in buoyancy mode when the block lies wholly above the residual water level
 // (the no-buoyancy page; ΣW of part 1 set to 0). B·H·L must be positive: the weight

@@ -167,7 +167,7 @@ void add_cell_spans(const datalib::WallBlock& b, StoredBlockValues& v) {
 // The stored values of a block that its weight, buoyancy, floating check and hand-off
 // files read, by its kind. The length L of the member layouts is left out: it is
 // refused above for every block a check point counts. A given-weight block's γ and γ'
-// are not among them, since its weight and volume replace them before any use.
+// are not among them: it is weighed with those of its weight and volume instead.
 StoredBlockValues stored_block_values(const datalib::WallBlock& b) {
   StoredBlockValues v;
   switch (b.block_type) {
