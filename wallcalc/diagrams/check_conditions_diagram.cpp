@@ -139,29 +139,6 @@ std::array<HatchStroke, 15> hatch_strokes(int x, int y, double angle) {
   return strokes;
 }
 
-// Whether the segment has a point in the box left ... right, top ... bottom.
-bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom) {
-  double from = 0.0, to = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const std::array<double, 4> p{-dx, dx, -dy, dy};
-  const std::array<double, 4> q{static_cast<double>(x1 - left), static_cast<double>(right - x1),
-                                static_cast<double>(y1 - top), static_cast<double>(bottom - y1)};
-  for (size_t k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0.0) {
-      from = std::max(from, r);
-    } else {
-      to = std::min(to, r);
-    }
-    if (from > to) return false;
-  }
-  return true;
-}
-
 // The box of a label on the sheet.
 struct LabelBox {
   int left = 0, right = 0, top = 0, bottom = 0;
