@@ -495,7 +495,7 @@ bool texts_meet(const SheetText& a, const SheetText& b) {
     const auto [a0, a1] = across(a);
     const auto [b0, b1] = across(b);
     // The middles of their heights, a tenth in from either side, side by side.
-    if (10 * a1 - a.height <= 10 * b0 + b.height || 10 * b1 - b.height <= 10 * a0 + a.height) {
+    if (10 * a1 - a.height < 10 * b0 + b.height || 10 * b1 - b.height < 10 * a0 + a.height) {
       return false;
     }
     const auto [p0, p1] = along(a);
