@@ -172,9 +172,10 @@ constexpr int kPlacingRounds = 8;
 // passes that far below it, whichever is the shorter move. One that meets a value
 // written before moves outward beyond it on the left, where the sheet leaves room, and
 // otherwise down along its side, half its height below it: on the right the level
-// marks leave no room outward, but beyond a label across the figure, which is short. A value that
-// meets nothing stays where it is. Gives whether the value moved outward past a text, off its
-// ordinate, so that it needs a leader.
+// marks leave no room outward, but beyond a label across the figure, which is short.
+// A value that meets nothing stays where it is. Gives whether the value moved outward
+// past a label across the figure (a narrow reaction's width), off its ordinate, so that
+// it needs a leader.
 bool place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, int length, int& x,
                  int& y) {
   const int t = diagram_layout.reaction_text_size;
@@ -204,7 +205,7 @@ bool place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, i
       if (!values_meet(value_box(x, y, length), written)) continue;
       if (left && written.left - t / 2 - t >= kFirstPortraitTextX) {
         x = written.left - t / 2;
-        outward = true;
+        outward = outward || written.angle == 0;
       } else if (!left && written.angle == 0 && written.right + t / 2 + t <= kLastBesideLevelsX) {
         // A label across the figure (a narrow reaction's width) leaves room outward
         // short of the level marks.
