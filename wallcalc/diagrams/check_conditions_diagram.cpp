@@ -41,6 +41,9 @@ constexpr double kOpenRunEnd = 999.0;
 // reaching from 240 units back toward E to 20 units on toward the wall.
 constexpr int kHatchDistance = 300;
 constexpr int kHatchReachTowardWall = 20;
+// The sheet frame's far edge across the sheet, which labels moved out onto the backfill
+// keep inside.
+constexpr int kSheetFarY = 300;
 
 using HatchStroke = std::array<int, 4>;
 
@@ -123,7 +126,9 @@ void draw_soil_label(datalib::DrawingFile& drawing, const std::vector<SheetSegme
       datalib::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi);
   int y = l.band_top[4] + (b / 2) * 35;
   if (wall_through(wall, sheet_text(lx, y, b, 90, text))) {
-    y = std::min(y, clear_of_wall_back(wall, 0));
+    // Never past the sheet's far edge, where it stands as close to the wall as it
+    // must.
+    y = std::min(y, std::max(clear_of_wall_back(wall, 0), kSheetFarY + sheet_text_length(text, b)));
   }
   drawing.text(lx, y, b, b, 90, text);
 }
@@ -309,7 +314,9 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
     return segment_meets_box(w.x1, w.y1, w.x2, w.y2, xr - 50, xr + 30, mark_y - 75, mark_y + 75);
   });
   if (mark_on_wall || wall_through(wall, sheet_text(rwl_x, rwl_y, b, 90, rwl_text))) {
-    const int moved_mark_y = clear_of_wall_back(wall, 75);
+    // The text's far end never past the sheet's far edge.
+    const int text_room = rwl_y - length - kSheetFarY;
+    const int moved_mark_y = std::max(clear_of_wall_back(wall, 75), mark_y - text_room);
     if (moved_mark_y < mark_y) {
       rwl_y -= mark_y - moved_mark_y;
       mark_y = moved_mark_y;
