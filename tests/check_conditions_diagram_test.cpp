@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "datalib/drawing_file.h"
+#include "tests/drawing_layout.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
@@ -126,6 +127,42 @@ TEST(CheckConditionsDiagram, AOneSoilLabelMovesOffTheResidualWaterText) {
     // The bottom line from the wall's back face Y(5) = 3353 out to o4, dashed.
     EXPECT_EQ(d.back(), "L 3800 3353 3800 2128 1 2");
   }
+}
+
+// A caisson 20 m wide and an apron strip that ends 1 m behind its back: the drawing
+// reaches beyond the wall, so there is no label band (o4 = 1170), and the scale is
+// min(4015 / 21, 2800 / 16) = 175: the wall's back Y(20) = 5185 - 3500 = 1685. The
+// R.W.L. text (o4 + 70 ... o4 + 560), its mark (to o4 + 745) and the soil label (its
+// foot at o4 + 1225) would lie across the back and inside the wall: they move out onto
+// the backfill, the mark's far stroke and the soil label's foot half a character (35)
+// clear of the wall's back, and the R.W.L. line runs on along its text. Measured as a
+// reader sees the drawing: no line of the wall or of the backfill through a value, no
+// value over a text.
+TEST(CheckConditionsDiagram, LabelsStandOnTheBackfillBeyondAShortApronStrip) {
+  ScratchDirectory dir;
+  set_wall(1, {6.0, 0.6, -10.0});
+  wall_fixture::set_polygon_block(0, {{0, -10}, {0, 6}, {20, 6}, {20, -10}});
+  design.check_points[0].wall_point_x = {20.0, 20.0, 20.0};
+  wall_fixture::set_strip(0, 20.0, 21.0, 10.0, 5.0);
+  lay_out();
+  ASSERT_EQ(wallcalc::diagram_layout.band_width[3], 0);
+  {
+    datalib::DrawingFile d = datalib::create_drawing_file("S.PZK");
+    d.sheet_frame(datalib::SheetFrame::kLandscapeLargeTitle, "T");
+    wallcalc::draw_wall_outline(d, 3800, wallcalc::diagram_layout.band_top[2]);
+    wallcalc::draw_soil_layers(0, d);
+  }
+  const drawing_layout::Layout layout = drawing_layout::read_layout("S.PZK");
+  EXPECT_EQ(drawing_layout::lines_through_values(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::overlapping_texts(layout), std::vector<std::string>{});
+  // The mark at 1685 - 35 - 75 = 1575, its text 110 nearer the far end, the line out
+  // to the text's end 1465 - 490; the soil label's foot at 1650.
+  const Lines d = read_lines("S.PZK");
+  EXPECT_TRUE(
+      testing_support::contains_run(d, {"L 1945 1685 1945  975 0 2", "K 1931 1465   70   70   90 2",
+                                        "R.W.L   +0.600", "L 1945 1575 1895 1600 0 2"}));
+  EXPECT_TRUE(testing_support::contains_run(
+      d, {"K 2400 1650   70   70   90 2", soil_label(18.0, 10.0, 30.0)}));
 }
 
 // Layers 0 and 1 share their soil: one label over +6 ... -4 at X(1) + 35 = 1910, no

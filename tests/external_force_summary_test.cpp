@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datalib/drawing_file.h"
+#include "tests/drawing_layout.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
@@ -81,7 +82,7 @@ void fit_small_wall_for_forces() {
 Lines force_arrows_drawn() {
   {
     datalib::DrawingFile d = datalib::create_drawing_file("F.PZK");
-    wallcalc::draw_force_arrows(d);
+    wallcalc::draw_force_arrows(d, -1);
   }
   return body_of("F.PZK");
 }
@@ -453,14 +454,16 @@ TEST(ExternalForceSummary, ForceArrowsShareTheFactorOfBothCases) {
   wall_fixture::set_force(0, 0, "F1", -20.0, 40.0, 1.0, 3.0);
   wall_fixture::set_force(0, 1, "F2", 0.0, 0.0005, 1.0, 3.0);  // below 0.001: no arrow
   wall_fixture::set_force(1, 0, "S1", 0.0, -100.0, 1.0, 3.0);  // the largest: factor 2
-  // (1, 3) at (1200, 4655). H 40 pushes 80 units toward larger y, its value 300 on, the
-  // name 25 (2 + 1) on, both beside the arrow, which reaches into them: the value 25 off
-  // it; V -20 points 40 toward smaller x.
+  // (1, 3) at (1200, 4655), inside the wall, whose front face runs along y 4855. H 40
+  // pushes 80 units toward larger y; beside the arrow at x 1175 from y 4955 its value
+  // would cross the front face, and so would the name on the arrow's other side 50 on,
+  // so both stand there 100 back: the value at 1200 + 25 + 50, the name 60 beyond it.
+  // V -20 would point 40 toward smaller x, less than the shortest arrow, 75.
   EXPECT_EQ(force_arrows_drawn(),
-            (Lines{"Y 1200 4655 1200 4735   50   30 1", "K 1175 4955   50   50   90 2",
-                   " 40.000 kN/m", "K 1115 4730   50   50   90 2", "F1",
-                   "Y 1200 4655 1160 4655   50   30 1", "K 1150 4792   50   50   90 2",
-                   " 20.000 kN/m", "K 1090 4792   50   50   90 2", "F1"}));
+            (Lines{"Y 1200 4655 1200 4735   50   30 1", "K 1275 4855   50   50   90 2",
+                   " 40.000 kN/m", "K 1335 4630   50   50   90 2", "F1",
+                   "Y 1200 4655 1125 4655   50   30 1", "K 1115 4792   50   50   90 2",
+                   " 20.000 kN/m", "K 1055 4792   50   50   90 2", "F1"}));
 }
 
 // In a wave-trough case the arrows take the wave-trough forces into the factor too: a
@@ -481,27 +484,74 @@ TEST(ExternalForceSummary, ForceArrowsOfATroughCaseTakeItsForces) {
                    "400.000 kN/m", "K 1115 4630   50   50   90 2", "W"}));
 }
 
-// A horizontal force's value and name run along its arrow from 25 units beyond its tail.
-// An arrow that reaches no further keeps them on its line; a longer one would lie on
-// the value's baseline with its head across the digits, so they stand beside it, the
-// value 15 (half the head) + 10 (the gap between the two texts) off it, on the side of
-// the higher levels unless the name would reach past x 430 into the title strip.
-TEST(ExternalForceSummary, HorizontalForceTextsStandBesideAnArrowThatReachesThem) {
+// A horizontal force's value and name run along its arrow from 25 units beyond its tail
+// where the arrow does not reach them; an arrow is at least its head and 25 units long,
+// so it always would, and they stand beside it: the value 15 (half the head) + 10 off
+// it, on the side of the higher levels unless the name would reach past x 430 into the
+// title strip. A place that the wall's outline runs through gives way to the nearest
+// clear one: 50 at a time along the arrow, or a column (value and name) 120 further out.
+TEST(ExternalForceSummary, HorizontalForceTextsStandBesideTheirArrowClearOfTheWall) {
   ScratchDirectory dir;
   fit_small_wall_for_forces();
   design.conditions.external_force_count = {3, 0, 0};
-  wall_fixture::set_force(0, 0, "A", 0.0, 10.0, 1.0, 0.0);    // 20 units long
+  wall_fixture::set_force(0, 0, "A", 0.0, 10.0, 1.0, 0.0);    // 20 units: drawn 75 long
   wall_fixture::set_force(0, 1, "B", 0.0, 100.0, 1.0, 3.0);   // 200 units
   wall_fixture::set_force(0, 2, "C", 0.0, -100.0, 1.0, 6.5);  // 200 units, near the strip
-  // Elevations 0, 3 and 6.5 at x 1800, 1200 and 500; C's name beside it at 500 - 85
-  // would reach 365, so both stand on the other side, at 500 + 75 and 500 + 135.
+  // Elevations 0, 3 and 6.5 at x 1800, 1200 and 500. A's and B's values beside their
+  // arrows from y 4955 would cross the wall's front face at y 4855: they stand 100 back,
+  // their names with them. C's name beside it at 500 - 85 would reach 365, so both
+  // stand on the other side, where the name at 635 would cross the wall's top at x 600:
+  // the next column, at 695 and 755.
   EXPECT_EQ(
       force_arrows_drawn(),
-      (Lines{"Y 1800 4655 1800 4675   50   30 1", "K 1800 4955   50   50   90 2", " 10.000 kN/m",
-             "K 1740 4705   50   50   90 2", "A", "Y 1200 4655 1200 4855   50   30 1",
-             "K 1175 4955   50   50   90 2", "100.000 kN/m", "K 1115 4705   50   50   90 2", "B",
-             "Y  500 4655  500 4455   50   30 1", "K  575 4630   50   50   90 2", "100.000 kN/m",
-             "K  635 4630   50   50   90 2", "C"}));
+      (Lines{"Y 1800 4655 1800 4730   50   30 1", "K 1775 4855   50   50   90 2", " 10.000 kN/m",
+             "K 1715 4605   50   50   90 2", "A", "Y 1200 4655 1200 4855   50   30 1",
+             "K 1175 4855   50   50   90 2", "100.000 kN/m", "K 1115 4605   50   50   90 2", "B",
+             "Y  500 4655  500 4455   50   30 1", "K  695 4630   50   50   90 2", "100.000 kN/m",
+             "K  755 4630   50   50   90 2", "C"}));
+}
+
+// A caisson under a coping, a crane load of 300 kN/m on the crown and a bollard's pull of
+// 50 kN/m beside it, as quay walls carry them; the arrow factor 200 / 300 gives the pull
+// 33 units, less than its head. Measured as a reader sees the drawing: every arrow at
+// least its head and 25 units long, none on a value, no line of the wall through a
+// value, no value over a text.
+TEST(ExternalForceSummary, ForcesOnACaissonStandClearOfTheirArrowsAndTheWall) {
+  ScratchDirectory dir;
+  set_small_wall();
+  wall_fixture::set_polygon_block(0, {{0, -10}, {0, 4.8}, {5, 4.8}, {5, -10}});
+  wall_fixture::set_polygon_block(1, {{0, 4.8}, {0, 6}, {5, 6}, {5, 4.8}});
+  design.blocks[1].label_x = 2.5;
+  design.blocks[1].label_y = 5.4;
+  design.check_points[0].related[1] = 1;
+  fit_small_wall();
+  design.conditions.external_force_count = {3, 0, 0};
+  wall_fixture::set_force(0, 0, "クレーン荷重", 300.0, 0.0, 1.5, 6.0);
+  wall_fixture::set_force(0, 1, "牽引力", 0.0, -50.0, 0.5, 6.0);
+  wall_fixture::set_force(0, 2, "上揚力", -20.0, 0.0, 2.5, -10.0);
+  {
+    datalib::DrawingFile d = datalib::create_drawing_file("F.PZK");
+    d.sheet_frame(datalib::SheetFrame::kLandscapeLargeTitle, "T");
+    wallcalc::draw_wall_outline(d, 3800, wallcalc::diagram_layout.band_top[2]);
+    wallcalc::draw_level_leaders(0, d);
+    wallcalc::draw_force_arrows(d, 0);
+  }
+  const drawing_layout::Layout layout = drawing_layout::read_layout("F.PZK");
+  int arrows = 0;
+  for (const drawing_layout::Segment& s : layout.segments) {
+    if (s.command != 'Y') continue;
+    ++arrows;
+    EXPECT_GE(std::hypot(s.x2 - s.x1, s.y2 - s.y1), 75.0) << "line " << s.line;
+  }
+  EXPECT_EQ(arrows, 3);
+  drawing_layout::Layout values = layout;
+  std::erase_if(values.texts,
+                [](const drawing_layout::Text& t) { return !drawing_layout::holds_value(t.text); });
+  EXPECT_EQ(values.texts.size(), 3u + 4u);  // the forces' values, the levels' labels
+  EXPECT_EQ(drawing_layout::arrows_along_texts(values), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::lines_through_values(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::overlapping_texts(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::texts_run_together(layout), std::vector<std::string>{});
 }
 
 TEST(ExternalForceSummary, TheStageWritesADrawingPerCheckPoint) {

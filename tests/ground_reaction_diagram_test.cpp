@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "datalib/drawing_file.h"
+#include "tests/drawing_layout.h"
 #include "tests/test_support.h"
 #include "tests/wall_fixture.h"
 #include "wallcalc/bearing/base_reaction.h"
@@ -130,6 +133,38 @@ TEST(GroundReactionDiagram, SpreadOfASandySection) {
           "Y  505 2210  505 2658   35   17 1"}));
   EXPECT_TRUE(testing_support::contains_run(
       d, {"L 3450 2210 3800 2210 0 2", "K 3485 2189   70   70    0 2", " -12.000"}));
+}
+
+// A seismic reaction narrow under a deep mound, b' 0.4 m under 8 m of rubble, inclined
+// back by 25 degrees, whose spread carries a large value: scale 2840 / (0.4 + 2 tan 30 x
+// 8) = 294.6, so the base
+// is 117 units wide, narrower than its width " 0.400 m" (280 units) above it, and its
+// ordinates are short (reaction_scale by the spread's room, 1874 / 2000). Its values
+// beside the ordinates would stand on the width: the left one moves outward beyond the
+// width, on a leader from the end of its ordinate; the right one, which the level marks
+// leave no room outward, down along its ordinate. Measured as a reader sees the
+// drawing: no value over a text or run into one.
+TEST(GroundReactionDiagram, ValuesOfANarrowReactionStandClearOfItsWidth) {
+  ScratchDirectory dir;
+  set_reaction(306.504, 150.0, 0.4);
+  wallcalc::base_reaction.load_inclination = -25.0;
+  design.conditions.bearing_section_count = 1;
+  set_sandy_section(0, 8.0, 0.4 + 2.0 * std::tan(std::numbers::pi / 6.0) * 8.0, 2000.0, 1500.0);
+  wallcalc::run.load_case = 1;
+  wallcalc::draw_ground_reaction_diagram();
+  const drawing_layout::Layout layout = drawing_layout::read_layout("M_JZM1A.PZK");
+  EXPECT_EQ(drawing_layout::overlapping_texts(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::texts_run_together(layout), std::vector<std::string>{});
+  // The base from 405 + trunc(tan 5 x 8 x 294.6) = 611 to 728, the width from 529 to
+  // 809. The left value from 611 - 35 to 529 - 35, its leader from the ordinate's end
+  // (611, 1787) along its foot; the right one, which the spread line first sends up its
+  // ordinate to the base, to 809 + 35 + 70, its leader from (728, 1640).
+  EXPECT_TRUE(testing_support::contains_run(
+      read_lines("M_JZM1A.PZK"),
+      {"L  611 1787  494 1787 0 2", "K  494 1780   70   70   90 2", "306.504 kN/m\\U2",
+       "L  728 1640  914 1507 0 2", "K  914 1500   70   70   90 2", "150.000 kN/m\\U2"}));
+  EXPECT_TRUE(testing_support::contains_run(read_lines("M_JZM1A.PZK"),
+                                            {"K  529 1409   70   70    0 2", " 0.400 m"}));
 }
 
 // A load inclined by 45 degrees over sandy ground, b 10 under a mound 3 m deep: the base

@@ -20,6 +20,7 @@
 #include "datalib/design_data.h"
 #include "datalib/drawing_rotation.h"
 #include "platform/encoding.h"
+#include "tests/drawing_layout.h"
 #include "tests/drawing_readback.h"
 #include "tests/test_support.h"
 #include "tests/wall_files.h"
@@ -1027,6 +1028,56 @@ TEST(TroughWaveDiagram, UniformProfileWithoutUplift) {
   EXPECT_TRUE(contains_run(b, {"Y 3800 4811 1945 4811   50   30 2", "K 2960 4832   70   70  180 2",
                                "5.300", "L 3800 4923 3800 4762 0 1"}));
   EXPECT_EQ(b.back(), "L 3800 4923 3800 4762 0 1");
+}
+
+// A breaking wave's profile down a wall of stacked blocks cut by the tide and a block
+// joint: segments of 0.962 and 0.038 m over one of 11 m, at 100 units a metre 97 and 3
+// units long, each narrower than its label (175 units). Their labels do not share the
+// row beyond the dimension line, where they would read as one number ("0.03962") and
+// the extension lines would cross them: each takes a row of its own beyond the
+// extension lines' ends. Measured as a reader sees the drawing: no value over a value,
+// none that a line runs through.
+TEST(TroughWaveDiagram, HeightsOfShortNeighbouringSegmentsTakeRowsBeyondTheExtensionLines) {
+  testing_support::ScratchDirectory dir;
+  wall_fixture::reset_wall();
+  design.conditions.check_point_count = 1;
+  wallcalc::allocate_work_arrays();
+  wallcalc::run.trough_phase = 1;
+  wallcalc::run.trough_case = 0;
+  design.wave.tide_level[0] = 2.0;
+  wallcalc::diagram_layout.scale = 100.0;
+  wallcalc::diagram_layout.extent[wallcalc::kExtentYMin] = -10.0;
+  wallcalc::trough_wave_layout = {20.0, 0.0, 5.0, 3800, 4800, 4355, 1500};
+  wallcalc::TroughPressureProfile& p = trough_pressure_profiles[0];
+  p.segment_count = 3;
+  p.segments_above_plane = 3;
+  p.segment_kind = {kLinearSegment, kLinearSegment, kUniformSegment};
+  p.segment_levels[0] = {2.0, 1.038};
+  p.segment_levels[1] = {1.038, 1.0};
+  p.segment_levels[2] = {1.0, -10.0};
+  p.segment_pressures[0] = {0.0, 19.6};
+  p.segment_pressures[1] = {19.6, 20.0};
+  p.segment_pressures[2] = {20.0, 20.0};
+  {
+    datalib::DrawingFile d = datalib::create_drawing_file("T.PZK");
+    d.sheet_frame(datalib::SheetFrame::kLandscapeSmallTitle, "T");
+    wallcalc::draw_trough_pressure_profile(0, d);
+  }
+  // The values: the heights and the pressures (the part numbers of the thin segments
+  // stand as they stood).
+  drawing_layout::Layout layout = drawing_layout::read_layout("T.PZK");
+  std::erase_if(layout.texts,
+                [](const drawing_layout::Text& t) { return !drawing_layout::holds_value(t.text); });
+  EXPECT_EQ(drawing_layout::overlapping_texts(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::texts_run_together(layout), std::vector<std::string>{});
+  EXPECT_EQ(drawing_layout::lines_through_values(layout), std::vector<std::string>{});
+  // Centred on their segments (2 at 2600, 1.038 at 2697, 1 at 2700): 0.962 at 2697 -
+  // (97 - 175) / 2 = 2736 in the first row beyond the extension lines, 4800 - 252;
+  // 0.038 at 2700 + 86 = 2786 in the next, 84 further out; 11.000 (210 units) inside its
+  // dimension at 3800 - (1100 - 210) / 2 = 3355, 4800 - 105.
+  EXPECT_TRUE(contains_run(read_lines("T.PZK"), {"K 2736 4548   70   70  180 2", "0.962"}));
+  EXPECT_TRUE(contains_run(read_lines("T.PZK"), {"K 2786 4464   70   70  180 2", "0.038"}));
+  EXPECT_TRUE(contains_run(read_lines("T.PZK"), {"K 3355 4695   70   70  180 2", "11.000"}));
 }
 
 // ZUMEN.DAT "1" turns every drawing of the stage once, as rotate_drawing_file turns it.

@@ -13,8 +13,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "datalib/design_data.h"
 #include "datalib/drawing_rotation.h"
@@ -39,6 +41,9 @@ constexpr double kOpenRunEnd = 999.0;
 // reaching from 240 units back toward E to 20 units on toward the wall.
 constexpr int kHatchDistance = 300;
 constexpr int kHatchReachTowardWall = 20;
+// The sheet frame's far edge across the sheet, which labels moved out onto the backfill
+// keep inside.
+constexpr int kSheetFarY = 300;
 
 using HatchStroke = std::array<int, 4>;
 
@@ -58,13 +63,15 @@ void set_band_tops(int first) {
 }
 
 // The line of a level across the backfill: from the wall's back face, or from the
-// start of band 3 when no edge of the wall crosses the level, out to band 4.
-void draw_level_line(datalib::DrawingFile& drawing, double level, int kind) {
+// start of band 3 when no edge of the wall crosses the level, out to band 4, or to `to`
+// where a label along it reaches further.
+void draw_level_line(datalib::DrawingFile& drawing, double level, int kind,
+                     int to = std::numeric_limits<int>::max()) {
   const DiagramLayout& l = diagram_layout;
   const int x = sheet_x(level);
   double wall_x = 0.0;
   const int from = find_wall_back_x(level, wall_x) == 0 ? sheet_y(wall_x) : l.band_top[3];
-  drawing.line(x, from, x, l.band_top[4], kind, 2);
+  drawing.line(x, from, x, std::min(l.band_top[4], to), kind, 2);
 }
 
 struct Soil {
@@ -83,10 +90,28 @@ Soil layer_soil(const datalib::CheckPoint& p, int j) {
           p.soil.gamma[j][datalib::kSubmergedWeight]};
 }
 
+// Whether a line of the wall's outline runs through the text.
+bool wall_through(const std::vector<SheetSegment>& wall, const SheetText& text) {
+  return std::any_of(wall.begin(), wall.end(),
+                     [&text](const SheetSegment& l) { return line_through_text(text, l); });
+}
+
+// The nearest sheet y, toward the far end of the drawing, from which a label that
+// reaches `beyond` units past it toward the wall keeps half a character clear of the
+// wall's back: the smallest y of its outline.
+int clear_of_wall_back(const std::vector<SheetSegment>& wall, int beyond) {
+  int back = std::numeric_limits<int>::max();
+  for (const SheetSegment& l : wall) back = std::min({back, l.y1, l.y2});
+  return back - diagram_layout.text_size[1] / 2 - beyond;
+}
+
 // The soil label of a group from top to bottom, moved off the R.W.L. text onto the
-// larger of its parts above and below the residual water level.
-void draw_soil_label(datalib::DrawingFile& drawing, const Soil& soil, int lx, double top,
-                     double bottom) {
+// larger of its parts above and below the residual water level. It stands with its foot
+// at the far side of band 3, or, where the drawing reaches beyond the wall back (an
+// apron strip that ends behind the wall) and the wall's outline would run through it
+// there, out on the backfill clear of the wall's back.
+void draw_soil_label(datalib::DrawingFile& drawing, const std::vector<SheetSegment>& wall,
+                     const Soil& soil, int lx, double top, double bottom) {
   const DiagramLayout& l = diagram_layout;
   const int b = l.text_size[1];
   const double rwl = datalib::residual_water_level();
@@ -97,9 +122,15 @@ void draw_soil_label(datalib::DrawingFile& drawing, const Soil& soil, int lx, do
     lx = rwl - bottom >= top - rwl ? sheet_x((rwl + bottom) / 2.0) + b / 2
                                    : sheet_x((top + rwl) / 2.0) + b / 2;
   }
-  drawing.text(
-      lx, l.band_top[4] + (b / 2) * 35, b, b, 90,
-      datalib::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi));
+  const std::string text =
+      datalib::format_text("   γ=%6.3f,γ'=%6.3f,φ=%6.3fﾟ", soil.moist, soil.submerged, soil.phi);
+  int y = l.band_top[4] + (b / 2) * 35;
+  if (wall_through(wall, sheet_text(lx, y, b, 90, text))) {
+    // Never past the sheet's far edge, where it stands as close to the wall as it
+    // must.
+    y = std::min(y, std::max(clear_of_wall_back(wall, 0), kSheetFarY + sheet_text_length(text, b)));
+  }
+  drawing.text(lx, y, b, b, 90, text);
 }
 
 // The strokes of the hatching at (x, y) turned by the angle, each x1, y1, x2, y2. Each
@@ -137,29 +168,6 @@ std::array<HatchStroke, 15> hatch_strokes(int x, int y, double angle) {
     }
   }
   return strokes;
-}
-
-// Whether the segment has a point in the box left ... right, top ... bottom.
-bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom) {
-  double from = 0.0, to = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const std::array<double, 4> p{-dx, dx, -dy, dy};
-  const std::array<double, 4> q{static_cast<double>(x1 - left), static_cast<double>(right - x1),
-                                static_cast<double>(y1 - top), static_cast<double>(bottom - y1)};
-  for (size_t k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0.0) {
-      from = std::max(from, r);
-    } else {
-      to = std::min(to, r);
-    }
-    if (from > to) return false;
-  }
-  return true;
 }
 
 // The box of a label on the sheet.
@@ -294,9 +302,26 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
   const double rwl = datalib::residual_water_level();
   const int xr = sheet_x(rwl);
   const std::string rwl_text = datalib::format_text("R.W.L %+8.3f", rwl);
-  const int rwl_x = xr - drawing_units(0.2 * b), rwl_y = o4 + (b / 2) * 16;
-  const int mark_y = o4 + (b / 2) * 17 + 75;
+  const int rwl_x = xr - drawing_units(0.2 * b);
+  int rwl_y = o4 + (b / 2) * 16;
+  int mark_y = o4 + (b / 2) * 17 + 75;
   const int length = static_cast<int>(rwl_text.size()) * b / 2;
+  // Where the drawing reaches beyond the wall back and the wall's outline runs through
+  // the text or its mark, both move out onto the backfill, the mark's far stroke half a
+  // character clear of the wall's back.
+  const std::vector<SheetSegment> wall = wall_outline_marks(kElevationAnchor, o2).lines;
+  const bool mark_on_wall = std::any_of(wall.begin(), wall.end(), [&](const SheetSegment& w) {
+    return segment_meets_box(w.x1, w.y1, w.x2, w.y2, xr - 50, xr + 30, mark_y - 75, mark_y + 75);
+  });
+  if (mark_on_wall || wall_through(wall, sheet_text(rwl_x, rwl_y, b, 90, rwl_text))) {
+    // The text's far end never past the sheet's far edge.
+    const int text_room = rwl_y - length - kSheetFarY;
+    const int moved_mark_y = std::max(clear_of_wall_back(wall, 75), mark_y - text_room);
+    if (moved_mark_y < mark_y) {
+      rwl_y -= mark_y - moved_mark_y;
+      mark_y = moved_mark_y;
+    }
+  }
   const int side_margin = drawing_units(0.15 * b);
   const LabelBox text{rwl_x - b + side_margin, rwl_x - side_margin, rwl_y - length + length / 20,
                       rwl_y - length / 20};
@@ -306,7 +331,7 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
                    o4 + drawing_units(std::cos(beta) * hatch), beta);
 
   // The residual water level with its text and mark.
-  draw_level_line(drawing, rwl, 0);
+  draw_level_line(drawing, rwl, 0, rwl_y - length);
   drawing.text(rwl_x, rwl_y, b, b, 90, rwl_text);
   draw_water_level_symbol(drawing, xr, mark_y, std::numbers::pi / 2.0);
 
@@ -315,7 +340,7 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
     const datalib::BackfillSoilTable& t = design.backfill;
     const Soil soil{t.phi[0], t.gamma[0][datalib::kMoistWeight],
                     t.gamma[0][datalib::kSubmergedWeight]};
-    draw_soil_label(drawing, soil, sheet_x((y[0] + y[m - 1]) / 2.0), y[0], y[m - 1]);
+    draw_soil_label(drawing, wall, soil, sheet_x((y[0] + y[m - 1]) / 2.0), y[0], y[m - 1]);
     draw_level_line(drawing, y[m - 1], 1);
     return 0;
   }
@@ -336,7 +361,7 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
     }
     if (!last && same_soil(layer_soil(p, j), soil)) continue;
     draw_level_line(drawing, y[j], 1);
-    draw_soil_label(drawing, soil, sheet_x((top + y[j]) / 2.0) + b / 2, top, y[j]);
+    draw_soil_label(drawing, wall, soil, sheet_x((top + y[j]) / 2.0) + b / 2, top, y[j]);
     if (!last) {
       top = y[j];
       soil = layer_soil(p, j);

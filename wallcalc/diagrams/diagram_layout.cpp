@@ -2,11 +2,14 @@
 #include "wallcalc/diagrams/diagram_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "datalib/design_data.h"
@@ -73,11 +76,17 @@ SheetPoint sheet_point(double x, double y, int x0, int y0) {
   return {elevation_to_sheet_x(y, x0), horizontal_to_sheet_y(x, y0)};
 }
 
-// Draws the outline lines of one block; points past the stored arrays are never read.
+// A line of a block's outline on the sheet, with its kind (0, or 1 for a secondary line).
+struct OutlineLine {
+  SheetSegment segment;
+  int kind = 0;
+};
+
+// Collects the outline lines of one block; points past the stored arrays are never read.
 class OutlinePen {
  public:
-  OutlinePen(datalib::DrawingFile& drawing, int slot, int x0, int y0, int capacity)
-      : drawing_(drawing), slot_(slot), x0_(x0), y0_(y0), capacity_(capacity) {}
+  OutlinePen(std::vector<OutlineLine>& lines, int slot, int x0, int y0, int capacity)
+      : lines_(lines), slot_(slot), x0_(x0), y0_(y0), capacity_(capacity) {}
 
   bool stored(int k) const { return k >= 0 && k < capacity_; }
 
@@ -90,7 +99,7 @@ class OutlinePen {
   void line(int a, int b, int kind = 0) {
     if (!stored(a) || !stored(b)) return;
     const SheetPoint p = point(a), q = point(b);
-    drawing_.line(p.x, p.y, q.x, q.y, kind, 3);
+    lines_.push_back({{p.x, p.y, q.x, q.y}, kind});
   }
 
   // The closed polygon through points first ... end - 1.
@@ -100,7 +109,7 @@ class OutlinePen {
   }
 
  private:
-  datalib::DrawingFile& drawing_;
+  std::vector<OutlineLine>& lines_;
   int slot_, x0_, y0_, capacity_;
 };
 
@@ -118,9 +127,18 @@ int outline_capacity(const datalib::WallBlock& b) {
   }
 }
 
-void draw_block_outline(datalib::DrawingFile& drawing, int slot, int x0, int y0) {
+// The outline of one block and its letter: the letter ("A" + slot) at angle 90, its
+// reference half its size beyond the label point and a quarter of its length along.
+struct BlockOutline {
+  std::vector<OutlineLine> lines;
+  int letter_x = 0, letter_y = 0, letter_size = 0;
+  std::string letter;
+};
+
+BlockOutline block_outline(int slot, int x0, int y0) {
   const datalib::WallBlock& b = design.blocks[slot];
-  OutlinePen pen(drawing, slot, x0, y0, outline_capacity(b));
+  BlockOutline outline;
+  OutlinePen pen(outline.lines, slot, x0, y0, outline_capacity(b));
   int first = 0, end = 0;
   datalib::block_vertex_range(slot, first, end);
   pen.closed(first, end);
@@ -159,9 +177,80 @@ void draw_block_outline(datalib::DrawingFile& drawing, int slot, int x0, int y0)
   }
   const int size = diagram_layout.text_size[1];
   const SheetPoint label = sheet_point(b.label_x, b.label_y, x0, y0);
-  const std::string letter(1, static_cast<char>('A' + slot));
-  const int letters = static_cast<int>(letter.size());
-  drawing.text(label.x + size / 2, label.y + (letters * size) / 4, size, size, 90, letter);
+  outline.letter = std::string(1, static_cast<char>('A' + slot));
+  const int letters = static_cast<int>(outline.letter.size());
+  outline.letter_x = label.x + size / 2;
+  outline.letter_y = label.y + (letters * size) / 4;
+  outline.letter_size = size;
+  return outline;
+}
+
+void draw_block_outline(datalib::DrawingFile& drawing, int slot, int x0, int y0) {
+  const BlockOutline outline = block_outline(slot, x0, y0);
+  for (const OutlineLine& l : outline.lines) {
+    drawing.line(l.segment.x1, l.segment.y1, l.segment.x2, l.segment.y2, l.kind, 3);
+  }
+  drawing.text(outline.letter_x, outline.letter_y, outline.letter_size, outline.letter_size, 90,
+               outline.letter);
+}
+
+// The six lines of the water-level mark at (x, y), turned by the angle: the triangle,
+// then three strokes below it, each shorter.
+std::array<SheetSegment, 6> water_level_symbol_lines(int x, int y, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
+    datalib::transform_point(x1, y1, x, y, c, s, 1.0, x, y, u1, v1);
+    datalib::transform_point(x2, y2, x, y, c, s, 1.0, x, y, u2, v2);
+    return SheetSegment{drawing_units(u1), drawing_units(v1), drawing_units(u2), drawing_units(v2)};
+  };
+  return {line(x, y, x - 25, y - 50),           line(x - 25, y - 50, x + 25, y - 50),
+          line(x + 25, y - 50, x, y),           line(x - 75, y + 10, x + 75, y + 10),
+          line(x - 50, y + 20, x + 50, y + 20), line(x - 25, y + 30, x + 25, y + 30)};
+}
+
+// A level leader as draw_level_leaders draws it: its foot g at band 1, its end m at the
+// label, the label's reference point and text, and its water-level mark, if any.
+struct LevelLeader {
+  std::vector<SheetSegment> lines;
+  int label_x = 0, label_y = 0, size = 0;
+  std::string label;
+  bool water = false;
+  int mark_x = 0, mark_y = 0;
+};
+
+std::vector<LevelLeader> level_leaders(int point) {
+  std::vector<LevelMark> levels = level_marks_of(point);
+  sort_level_marks(levels);
+  const DiagramLayout& l = diagram_layout;
+  const int s = l.text_size[0];
+  const int b1 = l.band_top[1];
+  const int h = b1 + s;
+  const LeaderRow row = place_level_leaders(levels, kElevationAnchor, drawing_units(1.6 * s));
+  std::vector<LevelLeader> leaders;
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const LevelMark& level = levels[k];
+    const int g = row.feet[k];
+    const int m = row.ends[k];
+    const int end = level.kind == LevelKind::kWater  ? h + (s / 2) * 17 + 150
+                    : level.kind == LevelKind::kWall ? h + (s / 2) * 11
+                                                     : h + (s / 2) * 17;
+    LevelLeader leader;
+    if (m == g) {
+      leader.lines = {{g, b1, g, end}};
+    } else {
+      leader.lines = {{g, b1, g, b1 + s / 2}, {g, b1 + s / 2, m, h}, {m, h, m, end}};
+    }
+    leader.label_x = m - drawing_units(0.2 * s);
+    leader.label_y = h + (s / 2) * 15;
+    leader.size = s;
+    leader.label = datalib::format_text("%s %+8.3f", level.label.c_str(), level.level);
+    leader.water = level.kind == LevelKind::kWater;
+    leader.mark_x = m;
+    leader.mark_y = end - s / 2 - 75;
+    leaders.push_back(std::move(leader));
+  }
+  return leaders;
 }
 
 }  // namespace
@@ -325,51 +414,173 @@ LeaderRow place_level_leaders(const std::vector<LevelMark>& marks, int x0, int r
 }
 
 int draw_level_leaders(int point, datalib::DrawingFile& drawing) {
-  std::vector<LevelMark> levels = level_marks_of(point);
-  sort_level_marks(levels);
-  const DiagramLayout& l = diagram_layout;
-  const int s = l.text_size[0];
-  const int b1 = l.band_top[1];
-  const int h = b1 + s;
-  const LeaderRow row = place_level_leaders(levels, kElevationAnchor, drawing_units(1.6 * s));
-  for (size_t k = 0; k < levels.size(); ++k) {
-    const LevelMark& level = levels[k];
-    const int g = row.feet[k];
-    const int m = row.ends[k];
-    const int end = level.kind == LevelKind::kWater  ? h + (s / 2) * 17 + 150
-                    : level.kind == LevelKind::kWall ? h + (s / 2) * 11
-                                                     : h + (s / 2) * 17;
-    if (m == g) {
-      drawing.line(g, b1, g, end, 0, 2);
-    } else {
-      drawing.line(g, b1, g, b1 + s / 2, 0, 2);
-      drawing.line(g, b1 + s / 2, m, h, 0, 2);
-      drawing.line(m, h, m, end, 0, 2);
-    }
-    drawing.text(m - drawing_units(0.2 * s), h + (s / 2) * 15, s, s, 90,
-                 datalib::format_text("%s %+8.3f", level.label.c_str(), level.level));
-    if (level.kind == LevelKind::kWater) {
-      draw_water_level_symbol(drawing, m, end - s / 2 - 75, std::numbers::pi / 2.0);
+  for (const LevelLeader& leader : level_leaders(point)) {
+    for (const SheetSegment& l : leader.lines) drawing.line(l.x1, l.y1, l.x2, l.y2, 0, 2);
+    drawing.text(leader.label_x, leader.label_y, leader.size, leader.size, 90, leader.label);
+    if (leader.water) {
+      draw_water_level_symbol(drawing, leader.mark_x, leader.mark_y, std::numbers::pi / 2.0);
     }
   }
   return 0;
 }
 
+LevelLeaderMarks level_leader_marks(int point) {
+  LevelLeaderMarks marks;
+  for (const LevelLeader& leader : level_leaders(point)) {
+    marks.lines.insert(marks.lines.end(), leader.lines.begin(), leader.lines.end());
+    marks.labels.push_back(
+        sheet_text(leader.label_x, leader.label_y, leader.size, 90, leader.label));
+    if (leader.water) {
+      for (const SheetSegment& l :
+           water_level_symbol_lines(leader.mark_x, leader.mark_y, std::numbers::pi / 2.0)) {
+        marks.lines.push_back(l);
+      }
+    }
+  }
+  return marks;
+}
+
+WallOutlineMarks wall_outline_marks(int x0, int y0) {
+  WallOutlineMarks marks;
+  for (int slot = 0; slot < datalib::kBlockSlots; ++slot) {
+    if (!block_in_diagrams(slot)) continue;
+    const BlockOutline outline = block_outline(slot, x0, y0);
+    for (const OutlineLine& l : outline.lines) marks.lines.push_back(l.segment);
+    marks.letters.push_back(
+        sheet_text(outline.letter_x, outline.letter_y, outline.letter_size, 90, outline.letter));
+  }
+  return marks;
+}
+
 int draw_water_level_symbol(datalib::DrawingFile& drawing, int x, int y, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  auto line = [&](int x1, int y1, int x2, int y2) {
-    double u1 = 0.0, v1 = 0.0, u2 = 0.0, v2 = 0.0;
-    datalib::transform_point(x1, y1, x, y, c, s, 1.0, x, y, u1, v1);
-    datalib::transform_point(x2, y2, x, y, c, s, 1.0, x, y, u2, v2);
-    drawing.line(drawing_units(u1), drawing_units(v1), drawing_units(u2), drawing_units(v2), 0, 2);
-  };
-  line(x, y, x - 25, y - 50);
-  line(x - 25, y - 50, x + 25, y - 50);
-  line(x + 25, y - 50, x, y);
-  line(x - 75, y + 10, x + 75, y + 10);
-  line(x - 50, y + 20, x + 50, y + 20);
-  line(x - 25, y + 30, x + 25, y + 30);
+  for (const SheetSegment& l : water_level_symbol_lines(x, y, angle)) {
+    drawing.line(l.x1, l.y1, l.x2, l.y2, 0, 2);
+  }
   return 0;
+}
+
+int sheet_text_length(std::string_view text, int size) {
+  int bytes = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text.compare(k, 2, "\\U") == 0) {
+      ++k;
+      continue;
+    }
+    ++bytes;
+  }
+  return bytes * size / 2;
+}
+
+SheetText sheet_text(int x, int y, int size, int angle, std::string_view text) {
+  const int length = sheet_text_length(text, size);
+  switch (angle) {
+    case 90:
+      return {x - size, x, y - length, y, 90, size, length};
+    case 180:
+      return {x - length, x, y, y + size, 180, size, length};
+    default:
+      return {x, x + length, y - size, y, 0, size, length};
+  }
+}
+
+bool texts_meet(const SheetText& a, const SheetText& b) {
+  // Along and across each text, as intervals on the sheet.
+  const auto along = [](const SheetText& t) {
+    return t.along_x() ? std::pair{t.left, t.right} : std::pair{t.top, t.bottom};
+  };
+  const auto across = [](const SheetText& t) {
+    return t.along_x() ? std::pair{t.top, t.bottom} : std::pair{t.left, t.right};
+  };
+  if (a.along_x() == b.along_x()) {
+    const auto [a0, a1] = across(a);
+    const auto [b0, b1] = across(b);
+    // The middles of their heights, a tenth in from either side, side by side.
+    if (10 * a1 - a.height < 10 * b0 + b.height || 10 * b1 - b.height < 10 * a0 + a.height) {
+      return false;
+    }
+    const auto [p0, p1] = along(a);
+    const auto [q0, q1] = along(b);
+    const int least = std::min(a.height, b.height) / 10;
+    return p0 < q1 + least && q0 < p1 + least;
+  }
+  // One along x, the other along y: their boxes less a tenth of the height at the sides
+  // and 3 per cent of the length at the ends, touching counts.
+  const auto inner = [](const SheetText& t) {
+    const double side = t.height / 10.0, end = t.length * 0.03;
+    return t.along_x()
+               ? std::array<double, 4>{t.left + end, t.right - end, t.top + side, t.bottom - side}
+               : std::array<double, 4>{t.left + side, t.right - side, t.top + end, t.bottom - end};
+  };
+  const auto p = inner(a), q = inner(b);
+  return p[0] <= q[1] && q[0] <= p[1] && p[2] <= q[3] && q[2] <= p[3];
+}
+
+namespace {
+
+// The part of a text's box from f0 to f1 of its length (from its ends: symmetric) and
+// from g0 to g1 of its height up from the baseline, as x left, right, y top, bottom.
+std::array<double, 4> text_part(const SheetText& t, double f0, double f1, double g0, double g1) {
+  const double h = t.height, n = t.length;
+  switch (t.angle) {
+    case 90:  // up toward smaller x
+      return {t.right - g1 * h, t.right - g0 * h, t.top + f0 * n, t.top + f1 * n};
+    case 180:  // up toward larger y
+      return {t.left + f0 * n, t.left + f1 * n, t.top + g0 * h, t.top + g1 * h};
+    default:  // up toward smaller y
+      return {t.left + f0 * n, t.left + f1 * n, t.bottom - g1 * h, t.bottom - g0 * h};
+  }
+}
+
+// Whether the segment has a point inside the box or on it.
+bool segment_meets_part(double x1, double y1, double x2, double y2,
+                        const std::array<double, 4>& box) {
+  double from = 0.0, to = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const std::array<double, 4> p{-dx, dx, -dy, dy};
+  const std::array<double, 4> q{x1 - box[0], box[1] - x1, y1 - box[2], box[3] - y1};
+  for (size_t k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0.0) {
+      from = std::max(from, r);
+    } else {
+      to = std::min(to, r);
+    }
+    if (from > to) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom) {
+  return segment_meets_part(x1, y1, x2, y2,
+                            {static_cast<double>(left), static_cast<double>(right),
+                             static_cast<double>(top), static_cast<double>(bottom)});
+}
+
+bool line_through_text(const SheetText& t, const SheetSegment& line) {
+  return segment_meets_part(line.x1, line.y1, line.x2, line.y2,
+                            text_part(t, 0.05, 0.95, 0.15, 0.85));
+}
+
+bool arrow_on_text(const SheetText& t, const SheetSegment& arrow, int head_length, int head_width) {
+  const std::array<double, 4> band = text_part(t, 0.05, 0.95, -0.1, 0.85);
+  if (segment_meets_part(arrow.x1, arrow.y1, arrow.x2, arrow.y2, band)) return true;
+  const double dx = arrow.x2 - arrow.x1, dy = arrow.y2 - arrow.y1;
+  const double length = std::hypot(dx, dy);
+  if (length == 0.0) return false;
+  // The head: the triangle of its length back from the tip and its width across.
+  const double ax = dx / length, ay = dy / length;
+  const double bx = arrow.x2 - ax * head_length, by = arrow.y2 - ay * head_length;
+  const double sx = -ay * head_width / 2.0, sy = ax * head_width / 2.0;
+  const double lx = bx + sx, ly = by + sy, rx = bx - sx, ry = by - sy;
+  return segment_meets_part(arrow.x2, arrow.y2, lx, ly, band) ||
+         segment_meets_part(lx, ly, rx, ry, band) ||
+         segment_meets_part(rx, ry, arrow.x2, arrow.y2, band);
 }
 
 std::string full_width_small_letter(int i) {

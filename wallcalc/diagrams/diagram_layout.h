@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datalib/drawing_file.h"
@@ -126,6 +127,58 @@ LeaderRow place_level_leaders(const std::vector<LevelMark>& marks, int x0, int r
 int draw_level_leaders(int point, datalib::DrawingFile& drawing);
 // The water-level mark at (x, y), turned by the angle (radians).
 int draw_water_level_symbol(datalib::DrawingFile& drawing, int x, int y, double angle);
+
+// What a reader sees of a drawing's texts and lines, for placing a text where nothing
+// runs through it and it meets no other text.
+//
+// A text's box starts at its reference point, the start of its baseline, and runs along
+// its angle by its length: toward larger x at 0 degrees, toward smaller y at 90 and
+// toward smaller x at 180; it stands its height up from the baseline: toward smaller y,
+// smaller x and larger y. Each byte takes half the size; the mark "\U" takes none.
+struct SheetText {
+  int left = 0, right = 0, top = 0, bottom = 0;  // x left ... right, y top ... bottom
+  int angle = 0;                                 // 0, 90 or 180
+  int height = 0;
+  int length = 0;
+  bool along_x() const { return angle != 90; }
+};
+
+struct SheetSegment {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The length of a text of this size on the sheet: half the size a byte, "\U" none.
+int sheet_text_length(std::string_view text, int size);
+SheetText sheet_text(int x, int y, int size, int angle, std::string_view text);
+// Whether two texts meet: their boxes overlap, less the glyphs' margins (a tenth of the
+// height at the sides, 3 per cent of the length at the ends), or, written the same way,
+// they run along one line with less than a fifth of a one-byte character between them,
+// so that they read as one.
+bool texts_meet(const SheetText& a, const SheetText& b);
+// Whether the segment has a point in the box left ... right, top ... bottom.
+bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom);
+// Whether the line runs through the text: through its box less 15 per cent of its height
+// at the sides and a twentieth of its length at the ends, inside the glyphs' margins.
+bool line_through_text(const SheetText& t, const SheetSegment& line);
+// Whether an arrow from the tail (x1, y1) to its head at (x2, y2), of the head length and
+// width, lies on the text: its shaft or its head comes into the middle of the text's box
+// or onto the tenth of its height below the baseline, on which the glyphs stand.
+bool arrow_on_text(const SheetText& t, const SheetSegment& arrow, int head_length, int head_width);
+
+// The lines of the outline of every block drawn (draw_wall_outline) and the boxes of
+// their letters, anchored at (x0, y0).
+struct WallOutlineMarks {
+  std::vector<SheetSegment> lines;
+  std::vector<SheetText> letters;
+};
+WallOutlineMarks wall_outline_marks(int x0, int y0);
+// The lines and labels that draw_level_leaders draws for check point `point` (-1 for
+// the check conditions diagram), the water-level marks with them.
+struct LevelLeaderMarks {
+  std::vector<SheetSegment> lines;
+  std::vector<SheetText> labels;
+};
+LevelLeaderMarks level_leader_marks(int point);
 
 // The full-width small letter of check point i (ａ for 0), as CP932 bytes.
 std::string full_width_small_letter(int i);

@@ -125,7 +125,7 @@ int draw_external_force_summary() {
     scale_earth_pressure_figure(i);
     draw_earth_pressure_figure(i, drawing);
     draw_residual_water_pressure(i, drawing);
-    draw_force_arrows(drawing);
+    draw_force_arrows(drawing, i);
     drawing.close();
     turn_drawing_if_asked(rotation, drawing);
   }
@@ -372,7 +372,196 @@ int draw_residual_water_pressure(int point, datalib::DrawingFile& drawing) {
   return 0;
 }
 
-int draw_force_arrows(datalib::DrawingFile& drawing) {
+namespace {
+
+// The arrows of the other external forces: a head 50 long and 30 wide; the shortest
+// arrow is its head and 25 units of shaft, so that it reads as an arrow and its value
+// can stand beside it.
+constexpr int kForceHeadLength = 50;
+constexpr int kForceHeadWidth = 30;
+constexpr int kShortestForceArrow = kForceHeadLength + 25;
+constexpr int kForceTextSize = 50;
+// A value and its name side by side: the name 60 beyond the value, and a further pair of
+// them 120 beyond, clear of the first.
+constexpr int kNameBeside = 60;
+constexpr int kNextPair = 120;
+// A force's texts step out this many times before they keep their first place.
+constexpr int kFurtherPairs = 3;
+
+// The length of a force's arrow in drawing units: the factor's, but never shorter than
+// kShortestForceArrow.
+int force_arrow_length(double factor, double force) {
+  const int length = drawing_units(factor * force);
+  if (std::abs(length) >= kShortestForceArrow) return length;
+  return force < 0.0 ? -kShortestForceArrow : kShortestForceArrow;
+}
+
+// The places of a force's value and name, each the reference point of a text at 90
+// degrees.
+struct ForceTexts {
+  int value_x = 0, value_y = 0, name_x = 0, name_y = 0;
+};
+
+// What the force texts keep clear of: the outline of the wall, the level leaders and
+// their labels, the blocks' letters, every force arrow and the force texts written.
+struct ForceSheet {
+  std::vector<SheetSegment> lines;
+  std::vector<SheetText> texts;
+  std::vector<SheetSegment> arrows;
+};
+
+bool clear_of(const ForceSheet& sheet, const SheetText& t) {
+  if (t.left < kFirstTextX || t.right > kLastTextX || t.top < 300 || t.bottom > 6200) return false;
+  for (const SheetSegment& l : sheet.lines) {
+    if (line_through_text(t, l)) return false;
+  }
+  for (const SheetSegment& a : sheet.arrows) {
+    if (arrow_on_text(t, a, kForceHeadLength, kForceHeadWidth)) return false;
+  }
+  for (const SheetText& other : sheet.texts) {
+    if (texts_meet(t, other)) return false;
+  }
+  return true;
+}
+
+// The first of the places that leaves the value and the name clear, the first one
+// (where the force's texts have always stood) when none does.
+ForceTexts first_clear(const ForceSheet& sheet, const std::vector<ForceTexts>& places,
+                       const std::string& value, const std::string& name) {
+  for (const ForceTexts& p : places) {
+    if (clear_of(sheet, sheet_text(p.value_x, p.value_y, kForceTextSize, 90, value)) &&
+        clear_of(sheet, sheet_text(p.name_x, p.name_y, kForceTextSize, 90, name))) {
+      return p;
+    }
+  }
+  return places.front();
+}
+
+// Moves along the arrow's line (the texts' length) that a place may take, so as to pass
+// a text that stands in the way: up to 150 either way, 50 at a time.
+constexpr std::array<int, 7> kAlongShifts = {0, 50, -50, 100, -100, 150, -150};
+
+// The places after the first, nearest the force's point of action (px, py) first: each
+// of the columns (a value's place with its name beside it), moved along by each shift.
+std::vector<ForceTexts> nearest_first(ForceTexts first, const std::vector<ForceTexts>& columns,
+                                      int px, int py) {
+  struct Ranked {
+    int distance = 0;
+    ForceTexts at;
+  };
+  std::vector<Ranked> ranked;
+  for (const ForceTexts& c : columns) {
+    for (const int shift : kAlongShifts) {
+      const ForceTexts at{c.value_x, c.value_y + shift, c.name_x, c.name_y + shift};
+      ranked.push_back({std::abs(at.value_x - px) + std::abs(at.value_y - py), at});
+    }
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const Ranked& a, const Ranked& b) { return a.distance < b.distance; });
+  std::vector<ForceTexts> places{first};
+  for (const Ranked& r : ranked) places.push_back(r.at);
+  return places;
+}
+
+// The places of a horizontal force's texts, the arrow from (px, py) by `length` along y.
+// First where they have stood: along the arrow from 25 beyond its tail, or, where the
+// arrow would lie on the value, beside it, the value as far from the head as the name
+// stands from the value, on the side of the higher levels unless the name would reach
+// into the title strip. Then beside the arrow on either side, further out, and along its
+// line beyond its head and beyond its tail.
+std::vector<ForceTexts> horizontal_force_places(int px, int py, int length, double h,
+                                                const std::string& value, const std::string& name) {
+  const int value_length = sheet_text_length(value, kForceTextSize);
+  const int name_length = sheet_text_length(name, kForceTextSize);
+  const int characters = static_cast<int>(name.size());
+  const int value_y = h < 0.0 ? py - 25 : py + 300;
+  const int name_y = h < 0.0 ? py - 25 : py + 25 * (characters + 1);
+  const SheetSegment arrow{px, py, px, py + length};
+  const int beside = kForceHeadWidth / 2 + 10;
+  ForceTexts first;
+  if (!arrow_on_text(sheet_text(px, value_y, kForceTextSize, 90, value), arrow, kForceHeadLength,
+                     kForceHeadWidth)) {
+    first = {px, value_y, px - kNameBeside, name_y};
+  } else if (px - beside - kNameBeside - kForceTextSize < kFirstTextX) {
+    first = {px + beside + kForceTextSize, value_y, px + beside + kForceTextSize + kNameBeside,
+             name_y};
+  } else {
+    first = {px - beside, value_y, px - beside - kNameBeside, name_y};
+  }
+  std::vector<ForceTexts> columns;
+  for (int k = 0; k < kFurtherPairs; ++k) {
+    const int high = px - beside - k * kNextPair;
+    const int low = px + beside + kForceTextSize + k * kNextPair;
+    columns.push_back({high, value_y, high - kNameBeside, name_y});
+    columns.push_back({low, value_y, low + kNameBeside, name_y});
+  }
+  // Along the arrow's line, from 25 beyond its head and beyond its tail, each text
+  // starting there; the name beside the value.
+  const int head = py + length;
+  for (const auto& [end, outward] : {std::pair{head, length}, std::pair{py, -length}}) {
+    const int value_start = outward > 0 ? end + 25 + value_length : end - 25;
+    const int name_start = outward > 0 ? end + 25 + name_length : end - 25;
+    columns.push_back({px, value_start, px - kNameBeside, name_start});
+  }
+  return nearest_first(first, columns, px, value_y);
+}
+
+// The smallest x of the lines over the y range top ... bottom: the wall's top there.
+int top_of_lines(const std::vector<SheetSegment>& lines, int top, int bottom, int x) {
+  for (const SheetSegment& l : lines) {
+    const int low = std::min(l.y1, l.y2), high = std::max(l.y1, l.y2);
+    if (high < top || low > bottom) continue;
+    if (l.y1 == l.y2) {
+      x = std::min({x, l.x1, l.x2});
+      continue;
+    }
+    // The line's x over the part of it within the range.
+    for (const int y : {std::max(low, top), std::min(high, bottom)}) {
+      const double f = static_cast<double>(y - l.y1) / (l.y2 - l.y1);
+      x = std::min(x, drawing_units(std::floor(l.x1 + f * (l.x2 - l.x1))));
+    }
+  }
+  return x;
+}
+
+// The places of a vertical force's texts, the arrow from (px, py) to (qx, py). First
+// where they have stood: beyond the arrow's head, or beyond its tail where that would
+// take them off the sheet. Then beyond its tail, further beyond its head, and above the
+// wall's top over the value's length, each stepping out.
+std::vector<ForceTexts> vertical_force_places(const WallOutlineMarks& outline, int px, int py,
+                                              int qx, double v, const std::string& value) {
+  const int y = py + 137;
+  const bool up = v < 0.0;  // an upward force points toward the higher levels, smaller x
+  // Beyond an end toward smaller x the value stands 10 off it, toward larger x 10 beyond
+  // it, its box 50 high toward smaller x; the name 60 further.
+  const auto toward_smaller = [y](int end, int k) {
+    const int x = end - 10 - k * kNextPair;
+    return ForceTexts{x, y, x - kNameBeside, y};
+  };
+  const auto toward_larger = [y](int end, int k) {
+    const int x = end + 60 + k * kNextPair;
+    return ForceTexts{x, y, x + kNameBeside, y};
+  };
+  ForceTexts first = up ? toward_smaller(qx, 0) : toward_larger(qx, 0);
+  if (up && first.name_x - kForceTextSize < kFirstTextX) {
+    first = toward_larger(px, 0);
+  } else if (!up && first.name_x > kLastTextX) {
+    first = toward_smaller(px, 0);
+  }
+  std::vector<ForceTexts> columns;
+  const int length = sheet_text_length(value, kForceTextSize);
+  const int top = top_of_lines(outline.lines, y - length, y, std::min(px, qx));
+  for (int k = 0; k < kFurtherPairs; ++k) {
+    columns.push_back(up ? toward_larger(px, k) : toward_smaller(px, k));
+    columns.push_back(up ? toward_smaller(qx, k) : toward_larger(qx, k));
+    columns.push_back(toward_smaller(top, k));
+  }
+  return nearest_first(first, columns, px, y);
+}
+
+}  // namespace
+
+int draw_force_arrows(datalib::DrawingFile& drawing, int point) {
   const auto& forces = design.external_forces;
   // The arrows share one factor over the normal and the seismic forces, so that the
   // two cases compare, and over the running set too (the wave-trough set in a trough
@@ -391,57 +580,65 @@ int draw_force_arrows(datalib::DrawingFile& drawing) {
   const double factor = largest > 0.0 ? kLongestForceArrow / largest : 0.0;
 
   const int y0 = diagram_layout.band_top[2];
+  // Every arrow first, so that no force's texts stand on the arrow of a later one.
+  struct Force {
+    int px = 0, py = 0;
+    bool horizontal = false, vertical = false;
+    int h_length = 0, qx = 0;
+  };
+  std::vector<Force> drawn;
+  ForceSheet sheet;
+  const WallOutlineMarks outline = wall_outline_marks(kElevationAnchor, y0);
+  sheet.lines = outline.lines;
+  sheet.texts = outline.letters;
+  if (point >= 0) {
+    const LevelLeaderMarks leaders = level_leader_marks(point);
+    sheet.lines.insert(sheet.lines.end(), leaders.lines.begin(), leaders.lines.end());
+    sheet.texts.insert(sheet.texts.end(), leaders.labels.begin(), leaders.labels.end());
+  }
   for (int j = 0; j < force_count(force_case); ++j) {
     const datalib::ExternalForce& f = forces[force_case][j];
-    const int px = elevation_to_sheet_x(f.y, kElevationAnchor);
-    const int py = horizontal_to_sheet_y(f.x, y0);
-    const int name_characters = text_characters(f.name);
-    const double h = f.horizontal_force, v = f.vertical_force;
-    if (std::fabs(h) >= 0.001) {
-      const int length = drawing_units(factor * h);
-      drawing.arrow(px, py, px, py + length, 50, 30, 1);
-      const std::string value = datalib::format_text("%7.3f kN/m", std::fabs(h));
-      // The value and the name run along the arrow from 25 beyond its tail. An arrow
-      // that reaches into the value past its last glyph's margin, a twentieth of its
-      // length, would lie on its baseline with its head across the digits: then both
-      // stand beside it, the value as far from the head as the name stands from the
-      // value, or, where that would take the name into the title strip, on the arrow's
-      // other side.
-      int value_x = px;
-      int name_x = px - 60;
-      if (std::abs(length) > 25 + text_characters(value) * 50 / 2 / 20) {
-        const int beside = 30 / 2 + 10;
-        value_x = px - beside;
-        name_x = value_x - 60;
-        if (name_x - 50 < kFirstTextX) {
-          value_x = px + beside + 50;
-          name_x = value_x + 60;
-        }
-      }
-      if (h < 0.0) {
-        drawing.text(value_x, py - 25, 50, 50, 90, value);
-        drawing.text(name_x, py - 25, 50, 50, 90, f.name);
-      } else {
-        drawing.text(value_x, py + 300, 50, 50, 90, value);
-        drawing.text(name_x, py + 25 * (name_characters + 1), 50, 50, 90, f.name);
-      }
+    Force d;
+    d.px = elevation_to_sheet_x(f.y, kElevationAnchor);
+    d.py = horizontal_to_sheet_y(f.x, y0);
+    d.horizontal = std::fabs(f.horizontal_force) >= 0.001;
+    d.vertical = std::fabs(f.vertical_force) >= 0.001;
+    if (d.horizontal) {
+      d.h_length = force_arrow_length(factor, f.horizontal_force);
+      sheet.arrows.push_back({d.px, d.py, d.px, d.py + d.h_length});
     }
-    if (std::fabs(v) >= 0.001) {
-      const int qx = px + drawing_units(factor * v);
-      drawing.arrow(px, py, qx, py, 50, 30, 1);
-      // The value and the name stand beyond the arrow's head, or, where that would take
-      // them off the sheet, beyond its tail.
-      int value_x = v < 0.0 ? qx - 10 : qx + 60;
-      int name_x = v < 0.0 ? value_x - 60 : value_x + 60;
-      if (v < 0.0 && name_x - 50 < kFirstTextX) {
-        value_x = px + 60;
-        name_x = value_x + 60;
-      } else if (v >= 0.0 && name_x > kLastTextX) {
-        value_x = px - 10;
-        name_x = value_x - 60;
-      }
-      drawing.text(value_x, py + 137, 50, 50, 90, datalib::format_text("%7.3f kN/m", std::fabs(v)));
-      drawing.text(name_x, py + 137, 50, 50, 90, f.name);
+    if (d.vertical) {
+      d.qx = d.px + force_arrow_length(factor, f.vertical_force);
+      sheet.arrows.push_back({d.px, d.py, d.qx, d.py});
+    }
+    drawn.push_back(d);
+  }
+
+  const auto write = [&](const ForceTexts& at, const std::string& value, const std::string& name) {
+    drawing.text(at.value_x, at.value_y, kForceTextSize, kForceTextSize, 90, value);
+    drawing.text(at.name_x, at.name_y, kForceTextSize, kForceTextSize, 90, name);
+    sheet.texts.push_back(sheet_text(at.value_x, at.value_y, kForceTextSize, 90, value));
+    sheet.texts.push_back(sheet_text(at.name_x, at.name_y, kForceTextSize, 90, name));
+  };
+  for (int j = 0; j < force_count(force_case); ++j) {
+    const datalib::ExternalForce& f = forces[force_case][j];
+    const Force& d = drawn[static_cast<size_t>(j)];
+    if (d.horizontal) {
+      drawing.arrow(d.px, d.py, d.px, d.py + d.h_length, kForceHeadLength, kForceHeadWidth, 1);
+      const std::string value = datalib::format_text("%7.3f kN/m", std::fabs(f.horizontal_force));
+      write(first_clear(
+                sheet,
+                horizontal_force_places(d.px, d.py, d.h_length, f.horizontal_force, value, f.name),
+                value, f.name),
+            value, f.name);
+    }
+    if (d.vertical) {
+      drawing.arrow(d.px, d.py, d.qx, d.py, kForceHeadLength, kForceHeadWidth, 1);
+      const std::string value = datalib::format_text("%7.3f kN/m", std::fabs(f.vertical_force));
+      write(first_clear(sheet,
+                        vertical_force_places(outline, d.px, d.py, d.qx, f.vertical_force, value),
+                        value, f.name),
+            value, f.name);
     }
   }
   return 0;

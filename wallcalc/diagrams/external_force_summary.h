@@ -15,7 +15,10 @@ void set_external_force_summary_layout();
 int scale_earth_pressure_figure(int point);
 int draw_earth_pressure_figure(int point, datalib::DrawingFile& drawing);
 int draw_residual_water_pressure(int point, datalib::DrawingFile& drawing);
-int draw_force_arrows(datalib::DrawingFile& drawing);
+// The other external forces of the running set as arrows with their values and names,
+// which stand clear of the wall's outline, of the level leaders of check point `point`
+// (none for -1), of the arrows and of one another where a place nearby allows.
+int draw_force_arrows(datalib::DrawingFile& drawing, int point);
 
 // The diagram of the running case, listed in its document VXQ?6GZM.PDT.
 int draw_external_force_summary();

@@ -108,12 +108,16 @@ ValueBox inner_box(const ValueBox& b, int across, int along) {
 }
 
 // Whether two values stand on one another: their boxes meet beyond the glyphs' margins,
-// a tenth of the height at the sides and 3 per cent of the length at the ends.
+// a tenth of the height at the sides and 3 per cent of the length at the ends, or, side
+// by side along one line, less than a fifth of a character parts them, so that they
+// read as one ("306.504 kN/m2319.561 kN/m2").
 bool values_meet(const ValueBox& a, const ValueBox& b) {
   const int t = diagram_layout.reaction_text_size;
-  const ValueBox p = inner_box(a, t / 10, (a.bottom - a.top) * 3 / 100);
-  const ValueBox q = inner_box(b, t / 10, (b.bottom - b.top) * 3 / 100);
-  return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+  const auto text = [t](const ValueBox& v) {
+    const int length = v.angle == 90 ? v.bottom - v.top : v.right - v.left;
+    return SheetText{v.left, v.right, v.top, v.bottom, v.angle, t, length};
+  };
+  return texts_meet(text(a), text(b));
 }
 
 // The x range of the line from (x1, y1) to (x2, y2) over the part of it between the
@@ -153,6 +157,10 @@ int outward_of(bool left, const std::pair<double, double>& range) {
               : drawing_units(std::ceil(range.second)) + t / 2 + t;
 }
 
+// The largest x of a value's box on the right: half a character short of the level
+// marks' lines, which start 5 characters before x 3800.
+constexpr int kLastBesideLevelsX = 3800 - 5 * kTextSize - kTextSize / 2;
+
 // A few rounds settle the values written before: each move takes the value clear of
 // one of them, outward or down, never back.
 constexpr int kPlacingRounds = 8;
@@ -164,8 +172,11 @@ constexpr int kPlacingRounds = 8;
 // passes that far below it, whichever is the shorter move. One that meets a value
 // written before moves outward beyond it on the left, where the sheet leaves room, and
 // otherwise down along its side, half its height below it: on the right the level
-// marks leave no room outward. A value that meets nothing stays where it is.
-void place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, int length, int& x,
+// marks leave no room outward, but beyond a label across the figure, which is short.
+// A value that meets nothing stays where it is. Gives whether the value moved outward
+// past a label across the figure (a narrow reaction's width), off its ordinate, so that
+// it needs a leader.
+bool place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, int length, int& x,
                  int& y) {
   const int t = diagram_layout.reaction_text_size;
   if (const auto range = line_beside(room, left, end_x, end_y, value_box(x, y, length))) {
@@ -187,12 +198,19 @@ void place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, i
       x = out_x;
     }
   }
+  bool outward = false;
   for (int round = 0; round < kPlacingRounds; ++round) {
     bool moved = false;
     for (const ValueBox& written : room.written) {
       if (!values_meet(value_box(x, y, length), written)) continue;
       if (left && written.left - t / 2 - t >= kFirstPortraitTextX) {
         x = written.left - t / 2;
+        outward = outward || written.angle == 0;
+      } else if (!left && written.angle == 0 && written.right + t / 2 + t <= kLastBesideLevelsX) {
+        // A label across the figure (a narrow reaction's width) leaves room outward
+        // short of the level marks.
+        x = written.right + t / 2 + t;
+        outward = true;
       } else {
         y = written.bottom + t / 2 + length;
       }
@@ -204,6 +222,7 @@ void place_value(const FigureValueRoom& room, bool left, int end_x, int end_y, i
     }
     if (!moved) break;
   }
+  return outward;
 }
 
 // A value at angle 90 from its foot (x, y), placed clear of what the room holds.
@@ -211,7 +230,11 @@ void write_value(datalib::DrawingFile& drawing, FigureValueRoom* room, bool left
                  int end_y, int x, int y, const std::string& text) {
   const int t = diagram_layout.reaction_text_size;
   const int length = value_length(text);
-  if (room != nullptr) place_value(*room, left, end_x, end_y, length, x, y);
+  const int home_y = y;
+  if (room != nullptr && place_value(*room, left, end_x, end_y, length, x, y)) {
+    // A leader from the end of the ordinate to the value's foot.
+    drawing.line(end_x, home_y + t / 10, x, y + t / 10, 0, 2);
+  }
   drawing.text(x, y, t, t, 90, text);
   if (room != nullptr) room->written.push_back(value_box(x, y, length));
 }
@@ -436,6 +459,14 @@ int draw_reaction_trapezoid(datalib::DrawingFile& drawing, int x, int y, int& x_
   const int d = a + drawing_units(b * diagram_layout.scale);
   const int e = y + ordinate(right);
   draw_reaction_outline(drawing, a, d, y, c, e);
+  // The width above the base, which the values of a narrow reaction would reach.
+  const std::string width = datalib::format_text("%6.3lf m", b);
+  const int width_x = (a + d) / 2 - characters(width) * t / 4;
+  const int width_y = y - t - 3 * t / 10;
+  if (room != nullptr) {
+    room->written.push_back(
+        {width_x, width_x + characters(width) * t / 2, width_y - t, width_y, 0});
+  }
   if (left > 0.0001) {
     write_value(drawing, room, true, a, y, a - t / 2, c - t / 10,
                 datalib::format_text("%1.3f kN/m\\U2", left));
@@ -445,8 +476,7 @@ int draw_reaction_trapezoid(datalib::DrawingFile& drawing, int x, int y, int& x_
                 datalib::format_text("%1.3f kN/m\\U2", right));
   }
   drawing.arrow(a, y - t, d, y - t, t / 2, t / 4, 2);
-  const std::string width = datalib::format_text("%6.3lf m", b);
-  drawing.text((a + d) / 2 - characters(width) * t / 4, y - t - 3 * t / 10, t, t, 0, width);
+  drawing.text(width_x, width_y, t, t, 0, width);
   drawing.line(a, y, a, y - drawing_units(2.5 * t), 0, 2);
   drawing.line(d, y, d, y - drawing_units(2.5 * t), 0, 2);
   ground_reaction::draw_load_arrows(a, d, y, c, e, kArrowStep, drawing);

@@ -9,15 +9,16 @@
 namespace wallcalc {
 
 // The box of a value written at angle 90 from its foot: t across toward smaller x and
-// its length toward smaller y.
+// its length toward smaller y; or of a label at angle 0, its length along x.
 struct ValueBox {
   int left = 0, right = 0, top = 0, bottom = 0;
+  int angle = 90;
 };
 
 // What the values of a figure keep clear of: the spread lines from the figure's ends
 // (its left end x and its right end) down to the ends of the figure below, none under
 // the lowest figure, and the values written before on the sheet, to which the figure
-// adds its own.
+// adds its own, and the labels that its values must not meet.
 struct FigureValueRoom {
   bool figure_below = false;
   int below_left_x = 0, below_left_y = 0;

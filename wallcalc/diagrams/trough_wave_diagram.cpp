@@ -11,6 +11,8 @@
 #include "wallcalc/diagrams/trough_wave_diagram.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,40 @@ struct SegmentEnds {
 SegmentEnds segment_ends(const TroughPressureProfile& p, int j) {
   return {sheet_x(p.segment_levels[j][0]), sheet_x(p.segment_levels[j][1]),
           pressure_y(p.segment_pressures[j][0]), pressure_y(p.segment_pressures[j][1])};
+}
+
+// The rows further out for a height label that has no clear place beside its
+// dimension, as distances toward the wall from the zero line: the first clear of the
+// extension lines' ends (yA - 175) by a tenth of the text, each next one 1.2 texts on.
+constexpr std::array<int, 3> kFurtherHeightRows = {175 + 7 + kTextSize, 175 + 7 + kTextSize + 84,
+                                                   175 + 7 + kTextSize + 168};
+
+// The uplift's value at the front ordinate's end: it runs back along the ordinate
+// toward the top and, under a plane near the top, starts further down, so as to end
+// clear of the title strip.
+struct UpliftValue {
+  int x = 0, y = 0;
+  std::string text;
+};
+
+UpliftValue uplift_value(int point) {
+  const TroughWaveLayout& l = trough_wave_layout;
+  const datalib::UpliftToePoint& toes = design.uplift_toes[point];
+  const int f = sheet_x(toes.front_toe_y) + pressure_units(l.uplift);
+  const int e = horizontal_to_sheet_y(toes.front_toe_x, l.wall_y);
+  UpliftValue v;
+  v.text = datalib::format_text("%7.3f kN/m\\U2", l.uplift);
+  const int run = label_length(v.text) - label_length("\\U");
+  v.x = std::max(f - 7, kFirstTextX + run);
+  v.y = e + 14;
+  return v;
+}
+
+// The box of the uplift's value where draw_negative_uplift writes one.
+std::optional<SheetText> uplift_value_text(int point) {
+  if (!(trough_wave_layout.uplift > kNoUplift)) return std::nullopt;
+  const UpliftValue v = uplift_value(point);
+  return sheet_text(v.x, v.y, kTextSize, 180, v.text);
 }
 
 }  // namespace
@@ -218,11 +254,45 @@ int draw_trough_pressure_profile(int point, datalib::DrawingFile& drawing) {
     write_pressure(drawing, e - 14, y_label + 490, lower);
   }
 
+  // The heights on their dimension line, each centred on its segment: inside the
+  // dimension where it fits, else in the row beyond the dimension line. A label there
+  // that an extension line runs through or that meets one written before takes the
+  // first of the rows further out, beyond the extension lines, where it is clear.
   const int y_dimension = y_a - 126;
+  std::vector<SheetSegment> extensions;
+  for (int j = 0; j < count; ++j) {
+    const SegmentEnds s = segment_ends(p, j);
+    if (j == 0) extensions.push_back({s.xu, y_a - 14, s.xu, y_a - 175});
+    extensions.push_back({s.xl, y_a - 14, s.xl, y_a - 175});
+  }
+  std::vector<SheetText> obstacles;
+  if (const auto uplift = uplift_value_text(point)) obstacles.push_back(*uplift);
+  const auto clear = [&](const SheetText& text) {
+    for (const SheetSegment& e : extensions) {
+      if (line_through_text(text, e)) return false;
+    }
+    for (const SheetText& other : obstacles) {
+      if (texts_meet(text, other)) return false;
+    }
+    return true;
+  };
   for (int j = 0; j < count; ++j) {
     const SegmentEnds s = segment_ends(p, j);
     const std::string label = height_label(p.segment_levels[j][0] - p.segment_levels[j][1]);
-    const int label_y = s.xl - s.xu >= label_length(label) ? y_dimension + 21 : y_dimension - 91;
+    const int x = s.xl - ((s.xl - s.xu) - label_length(label)) / 2;
+    int label_y = y_dimension + 21;
+    if (s.xl - s.xu < label_length(label)) {
+      label_y = y_dimension - 91;
+      if (!clear(sheet_text(x, label_y, kTextSize, 180, label))) {
+        for (const int row : kFurtherHeightRows) {
+          if (clear(sheet_text(x, y_a - row, kTextSize, 180, label))) {
+            label_y = y_a - row;
+            break;
+          }
+        }
+      }
+    }
+    obstacles.push_back(sheet_text(x, label_y, kTextSize, 180, label));
     draw_height_dimension(s.xl, s.xu, y_dimension, label_y, label, drawing);
     if (j == 0) drawing.line(s.xu, y_a - 14, s.xu, y_a - 175, 0, 1);
     drawing.line(s.xl, y_a - 14, s.xl, y_a - 175, 0, 1);
@@ -240,11 +310,8 @@ int draw_negative_uplift(int point, datalib::DrawingFile& drawing) {
   drawing.line(d, e, f, e, 0, 1);
   drawing.line(f, e, sheet_x(toes.back_toe_y), horizontal_to_sheet_y(toes.back_toe_x, l.wall_y), 0,
                1);
-  // The value runs back along the front ordinate towards the top; under a plane near
-  // the top it starts further down, so as to end clear of the title strip.
-  const std::string value = datalib::format_text("%7.3f kN/m\\U2", l.uplift);
-  const int run = label_length(value) - label_length("\\U");
-  drawing.text(std::max(f - 7, kFirstTextX + run), e + 14, kTextSize, kTextSize, 180, value);
+  const UpliftValue value = uplift_value(point);
+  drawing.text(value.x, value.y, kTextSize, kTextSize, 180, value.text);
   return 0;
 }
 
