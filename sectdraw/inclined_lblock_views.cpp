@@ -139,6 +139,7 @@ struct AlignedDimension {
   AlignedLabel wall, haunch;
   AlignedPlace wall_place = AlignedPlace::kCentred;
   AlignedPlace haunch_place = AlignedPlace::kOutside;
+  int haunch_gap = 0;  // from F to an outside haunch label
   // The arrow or leader of each label (none for a centred thickness label).
   SheetSegment wall_line, haunch_line;
 };
@@ -171,13 +172,14 @@ class AlignedLayout {
   }
 
   // Whether the label stands clear: inside the frame, off every placed text, and no
-  // line drawn through its middle.
-  bool clear(const AlignedLabel& l) const {
+  // line drawn through its middle (through any of its box, for a label moved from its
+  // usual place, so that it does not stand pressed against a line).
+  bool clear(const AlignedLabel& l, bool moved) const {
     for (const Vec& c : whole(l)) {
       if (c.x < kFrameLeft || c.x > kFrameRight || c.y < kTitleStripBottom || c.y > kFrameBottom)
         return false;
     }
-    const Quad g = glyphs(l), m = middle(l);
+    const Quad g = glyphs(l), m = moved ? whole(l) : middle(l);
     for (const TextBox& t : drawing.placed_texts) {
       if (quads_overlap(g, glyphs_of(t))) return false;
     }
@@ -197,11 +199,15 @@ class AlignedLayout {
 
 constexpr int kArrowHead = 35;  // head length and width of the aligned arrows
 constexpr int kArrowWidth = 20;
-constexpr int kLabelLift = 10;      // 0.2T: a label's baseline above its arrow
-constexpr int kOutsideGap = 40;     // from the arrow's tip to an outside label
-constexpr int kTailPastLabel = 45;  // an outside arrow's tail lies 5 past its label
-constexpr int kMoveStep = 10;       // the dimension moves along the wall in steps of 0.2T
-constexpr int kLeaderReach = 300;   // 6T: how far a label on a leader may stand
+constexpr int kLabelLift = 10;        // 0.2T: a label's baseline above its arrow
+constexpr int kOutsideGap = 40;       // from the arrow's tip to an outside label
+constexpr int kTailPastLabel = 45;    // an outside arrow's tail lies 5 past its label
+constexpr int kMoveStep = 10;         // the dimension moves along the wall in steps of 0.2T
+constexpr int kLeaderReach = 300;     // 6T: how far a label on a leader may stand
+constexpr int kLeaderClearance = 20;  // 0.4T: a label on a leader from other texts
+constexpr int kCrossingCost = 150;    // 3T: a drawn line crossed by a leader
+constexpr double kAlongFace = 0.866;  // cos 30 degrees
+constexpr int kMovedClearance = 10;   // 0.2T: a moved label's lines from other texts
 
 void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::DrawingFile& out) {
   const double theta = std::atan2(d.Bs, d.H - d.Hv);
@@ -261,6 +267,7 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
   };
   const auto place_haunch = [&](AlignedDimension& a, AlignedPlace where, int gap, Vec at = {}) {
     a.haunch_place = where;
+    a.haunch_gap = gap;
     if (where == AlignedPlace::kOnLeader)
       return on_leader(a.haunch, a.haunch_line, a.E, a.F, at, haunch);
     const int tail = gap - kOutsideGap + lw2 + kTailPastLabel;
@@ -270,19 +277,23 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
   };
 
   // Clear: each label clear of the texts placed before and of the lines drawn, its
-  // arrows and leader through no placed text, and the two labels and their lines
-  // clear of each other.
-  const auto lines_clear = [](std::initializer_list<SheetSegment> lines) {
+  // arrows and leader through no placed text (a moved label's arrow or leader passing
+  // no nearer than 0.2T), and the two labels and their lines clear of each other.
+  const auto lines_clear = [](std::initializer_list<SheetSegment> lines, bool moved) {
     for (const SheetSegment& line : lines) {
-      if (meets_placed_text(line, 0)) return false;
+      if (meets_placed_text(line, moved ? kMovedClearance : 0)) return false;
     }
     return true;
   };
   const auto wall_clear = [&](const AlignedDimension& a) {
-    return layout.clear(a.wall) && lines_clear({{a.M.x, a.M.y, a.E.x, a.E.y}, a.wall_line});
+    const bool moved = a.wall_place != AlignedPlace::kCentred;
+    return layout.clear(a.wall, moved) &&
+           lines_clear({{a.M.x, a.M.y, a.E.x, a.E.y}, a.wall_line}, moved);
   };
   const auto haunch_clear = [&](const AlignedDimension& a) {
-    return layout.clear(a.haunch) && lines_clear({{a.E.x, a.E.y, a.F.x, a.F.y}, a.haunch_line});
+    const bool moved = a.haunch_place == AlignedPlace::kOnLeader || a.haunch_gap > kOutsideGap;
+    return layout.clear(a.haunch, moved) &&
+           lines_clear({{a.E.x, a.E.y, a.F.x, a.F.y}, a.haunch_line}, moved);
   };
   const auto apart = [&](const AlignedDimension& a) {
     const SheetSegment wall_lines[] = {{a.M.x, a.M.y, a.E.x, a.E.y}, a.wall_line};
@@ -335,21 +346,52 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
     return -1;
   };
   // The clear place on a leader, within 6T of the middle of the label's span, whose
-  // leader is the shortest.
+  // leader crosses the fewest drawn lines (each counting as 3T of length) and is the
+  // shortest: first among the places that keep 0.4T from every other text, then
+  // among any.
   const auto nearest_on_leader = [&](const AlignedDimension& a, auto place, auto leader_of,
-                                     auto is_clear) {
-    std::optional<AlignedDimension> best;
-    double shortest = 0.0;
-    for (int p = -kLeaderReach; p <= kLeaderReach; p += kMoveStep) {
-      for (int q = -kLeaderReach; q <= kLeaderReach; q += kMoveStep) {
-        AlignedDimension b = a;
-        place(b, Vec{double(p), double(q)});
-        const SheetSegment& l = leader_of(b);
-        const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
-        if ((best && length >= shortest) || !is_clear(b)) continue;
-        best = b;
-        shortest = length;
+                                     auto label_of, auto is_clear,
+                                     std::initializer_list<SheetSegment> also_crossed) {
+    const auto crossings = [&](const SheetSegment& l) {
+      int n = 0;
+      for (const SheetSegment& line : drawing.placed_lines) n += lines_cross(l, line) ? 1 : 0;
+      for (const SheetSegment& line : also_crossed) n += lines_cross(l, line) ? 1 : 0;
+      return n;
+    };
+    const auto keeps_off_texts = [&](const AlignedDimension& b) {
+      const Quad q = layout.whole(label_of(b));
+      const auto near = [&](const TextBox& t) {
+        const TextBox r{t.x0 - kLeaderClearance, t.y0 - kLeaderClearance, t.x1 + kLeaderClearance,
+                        t.y1 + kLeaderClearance, t.vertical};
+        return quads_overlap(q, {Vec{double(r.x0), double(r.y0)}, Vec{double(r.x1), double(r.y0)},
+                                 Vec{double(r.x1), double(r.y1)}, Vec{double(r.x0), double(r.y1)}});
+      };
+      for (const TextBox& t : drawing.placed_texts) {
+        if (near(t)) return false;
       }
+      // The thickness label keeps off the haunch label placed before it.
+      return &label_of(b) != &b.wall || !near(layout.bounding_box(b.haunch));
+    };
+    std::optional<AlignedDimension> best;
+    for (const bool tidy : {true, false}) {
+      double least = 0.0;
+      for (int p = -kLeaderReach; p <= kLeaderReach; p += kMoveStep) {
+        for (int q = -kLeaderReach; q <= kLeaderReach; q += kMoveStep) {
+          AlignedDimension b = a;
+          place(b, Vec{double(p), double(q)});
+          const SheetSegment& l = leader_of(b);
+          // A leader leaves the wall at 30 degrees or more to its faces, not along
+          // them between the faces.
+          const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+          if (std::abs(dot(up, {double(l.x2 - l.x1), double(l.y2 - l.y1)})) > kAlongFace * length)
+            continue;
+          const double cost = std::hypot(l.x2 - l.x1, l.y2 - l.y1) + kCrossingCost * crossings(l);
+          if ((best && cost >= least) || !is_clear(b) || (tidy && !keeps_off_texts(b))) continue;
+          best = b;
+          least = cost;
+        }
+      }
+      if (best) break;
     }
     return best;
   };
@@ -394,14 +436,19 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
     } else {
       haunch_placed = nearest_on_leader(
           a, [&](AlignedDimension& b, Vec at) { place_haunch(b, AlignedPlace::kOnLeader, 0, at); },
-          [](const AlignedDimension& b) { return b.haunch_line; }, haunch_clear);
+          [](const AlignedDimension& b) { return b.haunch_line; },
+          [](const AlignedDimension& b) -> const AlignedLabel& { return b.haunch; }, haunch_clear,
+          {});
     }
     if (haunch_placed) {
       const std::optional<AlignedDimension> both = nearest_on_leader(
           *haunch_placed,
           [&](AlignedDimension& b, Vec at) { place_wall(b, AlignedPlace::kOnLeader, 0, at); },
           [](const AlignedDimension& b) { return b.wall_line; },
-          [&](const AlignedDimension& b) { return wall_clear(b) && apart(b); });
+          [](const AlignedDimension& b) -> const AlignedLabel& { return b.wall; },
+          [&](const AlignedDimension& b) { return wall_clear(b) && apart(b); },
+          {{haunch_placed->E.x, haunch_placed->E.y, haunch_placed->F.x, haunch_placed->F.y},
+           haunch_placed->haunch_line});
       if (both) chosen = *both;
     }
   }

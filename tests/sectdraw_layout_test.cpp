@@ -106,7 +106,7 @@ const LayoutWall kWalls[] = {
     // 57.5 m long with eight counterforts 2.05 apart: the group W = 8 x 0.5 + 7 x 2.05 =
     // 18.35 centred, (L - W) / 2 = 19.575; 2700 / (6 + 57.5) = 42 units per metre, the
     // haunch legs 12 and the counterforts 21 on the sheet. The 33 spans of the chain
-    // below the side view were pushed up to 604 units along their rows, and "0.500"
+    // below the side view were pushed up to 494 units along their rows, and "0.500"
     // stood next to "19.575" far from its counterfort.
     {"LBlock57_5MLongWithEightCounterforts",
      [] {
@@ -135,7 +135,20 @@ const LayoutWall kWalls[] = {
      }},
     // Tw 0.5 at 180 units per metre: the wall 90 units thick, its label "0.50" 100 long,
     // was centred across both faces of the wall.
-    {"InclinedWallThinnerThanItsLabel", [] { draw_block(sectdraw_testing::lblock(3, 1)); }},
+    {"InclinedWallThinnerThanItsLabel",
+     [] {
+       draw_block(sectdraw_testing::inclined_lblock({.H = 6.0,
+                                                     .Ts = 1.0,
+                                                     .Hv = 2.0,
+                                                     .B = 5.0,
+                                                     .Tw = 0.5,
+                                                     .Bs = 0.5,
+                                                     .C = 0.3,
+                                                     .L = 10.0,
+                                                     .Tc = 0.5,
+                                                     .n = 1,
+                                                     .Sc = 2.0}));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walls, SectdrawLayout, ::testing::ValuesIn(kWalls),

@@ -520,18 +520,18 @@ TEST(InclinedLBlockViews, ThicknessStandsSquareToTheInclinedPartOfTheFace) {
 // points at M from 5 past its start (145 = 100 + 45 back from M), as the haunch label's
 // points at F. Right in front of M stands the chain's "4.000" (x 320 ... 370, centred on
 // the inclined part at 1660: y 1597 ... 1722), so the dimension moves up the wall by the
-// least that keeps both the label and its arrow off it, 60 (at 40 the label clears it,
-// but its arrow, 10 lower, still runs through it): by (trunc(60 s), -trunc(60 c)) = (7,
-// -59), M to (452, 1601). The label at (452 + 1.24 - 140 c, 1601 - 9.92 - 140 s) = (314,
-// 1573), its arrow from (452 - 143, 1601 - 17); the haunch label as before, 40 past F =
-// (594, 1619).
+// least that keeps the label off it and its arrow 10 from it, 70 (at 40 the label clears
+// it, but its arrow, 10 lower, still runs through it; at 60 the arrow passes 6 above it):
+// by (trunc(70 s), -trunc(70 c)) = (8, -69), M to (453, 1591). The label at (453 + 1.24
+// - 140 c, 1591 - 9.92 - 140 s) = (315, 1563), its arrow from (453 - 143, 1591 - 17); the
+// haunch label as before, 40 past F = (595, 1609).
 TEST(InclinedLBlockViews, WallThinnerThanItsLabelHasItInFrontOverAnArrowToTheFace) {
   testing_support::ScratchDirectory dir;
   const Lines lines = drawing_of(sectdraw_testing::inclined_lblock(inclined_wall(10.0, 0.5)));
   EXPECT_EQ(aligned_dimension(lines, 8),
-            (Lines{"Y  452 1601  541 1613 35 20 2", "Y  309 1584  452 1601 35 20 1",
-                   "K  314 1573   50   50  353 2", "0.50", "L  541 1613  594 1619 0 1",
-                   "Y  737 1636  594 1619 35 20 1", "K  634 1614   50   50  353 2", "0.30"}));
+            (Lines{"Y  453 1591  542 1603 35 20 2", "Y  310 1574  453 1591 35 20 1",
+                   "K  315 1563   50   50  353 2", "0.50", "L  542 1603  595 1609 0 1",
+                   "Y  738 1626  595 1609 35 20 1", "K  635 1604   50   50  353 2", "0.30"}));
 }
 
 TEST(InclinedLBlockViews, UprightWallWritesAngle360AndAHorizontalArrow) {
