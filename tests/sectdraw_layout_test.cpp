@@ -149,6 +149,25 @@ const LayoutWall kWalls[] = {
                                                      .n = 1,
                                                      .Sc = 2.0}));
      }},
+    // A small section beside a long side view: 54 m long, 2700 / 59.3 = 45 units per
+    // metre, the face leaning 1.35 over 2.7 (27 degrees), the wall 22 units thick. No
+    // place along the wall keeps both labels clear of the chains round the section: the
+    // haunch label stands further out past F, the thickness label on a leader from the
+    // middle of the thickness.
+    {"InclinedWallOnASmallSectionTakesLeaders",
+     [] {
+       draw_block(sectdraw_testing::inclined_lblock({.H = 5.15,
+                                                     .Ts = 1.1,
+                                                     .Hv = 2.45,
+                                                     .B = 5.3,
+                                                     .Tw = 0.5,
+                                                     .Bs = 1.35,
+                                                     .C = 0.35,
+                                                     .L = 54.0,
+                                                     .Tc = 0.3,
+                                                     .n = 1,
+                                                     .Sc = 2.0}));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walls, SectdrawLayout, ::testing::ValuesIn(kWalls),
