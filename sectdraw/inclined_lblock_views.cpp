@@ -351,7 +351,8 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
   // among any.
   const auto nearest_on_leader = [&](const AlignedDimension& a, auto place, auto leader_of,
                                      auto label_of, auto is_clear,
-                                     std::initializer_list<SheetSegment> also_crossed) {
+                                     std::initializer_list<SheetSegment> also_crossed,
+                                     bool other_placed) {
     const auto crossings = [&](const SheetSegment& l) {
       int n = 0;
       for (const SheetSegment& line : drawing.placed_lines) n += lines_cross(l, line) ? 1 : 0;
@@ -369,8 +370,9 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
       for (const TextBox& t : drawing.placed_texts) {
         if (near(t)) return false;
       }
-      // The thickness label keeps off the haunch label placed before it.
-      return &label_of(b) != &b.wall || !near(layout.bounding_box(b.haunch));
+      // And off the other label of the dimension, when that is placed before it.
+      const AlignedLabel& other = &label_of(b) == &b.wall ? b.haunch : b.wall;
+      return !other_placed || !near(layout.bounding_box(other));
     };
     std::optional<AlignedDimension> best;
     for (const bool tidy : {true, false}) {
@@ -426,9 +428,12 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
   // Where no place along the wall leaves the labels room (a short inclined part
   // beside the chain's label, or a small section), the haunch label stands at its
   // nearest clear place past F, else on a leader, and then the thickness label on a
-  // leader.
-  if (!found) {
-    AlignedDimension a = moved(0);
+  // leader; where the haunch label takes the only place the thickness label could
+  // have, the thickness label goes first. The dimension stays where it is unless
+  // neither order finds both labels a place there; then it moves along the wall by
+  // the least that does.
+  for (size_t k = 0; !found && k < shifts.size(); ++k) {
+    AlignedDimension a = moved(shifts[k]);
     const int haunch_gap = haunch_gap_of(a, false);
     std::optional<AlignedDimension> haunch_placed = a;
     if (haunch_gap >= 0) {
@@ -438,18 +443,46 @@ void draw_wall_thickness(const datalib::InclinedLBlockDimensions& d, datalib::Dr
           a, [&](AlignedDimension& b, Vec at) { place_haunch(b, AlignedPlace::kOnLeader, 0, at); },
           [](const AlignedDimension& b) { return b.haunch_line; },
           [](const AlignedDimension& b) -> const AlignedLabel& { return b.haunch; }, haunch_clear,
-          {});
+          {}, false);
     }
+    std::optional<AlignedDimension> both;
     if (haunch_placed) {
-      const std::optional<AlignedDimension> both = nearest_on_leader(
+      both = nearest_on_leader(
           *haunch_placed,
           [&](AlignedDimension& b, Vec at) { place_wall(b, AlignedPlace::kOnLeader, 0, at); },
           [](const AlignedDimension& b) { return b.wall_line; },
           [](const AlignedDimension& b) -> const AlignedLabel& { return b.wall; },
           [&](const AlignedDimension& b) { return wall_clear(b) && apart(b); },
           {{haunch_placed->E.x, haunch_placed->E.y, haunch_placed->F.x, haunch_placed->F.y},
-           haunch_placed->haunch_line});
-      if (both) chosen = *both;
+           haunch_placed->haunch_line},
+          true);
+    }
+    if (!both) {
+      const std::optional<AlignedDimension> wall_placed = nearest_on_leader(
+          a, [&](AlignedDimension& b, Vec at) { place_wall(b, AlignedPlace::kOnLeader, 0, at); },
+          [](const AlignedDimension& b) { return b.wall_line; },
+          [](const AlignedDimension& b) -> const AlignedLabel& { return b.wall; }, wall_clear, {},
+          false);
+      if (wall_placed) {
+        AlignedDimension b = *wall_placed;
+        for (int gap = kOutsideGap; gap <= back_room && !both; gap += kMoveStep) {
+          place_haunch(b, AlignedPlace::kOutside, gap);
+          if (haunch_clear(b) && apart(b)) both = b;
+        }
+        if (!both) {
+          both = nearest_on_leader(
+              *wall_placed,
+              [&](AlignedDimension& c, Vec at) { place_haunch(c, AlignedPlace::kOnLeader, 0, at); },
+              [](const AlignedDimension& c) { return c.haunch_line; },
+              [](const AlignedDimension& c) -> const AlignedLabel& { return c.haunch; },
+              [&](const AlignedDimension& c) { return haunch_clear(c) && apart(c); },
+              {{a.M.x, a.M.y, a.E.x, a.E.y}, wall_placed->wall_line}, true);
+        }
+      }
+    }
+    if (both) {
+      chosen = *both;
+      found = true;
     }
   }
   const AlignedDimension& a = chosen;

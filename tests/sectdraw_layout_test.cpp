@@ -168,6 +168,26 @@ const LayoutWall kWalls[] = {
                                                      .n = 1,
                                                      .Sc = 2.0}));
      }},
+    // Smaller still: 3.5 m high and 4.25 wide beside a side view 52.5 m long (47 units
+    // per metre), the face leaning 1.25 over 2.1 (31 degrees). The chains' labels close
+    // round the section leave one way out at the dimension's place, below it between
+    // "4.250" and "1.100": the haunch label took it, the thickness label found none,
+    // and both were left where they ran into "0.430", "2.100" and the outline. Now the
+    // dimension moves down the wall to where both labels reach a place on a leader.
+    {"InclinedWallLeaningThirtyDegreesOnASmallSection",
+     [] {
+       draw_block(sectdraw_testing::inclined_lblock({.H = 3.5,
+                                                     .Ts = 1.1,
+                                                     .Hv = 1.4,
+                                                     .B = 4.25,
+                                                     .Tw = 0.5,
+                                                     .Bs = 1.25,
+                                                     .C = 0.25,
+                                                     .L = 52.5,
+                                                     .Tc = 0.45,
+                                                     .n = 3,
+                                                     .Sc = 5.5}));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Walls, SectdrawLayout, ::testing::ValuesIn(kWalls),
