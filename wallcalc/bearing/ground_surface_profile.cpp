@@ -83,10 +83,6 @@ Point top_wall_back_point(int point) {
   return {c.wall_point_x[0], c.wall_point_y[0]};
 }
 
-double round_mm(double value) {
-  return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest);
-}
-
 // A trace appends at most one point per vertex and one per crossing of the blocks,
 // and the backfill adds a few: a profile longer than this comes from a walk that does
 // not end on a degenerate outline.
@@ -345,7 +341,8 @@ int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
         Point i{0.0, 0.0};
         if (datalib::intersect_segments(xs, kStartLineTop, xs, kStartLineBottom, p.x, p.y, q.x, q.y,
                                         i.x, i.y) == 0) {
-          crossings.push_back({{round_mm(i.x), round_mm(i.y)}, b, qk});
+          crossings.push_back(
+              {{datalib::round_to_thousandth(i.x), datalib::round_to_thousandth(i.y)}, b, qk});
         }
       }
     }
