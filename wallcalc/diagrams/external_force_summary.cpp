@@ -19,6 +19,7 @@
 #include "datalib/drawing_rotation.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/loads/residual_water.h"
 #include "wallcalc/run/report_document.h"
@@ -32,8 +33,6 @@ namespace {
 using datalib::design;
 
 constexpr int kElevationAnchor = 3800;
-// A layer of the wall back thinner than this is not drawn.
-constexpr double kThinLayer = 0.0001;
 // The largest intensity spans the width of band 5.
 constexpr double kPressureFigureWidth = 800.0;
 // The largest other external force is drawn 200 units long.
