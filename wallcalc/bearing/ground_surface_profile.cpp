@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -400,7 +401,7 @@ int build_ground_surface_profile(int point) {
 int extend_ground_surface_profile(int point) {
   GroundSurfaceProfile& g = ground_surface_profile;
   const Point wall_back = top_wall_back_point(point);
-  const double slope = std::tan(design.backfill.beta * std::numbers::pi / 180.0);
+  const double slope = std::tan(datalib::degrees_to_radians(design.backfill.beta));
   if (g.point_count == 0 || g.x[0] > wall_back.x) {
     g = GroundSurfaceProfile{};
     append_point(point, wall_back);

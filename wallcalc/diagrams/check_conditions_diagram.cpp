@@ -16,6 +16,7 @@
 #include <numbers>
 #include <string>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "datalib/drawing_rotation.h"
 #include "datalib/plane_geometry.h"
@@ -281,7 +282,7 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
   const int o2 = l.band_top[2], o4 = l.band_top[4];
 
   // The backfill surface from the top wall-back point to the far edge of band 3.
-  const double beta = design.backfill.beta * std::numbers::pi / 180.0;
+  const double beta = datalib::degrees_to_radians(design.backfill.beta);
   const int px = sheet_x(p.wall_point_y[0]), py = sheet_y(p.wall_point_x[0]);
   const int ex = px - drawing_units(std::tan(beta) * (py - o4));
   drawing.line(px, py, ex, o4, 0, 2);
