@@ -104,7 +104,7 @@ int profile_point_limit() {
   std::snprintf(text, sizeof text,
                 "検討点 %c の背面地表面（壁体天端の形状）の点が %d 点を超えます。\n"
                 "壁体ブロックの形状（頂点の並び）を確認してください。",
-                'A' + point, limit);
+                datalib::check_point_letter(point), limit);
   datalib::fail_with_error(text);
 }
 

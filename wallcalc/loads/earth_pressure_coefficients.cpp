@@ -82,11 +82,10 @@ void require_radicand(double r, const char* text) {
   if (std::isnan(r)) datalib::fail_with_error(text);
 }
 
-char point_letter(int i) { return static_cast<char>('A' + i); }
-
 [[noreturn]] void reject_surcharge(int i, int j, const char* what) {
   char text[200];
-  std::snprintf(text, sizeof text, "検討点%cの第%d層で%s", point_letter(i), j + 1, what);
+  std::snprintf(text, sizeof text, "検討点%cの第%d層で%s", datalib::check_point_letter(i), j + 1,
+                what);
   datalib::fail_with_error(text);
 }
 
@@ -112,7 +111,7 @@ void require_active_coefficient(int i, int j, double ka) {
                 "壁面摩擦角δ、壁面の傾斜角ψ、地震合成角θの和が 90° 以上では"
                 "主働崩壊くさびが成り立ちません。\n"
                 "土圧作用点と土質定数を確認してください。",
-                case_name().c_str(), point_letter(i), j + 1, value,
+                case_name().c_str(), datalib::check_point_letter(i), j + 1, value,
                 number ? "が負の値になりました。" : "が数値になりません。");
   datalib::fail_with_error(text);
 }

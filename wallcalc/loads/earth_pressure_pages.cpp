@@ -77,7 +77,7 @@ void begin_page(ReportDocument& document, GeneratedPage& page, int i, bool with_
   }
   page.line();
   page.line();
-  page.print("    %c点 < %7.3fm 面 >\n", 'A' + i, point(i).y);
+  page.print("    %c点 < %7.3fm 面 >\n", datalib::check_point_letter(i), point(i).y);
 }
 
 // A component page sums its rows into the slots from 0; with no end to show nothing
