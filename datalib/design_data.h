@@ -295,8 +295,8 @@ bool block_participates(int block);
 inline char block_letter(int slot) { return static_cast<char>('A' + slot); }
 // The letter of a check point in reports, page names and messages: 'A' + point.
 inline char check_point_letter(int point) { return static_cast<char>('A' + point); }
-// The input check list letters the check points small ('a' + point), apart from the
-// capitals of its blocks.
+// wallcalc's diagrams and the input check list letter the check points small
+// ('a' + point), apart from the capitals of the blocks.
 inline char check_point_small_letter(int point) { return static_cast<char>('a' + point); }
 
 // The full-width capital letter that names bearing section j (Ａ for the first), in

@@ -259,7 +259,7 @@ int draw_check_point_table(datalib::DrawingFile& drawing) {
   drawing.text(a + 405, d - a / 2, a, a, 90, "検 討 点");
   for (int i = 0; i < check_point_count(); ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
-    const char letter = static_cast<char>('a' + i);
+    const char letter = datalib::check_point_small_letter(i);
     c += a + 10;
     drawing.line(c, 300, c, d, 0, 2);
     drawing.text(c - 5, d - a / 2, a, a, 90,
