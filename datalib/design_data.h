@@ -179,18 +179,10 @@ struct ExtentPolyline {
   std::array<CasePair, kMaxExtentPoints> unused_pairs{};
 };
 
-// Block types of WallBlock::block_type; a negative type is a slot not in use.
-inline constexpr int kPolygonBlock = 0;
-inline constexpr int kRectangularBlock = 1;
-inline constexpr int kCaissonBlock = 2;
-inline constexpr int kCellularBlock = 3;
-inline constexpr int kGivenWeightBlock = 4;
-inline constexpr int kLBlock = 5;
-
 // One block slot. The file gives a slot one of four layouts by its type; the record
 // holds the fields of all of them, and a slot fills only those of its own layout.
 struct WallBlock {
-  // Common head.
+  // Common head. The type is the code of the block's kind (datalib/block_kinds.h).
   std::int16_t block_type = 0;
   std::int16_t sub_type = 0;
   std::int16_t third_head_value = 0;

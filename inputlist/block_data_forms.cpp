@@ -7,6 +7,7 @@
 #include <array>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 
 namespace inputlist {
@@ -271,22 +272,24 @@ void write_member_block(ReportDocument& document, int slot, bool first) {
 }
 
 void write_block_group(ReportDocument& document, int slot, bool first) {
-  switch (design.blocks[slot].block_type) {
-    case datalib::kPolygonBlock:
+  switch (datalib::block_kind(design.blocks[slot])) {
+    case datalib::BlockKind::kUnused:
+      break;  // never listed
+    case datalib::BlockKind::kPolygon:
       write_polygon_block(document, slot, first);
       break;
-    case datalib::kRectangularBlock:
+    case datalib::BlockKind::kRectangle:
       write_rectangular_block(document, slot, first);
       break;
-    case datalib::kGivenWeightBlock:
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular:
+      write_member_block(document, slot, first);
+      break;
+    case datalib::BlockKind::kGivenWeight:
       write_given_weight_block(document, slot, first);
       break;
-    case datalib::kLBlock:
+    case datalib::BlockKind::kLBlock:
       write_lblock(document, slot, first);
-      break;
-    // Caissons, cellular blocks and any other type in use.
-    default:
-      write_member_block(document, slot, first);
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include "sectdraw/caisson_views.h"
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "sectdraw/dimension_chains.h"
 #include "sectdraw/drawing_state.h"
@@ -22,7 +23,7 @@ struct CaissonDrawingDimensions : datalib::CaissonDimensions {
 CaissonDrawingDimensions dimensions_of(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
   return {datalib::caisson_dimensions(b), b.count_x, b.count_y, b.sub_type,
-          b.block_type == datalib::kCellularBlock};
+          datalib::block_kind(b) == datalib::BlockKind::kCellular};
 }
 
 int footing_point_count(int sub_type) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "sectdraw/dimension_document.h"
@@ -66,7 +67,8 @@ const LayoutWall kWalls[] = {
     // beside it.
     {"CaissonWithoutBottomHaunch",
      [] {
-       datalib::WallBlock b = sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 2, 3);
+       datalib::WallBlock b = sectdraw_testing::member_block(
+           datalib::block_code(datalib::BlockKind::kCaisson), 1, 2, 3);
        b.ws[1] = 0.0;
        draw_block(b);
      }},
@@ -74,12 +76,14 @@ const LayoutWall kWalls[] = {
     // haunch legs and partitions 18 and 24 units on the sheet, their labels 100 long.
     {"Caisson18By30",
      [] {
-       draw_block(sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 5, 8, 3.08, 3.275));
+       draw_block(sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson),
+                                                 1, 5, 8, 3.08, 3.275));
      }},
     // B 15 (+ 2 Bf), L 24.6: 3000 / 41.6 = 72 units per metre.
     {"LargeCellularBlock",
      [] {
-       draw_block(sectdraw_testing::member_block(datalib::kCellularBlock, 1, 4, 6, 3.2, 3.6));
+       draw_block(sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCellular),
+                                                 1, 4, 6, 3.2, 3.6));
      }},
     // Three counterforts on a block 30 m long: 2700 / (6 + 30) = 75 units per metre,
     // the haunch legs 22 units beside counterforts 37 units thick.

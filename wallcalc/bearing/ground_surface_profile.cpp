@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -93,7 +94,7 @@ double round_mm(double value) {
 int profile_point_limit() {
   int vertices = 0;
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    if (design.blocks[k].block_type < 0) continue;
+    if (datalib::block_kind(design.blocks[k]) == datalib::BlockKind::kUnused) continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(k, first, end);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/switch_files.h"
@@ -395,7 +396,8 @@ int compute_floating_stability(int block, ReportDocument& document) {
 int write_floating_stability_chapter(ReportDocument& document) {
   bool any = false;
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
-    if (design.blocks[block].block_type != datalib::kCaissonBlock || !block_participates(block)) {
+    if (datalib::block_kind(design.blocks[block]) != datalib::BlockKind::kCaisson ||
+        !block_participates(block)) {
       continue;
     }
     if (!any) document.page_form("VXQ_KFU0.PFM");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
 #include "datalib/rounding.h"
@@ -242,26 +243,26 @@ int write_member_buoyancy_chapter(ReportDocument& document) {
   document.page_form("VXQ_FRK.PFM");
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!block_participates(block)) continue;
-    switch (design.blocks[block].block_type) {
-      case datalib::kPolygonBlock:
+    switch (datalib::block_kind(design.blocks[block])) {
+      case datalib::BlockKind::kUnused:
+        break;  // never participates
+      case datalib::BlockKind::kPolygon:
         write_polygon_buoyancy(block, document);
         break;
-      case datalib::kRectangularBlock:
+      case datalib::BlockKind::kRectangle:
         write_rect_buoyancy_table(block, document);
         break;
-      case datalib::kCaissonBlock:
+      case datalib::BlockKind::kCaisson:
         write_caisson_buoyancy_tables(block, document);
         break;
-      case datalib::kCellularBlock:
+      case datalib::BlockKind::kCellular:
         write_cellular_block_tables(block, document, PieceTableMode::kBuoyancy);
         break;
-      case datalib::kGivenWeightBlock:
+      case datalib::BlockKind::kGivenWeight:
         write_given_weight_block(block, document, PieceTableMode::kBuoyancy);
         break;
-      case datalib::kLBlock:
+      case datalib::BlockKind::kLBlock:
         write_lblock_tables(block, document, PieceTableMode::kBuoyancy);
-        break;
-      default:
         break;
     }
   }
