@@ -158,6 +158,37 @@ void stored_outline_point(const WallBlock& b, int k, double& x, double& y) {
   }
 }
 
+CaissonFooting caisson_footing(const WallBlock& b) {
+  switch (b.sub_type) {
+    case 1:
+      return CaissonFooting::kFlatBothSides;
+    case 2:
+      return CaissonFooting::kTrapezoidalBothSides;
+    case 3:
+      return CaissonFooting::kFlatOneSide;
+    case 4:
+      return CaissonFooting::kTrapezoidalOneSide;
+    default:
+      return CaissonFooting::kNone;  // the codes of the sub-types are 1 to 4
+  }
+}
+
+int footing_count(CaissonFooting footing) {
+  switch (footing) {
+    case CaissonFooting::kFlatBothSides:
+    case CaissonFooting::kTrapezoidalBothSides:
+      return 2;
+    case CaissonFooting::kFlatOneSide:
+    case CaissonFooting::kTrapezoidalOneSide:
+      return 1;
+    case CaissonFooting::kNone:
+      return 0;
+  }
+  return 0;
+}
+
+bool cells_offset_by_footing(const WallBlock& b) { return b.sub_type < kCaissonWithoutFooting; }
+
 bool has_inclined_front_wall(const WallBlock& b) {
   return block_kind(b) == BlockKind::kLBlock && b.sub_type == kLBlockInclinedFrontWall;
 }

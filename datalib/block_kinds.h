@@ -70,7 +70,27 @@ OutlineRange block_outline_range(const WallBlock& b);
 // as they are.
 void stored_outline_point(const WallBlock& b, int k, double& x, double& y);
 
-// Sub-types of an L-shaped block (WallBlock::sub_type); any other value: no footing.
+// Sub-types of a caisson or cellular block (WallBlock::sub_type): its footings.
+enum class CaissonFooting {
+  kNone,                  // any sub-type but 1 to 4
+  kFlatBothSides,         // 1 水平形状、両側
+  kTrapezoidalBothSides,  // 2 台形形状、両側: the haunch spans the whole footing width
+  kFlatOneSide,           // 3 水平形状、片側
+  kTrapezoidalOneSide,    // 4 台形形状、片側
+};
+CaissonFooting caisson_footing(const WallBlock& b);
+
+// The footings of a caisson or cellular block: 2 on both sides, 1 on one side, or 0.
+int footing_count(CaissonFooting footing);
+
+// The sub-type of a caisson or cellular block said to have no footing. Only from it on
+// do the cell centroids leave out the footing width bf: a block of sub-type 0 has no
+// footing either, but its cells still lie bf from the origin.
+inline constexpr int kCaissonWithoutFooting = 5;
+bool cells_offset_by_footing(const WallBlock& b);
+
+// Sub-types of an L-shaped block (WallBlock::sub_type); any other value: no footing,
+// of which 4 is the one the weight tables and the dimension drawing know.
 inline constexpr int kLBlockFlatFooting = 1;
 inline constexpr int kLBlockTrapezoidalFooting = 2;
 inline constexpr int kLBlockInclinedFrontWall = 3;
