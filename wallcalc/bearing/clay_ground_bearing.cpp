@@ -26,7 +26,9 @@ int check_clay_ground_bearing(ReportDocument& doc, int k, int j) {
   const double width = r.lower_spread_width[j];
 
   // Type 3 has its mound depths replaced by DN1 and DN2 already (load spread).
-  const double top = s.ground_type == kClayGround ? y0 - dn1 : y0 - s.embedment_depth[0] - dn1;
+  const double top = datalib::section_ground_type(s) == datalib::GroundType::kClay
+                         ? y0 - dn1
+                         : y0 - s.embedment_depth[0] - dn1;
   // The cohesion is given at elevation 0 and grows by k per metre of depth.
   const double c0 = round_to_thousandth(s.cohesion - increase * top);
   const WaterSplit cover = split_layer_at_water(dn2, top + dn2);
