@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -75,26 +76,12 @@ int compute_drawing_extent() {
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!datalib::block_participates(block)) continue;
     const datalib::WallBlock& b = design.blocks[block];
-    switch (b.block_type) {
-      case datalib::kPolygonBlock:
-        for (int k = 0; k < b.vertex_count; ++k) {
-          widen(b.origin_x + b.vertex_x[k], b.origin_y + b.vertex_y[k]);
-        }
-        break;
-      case datalib::kRectangularBlock:
-        for (int k = 10; k <= 13; ++k) widen(b.vertex_x[k], b.vertex_y[k]);
-        break;
-      case datalib::kCaissonBlock:
-      case datalib::kCellularBlock:
-      case datalib::kLBlock:
-        // The single-precision outlines are taken as stored, without rounding.
-        for (int k = 0; k < b.outline_count; ++k) widen(b.outline_x[k], b.outline_y[k]);
-        break;
-      case datalib::kGivenWeightBlock:
-        for (int k = 0; k < 4; ++k) widen(b.corner_x[k], b.corner_y[k]);
-        break;
-      default:
-        break;
+    // The single-precision outlines are taken as stored, without rounding.
+    const datalib::OutlineRange range = datalib::block_outline_range(b);
+    for (int k = range.first; k < range.end; ++k) {
+      double x = 0.0, y = 0.0;
+      datalib::stored_outline_point(b, k, x, y);
+      widen(x, y);
     }
   }
   for (int level :

@@ -25,6 +25,7 @@
 #include "blockdraw/block_letters.h"
 #include "blockdraw/block_level_marks.h"
 #include "blockdraw/sheet_geometry.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
@@ -43,9 +44,6 @@ constexpr int kModelPen = 1;
 constexpr int kTextAngle = 90;
 constexpr int kLetterOffsetU = 35;
 constexpr int kNumberOffsetU = 25;
-constexpr int kCaissonCellPoints = 6;
-constexpr int kCellularCellPoints = 4;
-constexpr int kInclinedFrontWall = 3;
 // Within this of the residual water level a division line lies on it (m).
 constexpr double kLevelTolerance = 0.0001;
 // The pieces of a block for a drawing kind: the centroid (m) of piece i + 1 at i, and
@@ -93,31 +91,12 @@ datalib::OutlinePoints outline_points(const datalib::WallBlock& b) {
   datalib::OutlinePoints points;
   std::vector<double>& x = points.x;
   std::vector<double>& y = points.y;
-  switch (b.block_type) {
-    case datalib::kPolygonBlock:
-      for (int k = 0; k < b.vertex_count; ++k) {
-        x.push_back(b.origin_x + b.vertex_x[k]);
-        y.push_back(b.origin_y + b.vertex_y[k]);
-      }
-      break;
-    case datalib::kRectangularBlock:
-      for (int k = 10; k <= 13; ++k) {
-        x.push_back(b.vertex_x[k]);
-        y.push_back(b.vertex_y[k]);
-      }
-      break;
-    case datalib::kCaissonBlock:
-    case datalib::kCellularBlock:
-    case datalib::kLBlock:
-      x.assign(b.outline_x.begin(), b.outline_x.begin() + b.outline_count);
-      y.assign(b.outline_y.begin(), b.outline_y.begin() + b.outline_count);
-      break;
-    case datalib::kGivenWeightBlock:
-      x.assign(b.corner_x.begin(), b.corner_x.end());
-      y.assign(b.corner_y.begin(), b.corner_y.end());
-      break;
-    default:
-      break;
+  const datalib::OutlineRange range = datalib::block_outline_range(b);
+  for (int k = range.first; k < range.end; ++k) {
+    double px = 0.0, py = 0.0;
+    datalib::stored_outline_point(b, k, px, py);
+    x.push_back(px);
+    y.push_back(py);
   }
   return points;
 }
@@ -141,27 +120,29 @@ void auxiliary_segments(std::vector<BlockLine>& lines, const datalib::WallBlock&
 // within the stored points.
 void caisson_lines(std::vector<BlockLine>& lines, const datalib::WallBlock& b) {
   const int n = b.outline_count;
+  const int per_cell = datalib::points_per_cell(datalib::BlockKind::kCaisson);
   for (int c = 0; c < b.count_x; ++c) {
-    const int first = n + kCaissonCellPoints * c;
-    for (int k = first; k < first + kCaissonCellPoints - 1; ++k) {
+    const int first = n + per_cell * c;
+    for (int k = first; k < first + per_cell - 1; ++k) {
       member_line(lines, b, k, k + 1, kOutlineLine);
     }
   }
-  auxiliary_segments(lines, b, n + kCaissonCellPoints * b.count_x);
+  auxiliary_segments(lines, b, n + per_cell * b.count_x);
 }
 
 void cellular_lines(std::vector<BlockLine>& lines, const datalib::WallBlock& b) {
   const int n = b.outline_count;
+  const int per_cell = datalib::points_per_cell(datalib::BlockKind::kCellular);
   for (int c = 0; c < b.count_x; ++c) {
-    const int first = n + kCellularCellPoints * c;
+    const int first = n + per_cell * c;
     member_line(lines, b, first, first + 1, kOutlineLine);
     member_line(lines, b, first + 2, first + 3, kOutlineLine);
   }
-  auxiliary_segments(lines, b, n + kCellularCellPoints * b.count_x);
+  auxiliary_segments(lines, b, n + per_cell * b.count_x);
 }
 
 void lblock_lines(std::vector<BlockLine>& lines, const datalib::WallBlock& b) {
-  if (b.sub_type == kInclinedFrontWall) {
+  if (datalib::has_inclined_front_wall(b)) {
     for (auto [i, j] : {std::pair{3, 9}, {9, 10}, {10, 7}, {4, 10}, {6, 9}}) {
       member_line(lines, b, i, j, kOutlineLine);
     }
@@ -178,18 +159,21 @@ std::vector<BlockLine> block_lines(const datalib::WallBlock& b) {
   std::vector<BlockLine> lines;
   const datalib::OutlinePoints outline = outline_points(b);
   closed_outline(lines, outline.x, outline.y);
-  switch (b.block_type) {
-    case datalib::kCaissonBlock:
+  switch (datalib::block_kind(b)) {
+    case datalib::BlockKind::kCaisson:
       caisson_lines(lines, b);
       break;
-    case datalib::kCellularBlock:
+    case datalib::BlockKind::kCellular:
       cellular_lines(lines, b);
       break;
-    case datalib::kLBlock:
+    case datalib::BlockKind::kLBlock:
       lblock_lines(lines, b);
       break;
-    default:
-      break;
+    case datalib::BlockKind::kUnused:
+    case datalib::BlockKind::kPolygon:
+    case datalib::BlockKind::kRectangle:
+    case datalib::BlockKind::kGivenWeight:
+      break;  // the outline alone
   }
   return lines;
 }
@@ -263,14 +247,19 @@ BlockDivision rectangle_division(int block, int kind) {
 }
 
 BlockDivision block_division(int block, int kind) {
-  switch (design.blocks[block].block_type) {
-    case datalib::kPolygonBlock:
+  switch (datalib::block_kind(design.blocks[block])) {
+    case datalib::BlockKind::kPolygon:
       return polygon_division(block, kind);
-    case datalib::kRectangularBlock:
+    case datalib::BlockKind::kRectangle:
       return rectangle_division(block, kind);
-    default:
-      return {};
+    case datalib::BlockKind::kUnused:
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular:
+    case datalib::BlockKind::kGivenWeight:
+    case datalib::BlockKind::kLBlock:
+      return {};  // not divided
   }
+  return {};
 }
 
 // Where the number of a piece at the section point (m) stands: its text centred on
@@ -344,15 +333,19 @@ int draw_block_outlines(datalib::DrawingFile& drawing, int kind) {
 int draw_block_division(datalib::DrawingFile& drawing, int kind) {
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!datalib::block_participates(block)) continue;
-    switch (design.blocks[block].block_type) {
-      case datalib::kRectangularBlock:
+    switch (datalib::block_kind(design.blocks[block])) {
+      case datalib::BlockKind::kRectangle:
         draw_rectangle_division(drawing, block, kind);
         break;
-      case datalib::kPolygonBlock:
+      case datalib::BlockKind::kPolygon:
         draw_polygon_division(drawing, block, kind);
         break;
-      default:
-        break;
+      case datalib::BlockKind::kUnused:
+      case datalib::BlockKind::kCaisson:
+      case datalib::BlockKind::kCellular:
+      case datalib::BlockKind::kGivenWeight:
+      case datalib::BlockKind::kLBlock:
+        break;  // not divided
     }
   }
   const double water = residual_water_level();

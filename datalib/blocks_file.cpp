@@ -7,8 +7,10 @@
 // for the slots in use; a 16-bit field refuses a value it cannot hold.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "datalib/block_kinds.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
@@ -87,7 +89,7 @@ void read_polygon_layout(SlotReader& r, WallBlock& b) {
   r.rows_of_ten<double>(b.vertex_y, kMaxVertices);
   std::int16_t unused[3] = {};
   r.int16_line("第37行の値", unused, 3);
-  if (b.block_type >= 0) r.count_in_range("頂点数", b.vertex_count, kMaxVertices);
+  if (block_kind(b) != BlockKind::kUnused) r.count_in_range("頂点数", b.vertex_count, kMaxVertices);
 }
 
 // Lines 11 to 32, the same for caissons, cellular blocks and L-shaped blocks. A caisson
@@ -154,33 +156,27 @@ void read_slot(LineReader& in, int slot) {
   });
   std::int16_t type = 0;
   r.int16_line("種別", type);
+  const std::optional<BlockKind> kind = block_kind_of_code(type);
+  if (!kind) return;  // a code of no kind: the type line alone; the record stays as it is
   WallBlock& b = design.blocks[slot];
-  switch (type) {
-    case -1:
-    case kPolygonBlock:
-    case kRectangularBlock:
-      b.block_type = type;
-      read_head(r, b);
+  b.block_type = type;
+  read_head(r, b);
+  switch (*kind) {
+    case BlockKind::kUnused:  // an unused slot keeps the polygon layout
+    case BlockKind::kPolygon:
+    case BlockKind::kRectangle:
       read_polygon_layout(r, b);
       break;
-    case kCaissonBlock:
-    case kCellularBlock:
-      b.block_type = type;
-      read_head(r, b);
+    case BlockKind::kCaisson:
+    case BlockKind::kCellular:
       read_member_layout(r, b);
       break;
-    case kGivenWeightBlock:
-      b.block_type = type;
-      read_head(r, b);
+    case BlockKind::kGivenWeight:
       read_given_weight_layout(r, b);
       break;
-    case kLBlock:
-      b.block_type = type;
-      read_head(r, b);
+    case BlockKind::kLBlock:
       read_lblock_layout(r, b);
       break;
-    default:
-      break;  // the type line alone; the record stays as it is
   }
 }
 
@@ -205,9 +201,19 @@ int read_wall_blocks() {
 void check_member_cells() {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const WallBlock& b = design.blocks[slot];
-    if (b.block_type != kCaissonBlock && b.block_type != kCellularBlock) continue;
-    check_range(block_value_name(slot, "セル数(横断方向)"), b.count_x, 1, kMaxCells);
-    check_range(block_value_name(slot, "セル数(法線方向)"), b.count_y, 1, kMaxCells);
+    switch (block_kind(b)) {
+      case BlockKind::kCaisson:
+      case BlockKind::kCellular:
+        check_range(block_value_name(slot, "セル数(横断方向)"), b.count_x, 1, kMaxCells);
+        check_range(block_value_name(slot, "セル数(法線方向)"), b.count_y, 1, kMaxCells);
+        break;
+      case BlockKind::kLBlock:  // its counterforts may be none
+      case BlockKind::kUnused:
+      case BlockKind::kPolygon:
+      case BlockKind::kRectangle:
+      case BlockKind::kGivenWeight:
+        break;  // no cells
+    }
   }
 }
 

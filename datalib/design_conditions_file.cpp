@@ -205,21 +205,19 @@ void check_bearing_safety_factors() {
   struct Factor {
     const char* name;
     const CasePair* values;
-    bool (*used_by)(int ground_type);
+    bool (*used_by)(const BearingSection& section);
   };
   const SafetyFactors& f = design.safety;
   const Factor factors[] = {
-      {"支持力(砂質土)", &f.sandy_bearing_safety_factor,
-       [](int t) { return t == 1 || t == 2 || t == 4; }},
-      {"支持力(粘性土)", &f.clay_bearing_safety_factor, [](int t) { return t == 2 || t == 3; }},
-      {"支持力(SCP地盤)", &f.improved_bearing_safety_factor,
-       [](int t) { return t == 4 || t == 5; }},
+      {"支持力(砂質土)", &f.sandy_bearing_safety_factor, has_sandy_layer},
+      {"支持力(粘性土)", &f.clay_bearing_safety_factor, has_clay_layer},
+      {"支持力(SCP地盤)", &f.improved_bearing_safety_factor, has_improved_layer},
   };
   const char* const case_names[2] = {"常時", "地震時"};
   const int cases = design.conditions.seismic_check == 1 ? 2 : 1;
   for (int j = 0; j < design.conditions.bearing_section_count; ++j) {
     for (const Factor& factor : factors) {
-      if (!factor.used_by(design.sections[j].ground_type)) continue;
+      if (!factor.used_by(design.sections[j])) continue;
       for (int c = 0; c < cases; ++c) {
         const double value = (*factor.values)[c];
         if (value > 0.0) continue;

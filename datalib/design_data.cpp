@@ -1,6 +1,7 @@
 // The one owner of the process-wide design data.
 #include "datalib/design_data.h"
 
+#include "datalib/block_kinds.h"
 #include "datalib/drawing_rotation.h"
 #include "platform/clock.h"
 
@@ -26,7 +27,7 @@ const char* section_letter(int j) {
 }
 
 bool block_participates(int block) {
-  if (design.blocks[block].block_type < 0) return false;
+  if (block_kind(design.blocks[block]) == BlockKind::kUnused) return false;
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     if (design.check_points[i].related[block] == 1) return true;
   }

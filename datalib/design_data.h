@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace datalib {
@@ -104,8 +105,74 @@ inline constexpr int kMoistWeight = 0;
 inline constexpr int kSubmergedWeight = 1;
 inline constexpr int kSaturatedWeight = 2;
 
+// Ground types of BearingSection::ground_type, by their codes: the layers of the
+// foundation ground under the mound. A section of any other code has no bearing check.
+enum class GroundType {
+  kSandy = 1,              // 砂質土
+  kSandyOverClay = 2,      // 砂質土＋粘性土
+  kClay = 3,               // 粘性土
+  kSandyOverImproved = 4,  // 砂質土＋ＳＣＰ改良地盤
+  kImproved = 5,           // ＳＣＰ改良地盤
+};
+
+// The code of a ground type in the conditions file and in BearingSection::ground_type.
+constexpr int ground_code(GroundType type) { return static_cast<int>(type); }
+
+// The ground type of a code, or none for a code of no type.
+constexpr std::optional<GroundType> ground_type_of_code(int code) {
+  const GroundType type = static_cast<GroundType>(code);
+  switch (type) {
+    case GroundType::kSandy:
+    case GroundType::kSandyOverClay:
+    case GroundType::kClay:
+    case GroundType::kSandyOverImproved:
+    case GroundType::kImproved:
+      return type;
+  }
+  return std::nullopt;
+}
+
+// The layers of a ground type: a sandy layer (checked as sandy ground), a clay layer
+// and a ground improved by sand piles.
+constexpr bool has_sandy_layer(GroundType type) {
+  switch (type) {
+    case GroundType::kSandy:
+    case GroundType::kSandyOverClay:
+    case GroundType::kSandyOverImproved:
+      return true;
+    case GroundType::kClay:
+    case GroundType::kImproved:
+      return false;
+  }
+  return false;
+}
+constexpr bool has_clay_layer(GroundType type) {
+  switch (type) {
+    case GroundType::kSandyOverClay:
+    case GroundType::kClay:
+      return true;
+    case GroundType::kSandy:
+    case GroundType::kSandyOverImproved:
+    case GroundType::kImproved:
+      return false;
+  }
+  return false;
+}
+constexpr bool has_improved_layer(GroundType type) {
+  switch (type) {
+    case GroundType::kSandyOverImproved:
+    case GroundType::kImproved:
+      return true;
+    case GroundType::kSandy:
+    case GroundType::kSandyOverClay:
+    case GroundType::kClay:
+      return false;
+  }
+  return false;
+}
+
 struct BearingSection {
-  int ground_type = 0;
+  int ground_type = 0;               // the code of a GroundType; read through section_ground_type
   CasePair mound_unit_weight{};      // gamma_a, gamma_a' (moist, submerged)
   CasePair subsoil_unit_weight{};    // gamma_b, gamma_b'
   CasePair cover_unit_weight{};      // gamma_c, gamma_c'
@@ -179,18 +246,10 @@ struct ExtentPolyline {
   std::array<CasePair, kMaxExtentPoints> unused_pairs{};
 };
 
-// Block types of WallBlock::block_type; a negative type is a slot not in use.
-inline constexpr int kPolygonBlock = 0;
-inline constexpr int kRectangularBlock = 1;
-inline constexpr int kCaissonBlock = 2;
-inline constexpr int kCellularBlock = 3;
-inline constexpr int kGivenWeightBlock = 4;
-inline constexpr int kLBlock = 5;
-
 // One block slot. The file gives a slot one of four layouts by its type; the record
 // holds the fields of all of them, and a slot fills only those of its own layout.
 struct WallBlock {
-  // Common head.
+  // Common head. The type is the code of the block's kind (datalib/block_kinds.h).
   std::int16_t block_type = 0;
   std::int16_t sub_type = 0;
   std::int16_t third_head_value = 0;
@@ -273,6 +332,27 @@ struct DesignData {
 };
 
 extern DesignData design;
+
+// The ground type of a bearing section, or none: a section without a bearing check.
+inline std::optional<GroundType> section_ground_type(const BearingSection& s) {
+  return ground_type_of_code(s.ground_type);
+}
+inline bool has_bearing_check(const BearingSection& s) {
+  return section_ground_type(s).has_value();
+}
+// The layers of a section's ground; a section without a bearing check has none.
+inline bool has_sandy_layer(const BearingSection& s) {
+  const std::optional<GroundType> type = section_ground_type(s);
+  return type && has_sandy_layer(*type);
+}
+inline bool has_clay_layer(const BearingSection& s) {
+  const std::optional<GroundType> type = section_ground_type(s);
+  return type && has_clay_layer(*type);
+}
+inline bool has_improved_layer(const BearingSection& s) {
+  const std::optional<GroundType> type = section_ground_type(s);
+  return type && has_improved_layer(*type);
+}
 
 // The residual water level (R.W.L.) of the design conditions, the level at which the
 // stages split the wall back, the blocks and the ground into a dry and a submerged part.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 
@@ -57,56 +58,18 @@ int intersect_segments(double x1, double y1, double x2, double y2, double x3, do
 }
 
 int block_vertex_range(int block, int& first, int& end) {
-  const WallBlock& b = design.blocks[block];
-  switch (b.block_type) {
-    case kPolygonBlock:
-      first = 0;
-      end = b.vertex_count;
-      break;
-    case kRectangularBlock:
-      // Entries 10 to 13 hold the four corners; entry 0 holds the size.
-      first = 10;
-      end = 14;
-      break;
-    case kCaissonBlock:
-    case kCellularBlock:
-    case kLBlock:
-      first = 0;
-      end = b.outline_count;
-      break;
-    case kGivenWeightBlock:
-      first = 0;
-      end = 4;
-      break;
-    default:
-      break;
-  }
+  const OutlineRange range = block_outline_range(design.blocks[block]);
+  first = range.first;
+  end = range.end;
   return 0;
 }
 
 int block_vertex(int block, int k, double& x, double& y) {
   const WallBlock& b = design.blocks[block];
-  switch (b.block_type) {
-    case kPolygonBlock:
-      x = b.origin_x + b.vertex_x[k];
-      y = b.origin_y + b.vertex_y[k];
-      break;
-    case kRectangularBlock:
-      x = b.vertex_x[k];
-      y = b.vertex_y[k];
-      break;
-    case kGivenWeightBlock:
-      x = b.corner_x[k];
-      y = b.corner_y[k];
-      break;
-    case kLBlock:
-      x = b.outline_x[k];
-      y = b.outline_y[k];
-      break;
-    default:
-      x = round_to_unit(b.outline_x[k], kMemberOutlineUnit, kRoundNearest);
-      y = round_to_unit(b.outline_y[k], kMemberOutlineUnit, kRoundNearest);
-      break;
+  stored_outline_point(b, k, x, y);
+  if (stores_single_precision_outline(block_kind(b))) {
+    x = round_to_unit(x, kMemberOutlineUnit, kRoundNearest);
+    y = round_to_unit(y, kMemberOutlineUnit, kRoundNearest);
   }
   return 0;
 }

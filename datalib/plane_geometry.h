@@ -23,12 +23,13 @@ double cross_product_2d(double xa, double ya, double xb, double yb, double xc, d
 int intersect_segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4, double& x, double& y);
 
-// The index range [first, end) of the outline vertices of a block slot; a block type
-// with no outline leaves first and end as they are.
+// The index range [first, end) of the outline vertices of a block slot
+// (block_outline_range); empty for a slot not in use.
 int block_vertex_range(int block, int& first, int& end);
 
-// Vertex k of a block slot in absolute coordinates (m). Caisson and cellular block
-// outlines, stored in single precision, come rounded to 0.001.
+// Vertex k of a block slot in absolute coordinates (m), as stored_outline_point gives
+// it; the outlines stored in single precision (caisson and cellular block) come
+// rounded to 0.001. A slot not in use leaves x and y as they are.
 int block_vertex(int block, int k, double& x, double& y);
 
 // The highest and lowest vertex elevation (m) of the blocks that take part in the wall

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 
 namespace inputlist {
@@ -113,16 +114,15 @@ void write_filling_layers(ReportDocument& document, const WallBlock& b, const ch
   document.form("VXQ_BKS5.PFM");
 }
 
-// L-shaped block: sub-type 3 has an inclined front wall and no fields 16 to 18.
-constexpr int kInclinedFrontWall = 3;
-
+// L-shaped block: the inclined front wall (sub-type 3) has no fields 16 to 18, nor have
+// the sub-types above it.
 const char* lblock_sub_type_text(int sub_type) {
   switch (sub_type) {
-    case 1:
+    case datalib::kLBlockFlatFooting:
       return "フーチング水平";
-    case 2:
+    case datalib::kLBlockTrapezoidalFooting:
       return "フーチング台形";
-    case 3:
+    case datalib::kLBlockInclinedFrontWall:
       return "前 壁 傾 斜   ";
     default:
       return "フーチングなし";
@@ -168,10 +168,10 @@ void write_lblock(ReportDocument& document, int slot, bool first) {
   const int m = b.layer_count;
   const char* form = "VXQ_BKL0.PFM";
   int reserve = m + 21;
-  if (b.sub_type == kInclinedFrontWall) {
+  if (b.sub_type == datalib::kLBlockInclinedFrontWall) {
     form = "VXQ_BKL1.PFM";
     reserve = m + 20;
-  } else if (b.sub_type > kInclinedFrontWall) {
+  } else if (b.sub_type > datalib::kLBlockInclinedFrontWall) {
     form = "VXQ_BKL3.PFM";
     reserve = m + 20;
   }
@@ -184,24 +184,25 @@ void write_lblock(ReportDocument& document, int slot, bool first) {
   document.field_printf(5, "%7.3f", b.unit_weight);
   document.field_printf(6, "%7.3f", b.submerged_unit_weight);
   lblock_dimension_fields(document, b, kLBlockDimensions);
-  if (b.sub_type < kInclinedFrontWall)
+  if (b.sub_type < datalib::kLBlockInclinedFrontWall)
     lblock_dimension_fields(document, b, kLBlockFootingDimensions);
   write_filling_layers(document, b, "VXQ_BKL2.PFM");
 }
 
-const char* member_sub_type_text(int sub_type) {
-  switch (sub_type) {
-    case 1:
+const char* member_sub_type_text(datalib::CaissonFooting footing) {
+  switch (footing) {
+    case datalib::CaissonFooting::kFlatBothSides:
       return "水平形状、両側";
-    case 2:
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
       return "台形形状、両側";
-    case 3:
+    case datalib::CaissonFooting::kFlatOneSide:
       return "水平形状、片側";
-    case 4:
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       return "台形形状、片側";
-    default:
+    case datalib::CaissonFooting::kNone:
       return "フーチングなし";
   }
+  return "フーチングなし";
 }
 
 // Fields 05 to 15 of the caisson form: a dimension below this prints as dashes.
@@ -250,7 +251,7 @@ void write_member_block(ReportDocument& document, int slot, bool first) {
   if (!first) document.keep_together(nmax + b.layer_count + 23, 2);
   open_group(document, first, "VXQ_BKS0.PFM");
   head_fields(document, slot);
-  document.field_printf(2, "%s", member_sub_type_text(b.sub_type));
+  document.field_printf(2, "%s", member_sub_type_text(datalib::caisson_footing(b)));
   document.field_printf(3, "%7.3f", b.unit_weight);
   document.field_printf(4, "%7.3f", b.submerged_unit_weight);
   member_dimension_fields(document, b);
@@ -271,22 +272,24 @@ void write_member_block(ReportDocument& document, int slot, bool first) {
 }
 
 void write_block_group(ReportDocument& document, int slot, bool first) {
-  switch (design.blocks[slot].block_type) {
-    case datalib::kPolygonBlock:
+  switch (datalib::block_kind(design.blocks[slot])) {
+    case datalib::BlockKind::kUnused:
+      break;  // never listed
+    case datalib::BlockKind::kPolygon:
       write_polygon_block(document, slot, first);
       break;
-    case datalib::kRectangularBlock:
+    case datalib::BlockKind::kRectangle:
       write_rectangular_block(document, slot, first);
       break;
-    case datalib::kGivenWeightBlock:
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular:
+      write_member_block(document, slot, first);
+      break;
+    case datalib::BlockKind::kGivenWeight:
       write_given_weight_block(document, slot, first);
       break;
-    case datalib::kLBlock:
+    case datalib::BlockKind::kLBlock:
       write_lblock(document, slot, first);
-      break;
-    // Caissons, cellular blocks and any other type in use.
-    default:
-      write_member_block(document, slot, first);
       break;
   }
 }

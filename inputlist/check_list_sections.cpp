@@ -210,19 +210,23 @@ struct SectionPairLine {
   datalib::CasePair BearingSection::*pair;
 };
 
-const char* ground_type_heading(int ground_type) {
-  switch (ground_type) {
-    case 1:
+const char* ground_type_heading(const BearingSection& section) {
+  constexpr const char* kImprovedHeading = " ◎ ＳＣＰ改良地盤";
+  const std::optional<datalib::GroundType> type = datalib::section_ground_type(section);
+  if (!type) return kImprovedHeading;  // a code of no type is listed under the last heading
+  switch (*type) {
+    case datalib::GroundType::kSandy:
       return " ◎ 砂質土地盤";
-    case 2:
+    case datalib::GroundType::kSandyOverClay:
       return " ◎ 砂質土地盤＋粘性土地盤";
-    case 3:
+    case datalib::GroundType::kClay:
       return " ◎ 粘性土地盤";
-    case 4:
+    case datalib::GroundType::kSandyOverImproved:
       return " ◎ 砂質土＋ＳＣＰ改良地盤";
-    default:
-      return " ◎ ＳＣＰ改良地盤";
+    case datalib::GroundType::kImproved:
+      return kImprovedHeading;
   }
+  return kImprovedHeading;
 }
 
 const char* friction_angle_formula_text(int formula) {
@@ -290,20 +294,20 @@ void print_section_lines(platform::TextWriter& out, const BearingSection& sectio
 }
 
 void write_embedment_depths(platform::TextWriter& out, const BearingSection& section) {
-  switch (section.ground_type) {
-    case 1:
-    case 5:
+  const std::optional<datalib::GroundType> type = datalib::section_ground_type(section);
+  if (!type) return;  // no depths listed
+  switch (*type) {
+    case datalib::GroundType::kSandy:
+    case datalib::GroundType::kImproved:
       print_pair(out, kEmbedmentDsLine, section.embedment_depth);
       break;
-    case 2:
-    case 4:
+    case datalib::GroundType::kSandyOverClay:
+    case datalib::GroundType::kSandyOverImproved:
       print_pair(out, kEmbedmentDsLine, section.embedment_depth);
       print_pair(out, kLowerEmbedmentLine, section.lower_embedment_depth);
       break;
-    case 3:
+    case datalib::GroundType::kClay:
       print_pair(out, kEmbedmentDnLine, section.embedment_depth);
-      break;
-    default:
       break;
   }
 }
@@ -329,15 +333,14 @@ void write_improved_ground(platform::TextWriter& out, const BearingSection& sect
 }
 
 void write_ground_section(platform::TextWriter& out, const BearingSection& section) {
-  const int type = section.ground_type;
   out.write("\n");
-  datalib::print_output(out, "%s\n", ground_type_heading(type));
+  datalib::print_output(out, "%s\n", ground_type_heading(section));
   write_embedment_depths(out, section);
   for (const SectionPairLine& row : kUnitWeightLines)
     print_pair(out, row.format, section.*row.pair);
-  if (type == 1 || type == 2 || type == 4) write_sandy_ground(out, section);
-  if (type == 2 || type == 3) print_section_lines(out, section, kClayLines);
-  if (type == 4 || type == 5) write_improved_ground(out, section);
+  if (datalib::has_sandy_layer(section)) write_sandy_ground(out, section);
+  if (datalib::has_clay_layer(section)) print_section_lines(out, section, kClayLines);
+  if (datalib::has_improved_layer(section)) write_improved_ground(out, section);
 }
 
 using datalib::block_letter;

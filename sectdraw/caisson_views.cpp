@@ -6,6 +6,7 @@
 #include "sectdraw/caisson_views.h"
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "sectdraw/dimension_chains.h"
 #include "sectdraw/drawing_state.h"
@@ -17,26 +18,32 @@ namespace {
 struct CaissonDrawingDimensions : datalib::CaissonDimensions {
   int nx, ny, sub_type;
   bool cellular;
+  datalib::CaissonFooting footing;
 };
 
 CaissonDrawingDimensions dimensions_of(int slot) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  return {datalib::caisson_dimensions(b), b.count_x, b.count_y, b.sub_type,
-          b.block_type == datalib::kCellularBlock};
+  return {datalib::caisson_dimensions(b),
+          b.count_x,
+          b.count_y,
+          b.sub_type,
+          datalib::block_kind(b) == datalib::BlockKind::kCellular,
+          datalib::caisson_footing(b)};
 }
 
-int footing_point_count(int sub_type) {
-  switch (sub_type) {
-    case 1:
+int footing_point_count(datalib::CaissonFooting footing) {
+  switch (footing) {
+    case datalib::CaissonFooting::kFlatBothSides:
       return 8;
-    case 2:
-    case 3:
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
+    case datalib::CaissonFooting::kFlatOneSide:
       return 4;
-    case 4:
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       return 2;
-    default:
+    case datalib::CaissonFooting::kNone:
       return 0;
   }
+  return 0;
 }
 
 // Points of the stored section outline, and the section mapping.
@@ -53,17 +60,23 @@ struct FootingPairs {
 };
 
 FootingPairs footing_pairs(const CaissonDrawingDimensions& d) {
-  switch (d.sub_type) {
-    case 1:
-    case 5:
-      return {{d.Bf - d.Cf, d.Cf}, {d.Cf, d.Bf - d.Cf}};
-    case 2:
+  const FootingPairs flat_both_sides = {{d.Bf - d.Cf, d.Cf}, {d.Cf, d.Bf - d.Cf}};
+  const FootingPairs flat_one_side = {{d.Bf - d.Cf, d.Cf}, {0.0, 0.0}};
+  switch (d.footing) {
+    case datalib::CaissonFooting::kFlatBothSides:
+      return flat_both_sides;
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
       return {{d.Bf, 0.0}, {0.0, d.Bf}};
-    case 4:
+    case datalib::CaissonFooting::kFlatOneSide:
+      return flat_one_side;
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       return {{d.Bf, 0.0}, {0.0, 0.0}};
-    default:
-      return {{d.Bf - d.Cf, d.Cf}, {0.0, 0.0}};  // 3 and any other
+    case datalib::CaissonFooting::kNone:
+      // Chained as flat footings: on both sides for the sub-type said to have none,
+      // on one side for any other.
+      return d.sub_type == datalib::kCaissonWithoutFooting ? flat_both_sides : flat_one_side;
   }
+  return flat_one_side;
 }
 
 // Tick chains below, above, right of a view, at the offsets of this drawing kind.
@@ -130,7 +143,7 @@ void draw_section_chains(int slot, const CaissonDrawingDimensions& d, datalib::D
   spans[k++] = d.Tw;
   chain_above(out, v, 0, v.ox + sheet_length(d.Bf), spans, -1);
 
-  const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
+  const bool footing_both_sides = datalib::footing_count(d.footing) == 2;
   chain_above(out, v, 1, v.ox, span_array({d.Bf, d.B, footing_both_sides ? d.Bf : 0.0}), 1);
   chain_right(out, v, 0, span_array({d.Tf, d.Cf, d.H - d.Tf - d.Cf}), -1,
               rows_right(v, false, side_view_left_limit()));
@@ -175,14 +188,14 @@ void draw_side_chains(int slot, const CaissonDrawingDimensions& d, datalib::Draw
 
 void draw_plan_chains(const CaissonDrawingDimensions& d, datalib::DrawingFile& out) {
   const ViewExtent& v = drawing.plan_view;
-  const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
-  const bool overall_width = d.sub_type != 5;
+  const bool footing_both_sides = datalib::footing_count(d.footing) == 2;
+  const bool overall_width = d.sub_type != datalib::kCaissonWithoutFooting;
   const LabelRows below_rows = rows_below(v, overall_width);
   chain_below(out, v, 0, span_array({d.Bf, d.B, footing_both_sides ? d.Bf : 0.0}), 1, below_rows);
   if (overall_width) {
     double overall = d.B;
     if (footing_both_sides) overall = d.B + 2 * d.Bf;
-    if (d.sub_type == 3 || d.sub_type == 4) overall = d.B + d.Bf;
+    if (datalib::footing_count(d.footing) == 1) overall = d.B + d.Bf;
     chain_below(out, v, 1, span_array({overall}), -1, below_rows);
   }
   draw_chain_y(out, ChainMarks::kTicks, v.oy, view_right(v) + 110, view_right(v) + 130,
@@ -223,7 +236,7 @@ int build_caisson_view_points(int slot) {
 
   PointList& h = drawing.plan;
   const int cells_end = 8 * d.nx * d.ny + 4;
-  allocate_point_list(h, cells_end + footing_point_count(d.sub_type), "h_x", "h_y");
+  allocate_point_list(h, cells_end + footing_point_count(d.footing), "h_x", "h_y");
   h.set(0, 0.0, 0.0);
   h.set(1, d.B, 0.0);
   h.set(2, d.B, d.L);
@@ -247,29 +260,29 @@ int build_caisson_view_points(int slot) {
     }
   }
   const int f = cells_end;
-  switch (d.sub_type) {
-    case 1:
+  switch (d.footing) {
+    case datalib::CaissonFooting::kFlatBothSides:
       h.set(f + 4, -d.Cf, 0.0);
       h.set(f + 5, -d.Cf, d.L);
       h.set(f + 6, d.B + d.Cf, 0.0);
       h.set(f + 7, d.B + d.Cf, d.L);
       [[fallthrough]];
-    case 2:
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
       h.set(f + 2, d.B + d.Bf, 0.0);
       h.set(f + 3, d.B + d.Bf, d.L);
       h.set(f, -d.Bf, 0.0);
       h.set(f + 1, -d.Bf, d.L);
       break;
-    case 3:
+    case datalib::CaissonFooting::kFlatOneSide:
       h.set(f + 2, -d.Cf, 0.0);
       h.set(f + 3, -d.Cf, d.L);
       [[fallthrough]];
-    case 4:
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       h.set(f, -d.Bf, 0.0);
       h.set(f + 1, -d.Bf, d.L);
       break;
-    default:
-      break;
+    case datalib::CaissonFooting::kNone:
+      break;  // no footing points
   }
   return 0;
 }
@@ -327,18 +340,18 @@ int draw_caisson_outlines(int slot, datalib::DrawingFile& out) {
   // The footing edges: from the body's corners (0, 0), (0, L), (B, 0), (B, L), which
   // are plan points 0, 3, 1 and 2, out to the footing points.
   int footing_lines = 0;
-  switch (d.sub_type) {
-    case 1:
+  switch (d.footing) {
+    case datalib::CaissonFooting::kFlatBothSides:
       footing_lines = 8;
       break;
-    case 2:
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
       footing_lines = 6;
       break;
-    case 3:
-    case 4:
+    case datalib::CaissonFooting::kFlatOneSide:
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       footing_lines = 3;
       break;
-    default:
+    case datalib::CaissonFooting::kNone:
       break;
   }
   if (footing_lines >= 3) {
@@ -355,7 +368,7 @@ int draw_caisson_outlines(int slot, datalib::DrawingFile& out) {
     line(f + 4, f + 5);
     line(f + 6, f + 7);
   }
-  if (d.sub_type == 3) line(f + 2, f + 3);
+  if (d.footing == datalib::CaissonFooting::kFlatOneSide) line(f + 2, f + 3);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "datalib/block_kinds.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/drawing_file.h"
@@ -20,25 +21,39 @@ namespace {
 
 constexpr const char* kDocumentName = "VXQKESON.PDT";
 
-bool is_drawn(int block_type) {
-  return block_type == datalib::kCaissonBlock || block_type == datalib::kCellularBlock ||
-         block_type == datalib::kLBlock;
+// The kinds with a dimension drawing: those of the member layout.
+bool is_drawn(const datalib::WallBlock& b) {
+  switch (datalib::block_kind(b)) {
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular:
+    case datalib::BlockKind::kLBlock:
+      return true;
+    case datalib::BlockKind::kUnused:
+    case datalib::BlockKind::kPolygon:
+    case datalib::BlockKind::kRectangle:
+    case datalib::BlockKind::kGivenWeight:
+      return false;
+  }
+  return false;
 }
-
-constexpr int kInclinedFrontWall = 3;  // sub-type of an L-shaped block
 
 std::string drawing_title(const datalib::WallBlock& b) {
   std::string title;
-  switch (b.block_type) {
-    case datalib::kCaissonBlock:
+  switch (datalib::block_kind(b)) {
+    case datalib::BlockKind::kCaisson:
       title = "《 ケーソン各部の寸法 》  〈 ";
       break;
-    case datalib::kCellularBlock:
+    case datalib::BlockKind::kCellular:
       title = "《 セルラー各部の寸法 》  〈 ";
       break;
-    default:
+    case datalib::BlockKind::kLBlock:
       title = "《 Ｌ型ブロック各部の寸法 》〈 ";
       break;
+    case datalib::BlockKind::kUnused:
+    case datalib::BlockKind::kPolygon:
+    case datalib::BlockKind::kRectangle:
+    case datalib::BlockKind::kGivenWeight:
+      break;  // not drawn (is_drawn)
   }
   title += b.name;
   title += " 〉";
@@ -47,24 +62,35 @@ std::string drawing_title(const datalib::WallBlock& b) {
 
 void draw_block_views(int slot, datalib::DrawingFile& out) {
   const datalib::WallBlock& b = datalib::design.blocks[slot];
-  if (b.block_type != datalib::kLBlock) {
-    build_caisson_view_points(slot);
-    compute_caisson_view_extents(slot);
-    layout_caisson_views(slot);
-    draw_caisson_outlines(slot, out);
-    draw_caisson_dimensions(slot, out);
-  } else if (b.sub_type == kInclinedFrontWall) {
-    build_inclined_lblock_view_points(slot);
-    compute_lblock_view_extents(slot);
-    layout_lblock_views(slot);
-    draw_inclined_lblock_outlines(slot, out);
-    draw_inclined_lblock_dimensions(slot, out);
-  } else {
-    build_lblock_view_points(slot);
-    compute_lblock_view_extents(slot);
-    layout_lblock_views(slot);
-    draw_lblock_outlines(slot, out);
-    draw_lblock_dimensions(slot, out);
+  switch (datalib::block_kind(b)) {
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular:
+      build_caisson_view_points(slot);
+      compute_caisson_view_extents(slot);
+      layout_caisson_views(slot);
+      draw_caisson_outlines(slot, out);
+      draw_caisson_dimensions(slot, out);
+      break;
+    case datalib::BlockKind::kLBlock:
+      if (datalib::has_inclined_front_wall(b)) {
+        build_inclined_lblock_view_points(slot);
+        compute_lblock_view_extents(slot);
+        layout_lblock_views(slot);
+        draw_inclined_lblock_outlines(slot, out);
+        draw_inclined_lblock_dimensions(slot, out);
+      } else {
+        build_lblock_view_points(slot);
+        compute_lblock_view_extents(slot);
+        layout_lblock_views(slot);
+        draw_lblock_outlines(slot, out);
+        draw_lblock_dimensions(slot, out);
+      }
+      break;
+    case datalib::BlockKind::kUnused:
+    case datalib::BlockKind::kPolygon:
+    case datalib::BlockKind::kRectangle:
+    case datalib::BlockKind::kGivenWeight:
+      break;  // not drawn (is_drawn)
   }
 }
 
@@ -83,7 +109,7 @@ int run_dimension_drawings() {
 
 int write_dimension_document() {
   bool any = false;
-  for (const datalib::WallBlock& b : datalib::design.blocks) any = any || is_drawn(b.block_type);
+  for (const datalib::WallBlock& b : datalib::design.blocks) any = any || is_drawn(b);
   if (!any) return -1;
 
   datalib::ReportDocument document = datalib::create_report_document(kDocumentName);
@@ -92,7 +118,7 @@ int write_dimension_document() {
   drawing.text_unit = kTextUnit;
   for (int slot = 0; slot < datalib::kBlockSlots; ++slot) {
     const datalib::WallBlock& b = datalib::design.blocks[slot];
-    if (!is_drawn(b.block_type)) continue;
+    if (!is_drawn(b)) continue;
     char name[16];
     std::snprintf(name, sizeof name, "M_KZM%02d.PZK", slot);
     document.diagram_page(name);

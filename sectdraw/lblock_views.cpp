@@ -6,6 +6,7 @@
 // its wall haunch lines whole and measures its side view's length as one span.
 #include "sectdraw/lblock_views.h"
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "sectdraw/dimension_chains.h"
 #include "sectdraw/drawing_state.h"
@@ -183,7 +184,7 @@ int build_lblock_view_points(int slot) {
   allocate_point_list(p, 14, "d_x", "d_y");
   p.set(0, 0.0, 0.0);
   p.set(1, 0.0, d.Tf);
-  p.set(2, d.sub_type == 1 ? d.Bf - d.Cf : 0.0, d.Tf);
+  p.set(2, d.sub_type == datalib::kLBlockFlatFooting ? d.Bf - d.Cf : 0.0, d.Tf);
   p.set(3, d.Bf, d.Tf + d.Cf);
   p.set(4, d.Bf, d.H);
   p.set(5, d.Bf + d.Tw, d.H);
@@ -214,7 +215,8 @@ int build_lblock_view_points(int slot) {
   s.set(8 * n + 7, d.L, d.Ts + d.C);
 
   PointList& h = drawing.plan;
-  allocate_point_list(h, 8 * n + (d.sub_type == 1 ? 12 : 10), "h_x", "h_y");
+  allocate_point_list(h, 8 * n + (d.sub_type == datalib::kLBlockFlatFooting ? 12 : 10), "h_x",
+                      "h_y");
   const double back = d.Bf + d.B, wall = d.Bf + d.Tw;
   h.set(0, 0.0, 0.0);
   h.set(1, 0.0, d.L);
@@ -239,7 +241,7 @@ int build_lblock_view_points(int slot) {
   h.set(6 * n + 7, wall, 0.0);
   h.set(8 * n + 8, wall + d.C, d.L);
   h.set(8 * n + 9, wall + d.C, 0.0);
-  if (d.sub_type == 1) {
+  if (d.sub_type == datalib::kLBlockFlatFooting) {
     h.set(8 * n + 10, d.Bf - d.Cf, d.L);
     h.set(8 * n + 11, d.Bf - d.Cf, 0.0);
   }
@@ -282,21 +284,20 @@ int draw_lblock_outlines(int slot, datalib::DrawingFile& out) {
   plan.closed(out, 0, 3);
   plan.line(out, 4, 5);
   draw_counterfort_lines(out, plan, n, 7);
-  if (d.sub_type == 1) plan.line(out, 8 * n + 10, 8 * n + 11);
+  if (d.sub_type == datalib::kLBlockFlatFooting) plan.line(out, 8 * n + 10, 8 * n + 11);
   return 0;
 }
 
 int draw_lblock_dimensions(int slot, datalib::DrawingFile& out) {
   const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
-  constexpr int kNoFooting = 4;
 
   ViewExtent& section = drawing.section_view;
   draw_view_dimensions(out, section, "断  面  図", section_deepest_title_drop(), [&] {
     double pair[2] = {0.0, 0.0};
-    if (d.sub_type == 1) {
+    if (d.sub_type == datalib::kLBlockFlatFooting) {
       pair[0] = d.Bf - d.Cf;
       pair[1] = d.Cf;
-    } else if (d.sub_type == 2) {
+    } else if (d.sub_type == datalib::kLBlockTrapezoidalFooting) {
       pair[0] = d.Bf;
     }
     lblock_chain_below(out, section, 0, span_array({pair[0], pair[1], d.Tw, d.C, d.B - d.Tw - d.C}),
@@ -306,7 +307,8 @@ int draw_lblock_dimensions(int slot, datalib::DrawingFile& out) {
     lblock_chain_above(out, section, 1, section.ox, span_array({d.Bf, d.Tw, d.B - d.Tw}), 1);
     lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, d.Hr - d.C, d.H - d.Ts - d.Hr}), -1,
                        lblock_section_rows_right());
-    if (d.sub_type != kNoFooting) lblock_chain_left(out, section, span_array({d.Tf, d.Cf}), -1);
+    if (d.sub_type != datalib::kLBlockNoFooting)
+      lblock_chain_left(out, section, span_array({d.Tf, d.Cf}), -1);
   });
 
   ViewExtent& side = drawing.side_view;
@@ -320,7 +322,7 @@ int draw_lblock_dimensions(int slot, datalib::DrawingFile& out) {
 
   ViewExtent& plan = drawing.plan_view;
   draw_view_dimensions(out, plan, "平  面  図", deepest_title_drop(plan), [&] {
-    if (d.sub_type == kNoFooting) {
+    if (d.sub_type == datalib::kLBlockNoFooting) {
       lblock_chain_below(out, plan, 0, span_array({d.B + d.Bf}), 1, lblock_plan_rows_below(false));
     } else {
       lblock_chain_below(out, plan, 0, span_array({d.Bf, d.B}), 1, lblock_plan_rows_below(true));

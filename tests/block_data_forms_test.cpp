@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/report_document.h"
 #include "tests/test_support.h"
@@ -45,7 +46,7 @@ Lines block_forms() {
 
 // Width 10.5, height 1.25.
 void set_rectangle(int slot) {
-  WallBlock& r = listed_block(slot, datalib::kRectangularBlock);
+  WallBlock& r = listed_block(slot, datalib::block_code(datalib::BlockKind::kRectangle));
   r.name = "上部工";
   r.vertex_x[0] = 10.5;
   r.vertex_y[0] = 1.25;
@@ -72,9 +73,9 @@ TEST(BlockDataForms, NoListedBlockEndsTheDocument) {
   // Not listed: a slot not in use although flagged, a block flagged 2, a block flagged
   // only at a check point past the count.
   listed_block(0, -1);
-  design.blocks[1].block_type = datalib::kRectangularBlock;
+  design.blocks[1].block_type = datalib::block_code(datalib::BlockKind::kRectangle);
   design.check_points[0].related[1] = 2;
-  design.blocks[2].block_type = datalib::kRectangularBlock;
+  design.blocks[2].block_type = datalib::block_code(datalib::BlockKind::kRectangle);
   design.check_points[1].related[2] = 1;
   EXPECT_EQ(block_forms(), (Lines{"$E"}));
 }
@@ -83,7 +84,7 @@ TEST(BlockDataForms, ARectangleFirstThenAPolygonOfFourVertices) {
   testing_support::ScratchDirectory dir;
   reset_blocks();
   set_rectangle(0);
-  WallBlock& p = listed_block(1, datalib::kPolygonBlock);
+  WallBlock& p = listed_block(1, datalib::block_code(datalib::BlockKind::kPolygon));
   p.name = "台形";
   p.vertex_count = 4;
   p.vertex_x = {0.0, 0.0, 4.25, 4.25};
@@ -134,8 +135,8 @@ TEST(BlockDataForms, ARectangleFirstThenAPolygonOfFourVertices) {
 TEST(BlockDataForms, APolygonFirstOpensThePageWithoutAReserveLine) {
   testing_support::ScratchDirectory dir;
   reset_blocks();
-  listed_block(3, datalib::kPolygonBlock).vertex_count = 3;
-  listed_block(4, datalib::kPolygonBlock).vertex_count = 0;
+  listed_block(3, datalib::block_code(datalib::BlockKind::kPolygon)).vertex_count = 3;
+  listed_block(4, datalib::block_code(datalib::BlockKind::kPolygon)).vertex_count = 0;
   Lines lines = block_forms();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "$1  VXQ_BKN0.PFM");
@@ -155,7 +156,7 @@ TEST(BlockDataForms, ACaissonWithSpanFormsDashesAndFillingLayer) {
   testing_support::ScratchDirectory dir;
   reset_blocks();
   set_rectangle(0);
-  WallBlock& c = listed_block(2, datalib::kCaissonBlock);
+  WallBlock& c = listed_block(2, datalib::block_code(datalib::BlockKind::kCaisson));
   c.sub_type = 3;
   c.name = "ケーソン";
   c.unit_weight = 24.5;
@@ -225,7 +226,7 @@ TEST(BlockDataForms, ACaissonWithSpanFormsDashesAndFillingLayer) {
 TEST(BlockDataForms, AGivenWeightBlockPrintsItsValuesAsStored) {
   testing_support::ScratchDirectory dir;
   reset_blocks();
-  WallBlock& g = listed_block(0, datalib::kGivenWeightBlock);
+  WallBlock& g = listed_block(0, datalib::block_code(datalib::BlockKind::kGivenWeight));
   g.name = "係船柱";
   g.given_weight = 123.456;
   g.volume = 5.25;
@@ -239,7 +240,7 @@ TEST(BlockDataForms, AGivenWeightBlockPrintsItsValuesAsStored) {
   g.submerged_unit_weight = 13.5;
   g.origin_x = 2.0;
   g.origin_y = 3.0;
-  listed_block(1, datalib::kGivenWeightBlock);
+  listed_block(1, datalib::block_code(datalib::BlockKind::kGivenWeight));
   Lines expected = {"$1  VXQ_BKH.PFM", "00  Aブロック", "01  《係船柱》", "02    123.456",
                     "03     5.250", "04     1.500", "05     2.000", "06     1.750", "07  0.50",
                     "08     0.750", "09     1.000", "10    23.500", "11    13.500", "12     2.000",
@@ -270,7 +271,7 @@ TEST(BlockDataForms, AnLShapedBlockWithAFlatFooting) {
   testing_support::ScratchDirectory dir;
   reset_blocks();
   set_rectangle(0);
-  set_lblock(listed_block(1, datalib::kLBlock), 1, 0);
+  set_lblock(listed_block(1, datalib::block_code(datalib::BlockKind::kLBlock)), 1, 0);
   Lines expected = join({{"$1  VXQ_BKK.PFM"},
                          kRectangleFields,
                          {"$R  21",
@@ -312,7 +313,8 @@ TEST_P(LBlockForms, TheFormAndFieldsFollowTheSubType) {
   testing_support::ScratchDirectory dir;
   reset_blocks();
   set_rectangle(0);
-  set_lblock(listed_block(1, datalib::kLBlock), GetParam().sub_type, 2);
+  set_lblock(listed_block(1, datalib::block_code(datalib::BlockKind::kLBlock)), GetParam().sub_type,
+             2);
   Lines lines = block_forms();
   const size_t head = 1 + kRectangleFields.size();
   ASSERT_GT(lines.size(), head + 5);

@@ -11,6 +11,7 @@
 
 #include "blockdraw/block_drawings.h"
 #include "blockdraw/block_outlines.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/drawn_block_checks.h"
 #include "tests/block_drawing_fixture.h"
@@ -200,7 +201,7 @@ TEST(BlockOutlines, LettersTheSlotsFromAToT) {
   reset_block_design(0.0, 0.0, 0.0);
   for (int block : {0, 19}) {
     datalib::WallBlock& b = design.blocks[block];
-    b.block_type = datalib::kGivenWeightBlock;
+    b.block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
     b.corner_x = {0.0, 0.0, 2.0, 2.0};
     b.corner_y = {0.0, 2.0, 2.0, 0.0};
     b.label_x = 1.0;
@@ -444,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawnBlockChecks, BlockOutsideTheWallIsCheckedToo) {
   ScratchDirectory dir;
   reset_block_design(0.0, 0.0, 0.0);
-  design.blocks[0].block_type = datalib::kCaissonBlock;
+  design.blocks[0].block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   design.blocks[0].count_x = 8;
   design.blocks[0].outline_count = 101;
   EXPECT_EXIT(

@@ -14,6 +14,7 @@
 #include "blockdraw/block_drawings.h"
 #include "blockdraw/block_layout.h"
 #include "blockdraw/block_level_marks.h"
+#include "datalib/block_kinds.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/report_document.h"
@@ -269,7 +270,7 @@ std::vector<drawing_layout::Point> sheet_polygon(int block) {
   const auto add = [&polygon](double x, double y) {
     polygon.push_back({double(blockdraw::map_u(y)), double(blockdraw::map_v(x))});
   };
-  if (b.block_type == datalib::kRectangularBlock) {
+  if (b.block_type == datalib::block_code(datalib::BlockKind::kRectangle)) {
     for (int k = 10; k <= 13; ++k) add(b.vertex_x[k], b.vertex_y[k]);
   } else {
     for (int k = 0; k < b.vertex_count; ++k)

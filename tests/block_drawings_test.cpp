@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blockdraw/block_layout.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/block_drawing_fixture.h"
@@ -74,22 +75,22 @@ TEST(BlockDrawingExtent, TakesThePointsOfEveryDrawnBlockTypeAndTheWaterLevels) {
   // weight: its box corners; caisson: its outline points. A block of no check point
   // (slot 4) is not drawn.
   datalib::WallBlock& polygon = design.blocks[0];
-  polygon.block_type = datalib::kPolygonBlock;
+  polygon.block_type = datalib::block_code(datalib::BlockKind::kPolygon);
   polygon.origin_x = 1.0;
   polygon.origin_y = -2.0;
   polygon.vertex_count = 3;
   polygon.vertex_x = {0.0, 0.0, 4.0, 99.0};
   polygon.vertex_y = {0.0, 3.0, 0.0, 99.0};
   datalib::WallBlock& rectangle = design.blocks[1];
-  rectangle.block_type = datalib::kRectangularBlock;
+  rectangle.block_type = datalib::block_code(datalib::BlockKind::kRectangle);
   rectangle.vertex_x[10] = -3.0;
   rectangle.vertex_y[10] = -6.0;
   datalib::WallBlock& given = design.blocks[2];
-  given.block_type = datalib::kGivenWeightBlock;
+  given.block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
   given.corner_x = {7.0, 7.0, 8.0, 8.0};
   given.corner_y = {0.0, 1.0, 1.0, 0.0};
   datalib::WallBlock& caisson = design.blocks[3];
-  caisson.block_type = datalib::kCaissonBlock;
+  caisson.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   caisson.outline_count = 2;
   caisson.outline_x = {9.5f, 9.25f};
   caisson.outline_y = {0.0, 2.5};

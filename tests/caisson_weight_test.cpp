@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
@@ -124,7 +125,7 @@ TEST(CaissonWeight, TwoByTwoCaissonGivesItsPagesByteExact) {
 void set_footing_caisson(int block) {
   datalib::WallBlock& b = design.blocks[block];
   b = datalib::WallBlock{};
-  b.block_type = datalib::kCaissonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   b.sub_type = 2;
   b.name = "ケーソン２";
   b.origin_x = 2;

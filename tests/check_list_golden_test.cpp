@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "inputlist/input_check_list.h"
 #include "platform/clock.h"
@@ -167,7 +168,7 @@ void set_blocks() {
   for (WallBlock& b : design.blocks) b.block_type = -1;
   // A: caisson, 2 cells across and 3 along, two filling layers.
   WallBlock& caisson = design.blocks[0];
-  caisson.block_type = datalib::kCaissonBlock;
+  caisson.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   caisson.sub_type = 1;
   caisson.name = "ケーソン";
   set_member_dimensions(caisson);
@@ -185,7 +186,7 @@ void set_blocks() {
   caisson.origin_y = -10.0;
   // B: cellular block without footing, one cell each way, no filling layer.
   WallBlock& cellular = design.blocks[1];
-  cellular.block_type = datalib::kCellularBlock;
+  cellular.block_type = datalib::block_code(datalib::BlockKind::kCellular);
   cellular.sub_type = 0;
   cellular.name = "セルラー";
   set_member_dimensions(cellular);
@@ -198,7 +199,7 @@ void set_blocks() {
   cellular.origin_y = -12.0;
   // C: polygon of five vertices.
   WallBlock& polygon = design.blocks[2];
-  polygon.block_type = datalib::kPolygonBlock;
+  polygon.block_type = datalib::block_code(datalib::BlockKind::kPolygon);
   polygon.name = "上部工";
   polygon.vertex_count = 5;
   polygon.vertex_x = {0.0, 0.0, 2.0, 10.0, 10.0};
@@ -210,7 +211,7 @@ void set_blocks() {
   polygon.origin_y = 2.0;
   // D: rectangle.
   WallBlock& rectangle = design.blocks[3];
-  rectangle.block_type = datalib::kRectangularBlock;
+  rectangle.block_type = datalib::block_code(datalib::BlockKind::kRectangle);
   rectangle.name = "胸壁";
   rectangle.vertex_x[0] = 1.2;
   rectangle.vertex_y[0] = 1.0;
@@ -221,7 +222,7 @@ void set_blocks() {
   rectangle.origin_y = 3.5;
   // E: given weight.
   WallBlock& given = design.blocks[4];
-  given.block_type = datalib::kGivenWeightBlock;
+  given.block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
   given.name = "係船柱";
   given.given_weight = 35.5;
   given.volume = 1.5;
@@ -239,7 +240,7 @@ void set_blocks() {
   // inclined front wall.
   for (int slot : {5, 6}) {
     WallBlock& l = design.blocks[slot];
-    l.block_type = datalib::kLBlock;
+    l.block_type = datalib::block_code(datalib::BlockKind::kLBlock);
     l.sub_type = slot == 5 ? 2 : 3;
     l.name = slot == 5 ? "Ｌ型ブロック" : "前壁傾斜Ｌ型";
     l.origin_x = 12.0;
@@ -259,7 +260,7 @@ void set_blocks() {
   l.layer_weight_above[0] = 18.0;
   l.layer_weight_submerged[0] = 10.0;
   // I: a polygon that only a related flag of 2 names: not listed.
-  design.blocks[8].block_type = datalib::kPolygonBlock;
+  design.blocks[8].block_type = datalib::block_code(datalib::BlockKind::kPolygon);
   design.blocks[8].vertex_count = 3;
 }
 

@@ -2,6 +2,7 @@
 // loop's numbering and flags in process.
 #include <gtest/gtest.h>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -60,8 +61,8 @@ TEST(BlockFlags, CountOnlyBlocksFlaggedOneAtACheckPointInUse) {
   using datalib::design;
   wallcalc::reset_run_records();
   design.conditions.check_point_count = 1;
-  design.blocks[3].block_type = datalib::kLBlock;
-  design.blocks[4].block_type = datalib::kCaissonBlock;
+  design.blocks[3].block_type = datalib::block_code(datalib::BlockKind::kLBlock);
+  design.blocks[4].block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   design.check_points[0].related[3] = 2;  // counted by the sums, not by these flags
   design.check_points[1].related[4] = 1;  // a check point beyond the count
   wallcalc::set_block_flags();

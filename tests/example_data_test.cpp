@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
@@ -24,8 +25,8 @@ TEST(ExampleDesignData, DescribesOneConsistentCaissonQuayWall) {
 
   const datalib::WallBlock& caisson = design.blocks[0];
   const datalib::WallBlock& top = design.blocks[1];
-  ASSERT_EQ(caisson.block_type, datalib::kCaissonBlock);
-  ASSERT_EQ(top.block_type, datalib::kPolygonBlock);
+  ASSERT_EQ(caisson.block_type, datalib::block_code(datalib::BlockKind::kCaisson));
+  ASSERT_EQ(top.block_type, datalib::block_code(datalib::BlockKind::kPolygon));
   for (int k = 2; k < datalib::kBlockSlots; ++k) EXPECT_EQ(design.blocks[k].block_type, -1);
 
   // Caisson: 12 m high from -10 m; cells and walls fill the body width and length.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/drawing_file.h"
 #include "tests/drawing_layout.h"
 #include "tests/test_support.h"
@@ -162,7 +163,7 @@ TEST(DiagramLayout, InnerLinesOfAnLShapedBlock) {
   set_small_wall();
   datalib::WallBlock& b = design.blocks[0];
   b = datalib::WallBlock{};
-  b.block_type = datalib::kLBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kLBlock);
   b.sub_type = 1;
   b.label_x = 2.5;
   b.label_y = -2.0;

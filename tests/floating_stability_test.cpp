@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -202,7 +203,7 @@ void set_footing_caisson(int block, int sub_type) {
   design.conditions.water_unit_weight = 10.0;
   datalib::WallBlock& b = design.blocks[block];
   b = datalib::WallBlock{};
-  b.block_type = datalib::kCaissonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   b.sub_type = static_cast<std::int16_t>(sub_type);
   b.name = "ケーソンＦ";
   b.unit_weight = 24;

@@ -38,7 +38,7 @@ void set_reaction(double q1, double q2, double b, int distribution = wallcalc::k
 
 // Section s of sandy ground under a mound DS1 deep, spread to q1 ... q2 over the width.
 void set_sandy_section(int s, double ds1, double width, double q1, double q2) {
-  design.sections[s].ground_type = wallcalc::kSandyGround;
+  design.sections[s].ground_type = datalib::ground_code(datalib::GroundType::kSandy);
   design.sections[s].embedment_depth[0] = ds1;
   wallcalc::BearingCheckResult& r = wallcalc::bearing_check_result;
   r.spread_width[s] = width;
@@ -246,7 +246,7 @@ TEST(GroundReactionDiagram, AScaleTermWithoutADivisorIsLeftOut) {
   EXPECT_DOUBLE_EQ(wallcalc::diagram_layout.reaction_scale, 0.0);
   // The base 6 m wide under a spread of 8 m, so that the spread gives the scale.
   wallcalc::base_reaction.reaction_width = 6.0;
-  design.sections[0].ground_type = wallcalc::kSandyGround;
+  design.sections[0].ground_type = datalib::ground_code(datalib::GroundType::kSandy);
   design.sections[0].embedment_depth[0] = 2.0;
   wallcalc::bearing_check_result.spread_width[0] = 8.0;
   wallcalc::bearing_check_result.q1_spread[0] = 57.0;

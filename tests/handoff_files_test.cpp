@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/earth_pressure_fixture.h"
@@ -138,7 +139,7 @@ class CaissonHandoffInProcess : public ::testing::Test {
   }
   void set_caisson(int slot, double width) {
     datalib::WallBlock& b = datalib::design.blocks[slot];
-    b.block_type = datalib::kCaissonBlock;
+    b.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
     b.wb[0] = width;
     datalib::design.check_points[0].related[slot] = 1;
   }
@@ -150,7 +151,8 @@ class CaissonHandoffInProcess : public ::testing::Test {
 TEST_F(CaissonHandoffInProcess, TwoCaissonsTakeTheFirstForTheBlockLines) {
   set_caisson(7, 12.5);
   set_caisson(3, 8.25);
-  datalib::design.blocks[1].block_type = datalib::kCaissonBlock;  // related nowhere
+  datalib::design.blocks[1].block_type =
+      datalib::block_code(datalib::BlockKind::kCaisson);  // related nowhere
   datalib::design.blocks[1].wb[0] = 99.0;
   wallcalc::set_block_flags();
   wallcalc::floating_stability_result = {6.5, 1.25, 19.0};
@@ -179,7 +181,8 @@ TEST_F(CaissonHandoffInProcess, ValueThatIsNotANumberEndsTheRunWithoutAFile) {
 
 TEST_F(CaissonHandoffInProcess, NoCaissonWritesNothingAndReadsNoDataPath) {
   std::filesystem::remove("DT_PATH");
-  datalib::design.blocks[2].block_type = datalib::kCaissonBlock;  // not related
+  datalib::design.blocks[2].block_type =
+      datalib::block_code(datalib::BlockKind::kCaisson);  // not related
   wallcalc::set_block_flags();
   EXPECT_EQ(wallcalc::write_caisson_detail_handoff_file(), -1);
   EXPECT_FALSE(file_exists("KS.KSN"));

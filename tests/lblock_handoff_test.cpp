@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
 #include "tests/test_support.h"
@@ -54,7 +55,7 @@ class LBlockHandoffTest : public ::testing::Test {
     design.strips[0].q = {10.0, 5.0};
     design.backfill.gamma[0] = {18.0, 10.0, 20.0};
     datalib::WallBlock& l = design.blocks[0];
-    l.block_type = datalib::kLBlock;
+    l.block_type = datalib::block_code(datalib::BlockKind::kLBlock);
     l.sub_type = 1;
     l.wb = {6.0, 1.0, 0.8, 0.3};
     l.wh = {11.5, 1.0, 0.5, 0.2};
@@ -68,7 +69,7 @@ class LBlockHandoffTest : public ::testing::Test {
       l.outline_y[k] = outline[k].second;
     }
     datalib::WallBlock& fill = design.blocks[1];
-    fill.block_type = datalib::kPolygonBlock;
+    fill.block_type = datalib::block_code(datalib::BlockKind::kPolygon);
     fill.vertex_count = 4;
     fill.vertex_x = {1.5, 1.5, 6.0, 6.0};
     fill.vertex_y = {-9.0, 1.5, 1.5, -9.0};

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -45,7 +46,7 @@ datalib::WallBlock& start_lblock(int block, int sub_type, const std::string& nam
                                  double y0) {
   datalib::WallBlock& b = design.blocks[block];
   b = datalib::WallBlock{};
-  b.block_type = datalib::kLBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kLBlock);
   b.sub_type = static_cast<std::int16_t>(sub_type);
   b.name = name;
   b.origin_x = x0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 
 namespace {
@@ -150,15 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Doubles as stored, not rounded.
         VertexCase{"LBlock", 5, 0, 6, 1, static_cast<double>(static_cast<float>(4.0004)),
                    static_cast<double>(static_cast<float>(-3.0006))},
-        // A type with no outline leaves the range alone and reads as a caisson.
-        VertexCase{"UnknownType", 6, -7, -7, 1, 4.0, -3.001},
-        VertexCase{"EmptySlot", -1, -7, -7, 0, 3.0, -2.001}),
+        // A slot not in use, and a code of no kind (which the reader never stores),
+        // have no outline: an empty range, and x and y left as they are.
+        VertexCase{"UnknownType", 6, 0, 0, 1, 0.0, 0.0},
+        VertexCase{"EmptySlot", -1, 0, 0, 0, 0.0, 0.0}),
     [](const ::testing::TestParamInfo<VertexCase>& info) { return info.param.name; });
 
 TEST(BlockVertex, RoundsCaissonPointsToTheMillimetre) {
   datalib::reset_design_data();
   datalib::WallBlock& b = design.blocks[0];
-  b.block_type = datalib::kCaissonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   b.outline_count = 2;
   b.outline_x[0] = static_cast<double>(3.0004f);
   b.outline_y[0] = static_cast<double>(3.0006f);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
@@ -107,7 +108,7 @@ TEST(PointBuoyancy, WholeLengthBuoyancyIsDividedByTheBlockLength) {
   testing_support::ScratchDirectory dir;
   weight_fixtures::reset_weight_state(8.0);
   datalib::WallBlock& b = design.blocks[2];
-  b.block_type = datalib::kCellularBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kCellular);
   b.name = "セルラー";
   b.wl[0] = 10;
   weight_fixtures::relate_block(2);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "tests/test_support.h"
 #include "tests/weight_fixtures.h"
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(WaterLevels, RectangleRows, ::testing::ValuesIn(kRectCa
 void set_given_weight_block(int block) {
   datalib::WallBlock& b = design.blocks[block];
   b = datalib::WallBlock{};
-  b.block_type = datalib::kGivenWeightBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
   b.name = "重量ブロック";
   b.origin_y = 1.0;
   b.given_weight = 240;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -29,11 +30,13 @@ TEST(DimensionDocument, ListsTheDrawnBlocksInSlotOrder) {
   sectdraw_testing::reset_state();
   design.conditions.data_name = "TEST";
   design.conditions.run_date_time = {8, 3, 5, 9, 7, 3};
-  design.blocks[4] = sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 2, 3);
+  design.blocks[4] =
+      sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson), 1, 2, 3);
   design.blocks[7] = sectdraw_testing::lblock(1, 1);
-  design.blocks[12] = sectdraw_testing::member_block(datalib::kCellularBlock, 0, 1, 1);
-  design.blocks[2].block_type = datalib::kPolygonBlock;
-  design.blocks[9].block_type = datalib::kGivenWeightBlock;
+  design.blocks[12] =
+      sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCellular), 0, 1, 1);
+  design.blocks[2].block_type = datalib::block_code(datalib::BlockKind::kPolygon);
+  design.blocks[9].block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
   ASSERT_EQ(sectdraw::write_dimension_document(), 0);
   // A drawing-only page per drawing, no "$E".
   EXPECT_EQ(
@@ -64,9 +67,9 @@ TEST(DimensionDocument, ListsTheDrawnBlocksInSlotOrder) {
 TEST(DimensionDocument, NoDrawnBlockWritesNothing) {
   ScratchDirectory dir;
   sectdraw_testing::reset_state();
-  design.blocks[0].block_type = datalib::kPolygonBlock;
-  design.blocks[1].block_type = datalib::kRectangularBlock;
-  design.blocks[2].block_type = datalib::kGivenWeightBlock;
+  design.blocks[0].block_type = datalib::block_code(datalib::BlockKind::kPolygon);
+  design.blocks[1].block_type = datalib::block_code(datalib::BlockKind::kRectangle);
+  design.blocks[2].block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
   EXPECT_EQ(sectdraw::write_dimension_document(), -1);
   EXPECT_TRUE(std::filesystem::is_empty("."));
 }
@@ -99,7 +102,7 @@ TEST(DimensionDocument, SmallCaissonDrawingByteForByte) {
   ScratchDirectory dir;
   sectdraw_testing::reset_state();
   datalib::WallBlock b;
-  b.block_type = datalib::kCaissonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   b.name = "K1";
   b.count_x = 1;
   b.count_y = 1;

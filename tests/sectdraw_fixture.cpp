@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "datalib/block_kinds.h"
 #include "sectdraw/drawing_state.h"
 
 namespace sectdraw_testing {
@@ -46,7 +47,7 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double s
                                                    {Bf, Tf},     {0, Tf}};
   for (int c = 0; c < nx; ++c) {
     const double x0 = Bf + 0.5 + c * (sx + partition), x1 = x0 + sx;
-    if (type == datalib::kCaissonBlock) {
+    if (type == datalib::block_code(datalib::BlockKind::kCaisson)) {
       points.insert(
           points.end(),
           {{x0, H}, {x0, Tb + 0.2}, {x0 + 0.3, Tb}, {x1 - 0.3, Tb}, {x1, Tb + 0.2}, {x1, H}});
@@ -65,7 +66,7 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double s
 
 datalib::WallBlock lblock(int sub_type, int n) {
   datalib::WallBlock b;
-  b.block_type = datalib::kLBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kLBlock);
   b.sub_type = static_cast<std::int16_t>(sub_type);
   b.name = "Ｌ型";
   b.count_x = static_cast<std::int16_t>(n);
@@ -94,7 +95,7 @@ datalib::WallBlock lblock(int sub_type, int n) {
 
 datalib::WallBlock inclined_lblock(const InclinedWall& w) {
   datalib::WallBlock b;
-  b.block_type = datalib::kLBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kLBlock);
   b.sub_type = 3;
   b.name = "Ｌ型";
   b.count_x = static_cast<std::int16_t>(w.n);

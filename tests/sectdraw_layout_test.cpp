@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "sectdraw/dimension_document.h"
@@ -71,7 +72,8 @@ const LayoutWall kWalls[] = {
     // beside it.
     {"CaissonWithoutBottomHaunch",
      [] {
-       datalib::WallBlock b = sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 2, 3);
+       datalib::WallBlock b = sectdraw_testing::member_block(
+           datalib::block_code(datalib::BlockKind::kCaisson), 1, 2, 3);
        b.ws[1] = 0.0;
        draw_block(b);
      }},
@@ -79,12 +81,14 @@ const LayoutWall kWalls[] = {
     // haunch legs and partitions 18 and 24 units on the sheet, their labels 100 long.
     {"Caisson18By30",
      [] {
-       draw_block(sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 5, 8, 3.08, 3.275));
+       draw_block(sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson),
+                                                 1, 5, 8, 3.08, 3.275));
      }},
     // B 15 (+ 2 Bf), L 24.6: 3000 / 41.6 = 72 units per metre.
     {"LargeCellularBlock",
      [] {
-       draw_block(sectdraw_testing::member_block(datalib::kCellularBlock, 1, 4, 6, 3.2, 3.6));
+       draw_block(sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCellular),
+                                                 1, 4, 6, 3.2, 3.6));
      }},
     // Three counterforts on a block 30 m long: 2700 / (6 + 30) = 75 units per metre,
     // the haunch legs 22 units beside counterforts 37 units thick.
@@ -100,8 +104,8 @@ const LayoutWall kWalls[] = {
     // in rows by their spans, the section's title a row lower.
     {"Caisson22By36_75With8By8Cells",
      [] {
-       draw_block(
-           sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 8, 8, 2.45, 4.29375, 0.2));
+       draw_block(sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson),
+                                                 1, 8, 8, 2.45, 4.29375, 0.2));
      }},
     // 57.5 m long with eight counterforts 2.05 apart: the group W = 8 x 0.5 + 7 x 2.05 =
     // 18.35 centred, (L - W) / 2 = 19.575; 2700 / (6 + 57.5) = 42 units per metre, the

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "sectdraw/caisson_views.h"
 #include "sectdraw/dimension_document.h"
@@ -78,7 +79,8 @@ std::string outline_line(sectdraw::SheetPoint a, sectdraw::SheetPoint b) {
 // nx 2, ny 3, sub-type 1: B = 1 + 6 + 0.4 = 7.4, L = 1 + 10.5 + 0.8 = 12.3.
 TEST(CaissonViews, TwoColumnsThreeRowsPointsAndChains) {
   testing_support::ScratchDirectory dir;
-  const datalib::WallBlock block = sectdraw_testing::member_block(datalib::kCaissonBlock, 1, 2, 3);
+  const datalib::WallBlock block =
+      sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson), 1, 2, 3);
   const Lines lines = drawing_of(block);
 
   sectdraw_testing::reset_state();
@@ -127,7 +129,7 @@ TEST(CaissonViews, TwoColumnsThreeRowsPointsAndChains) {
 // between x0 = 0.5, 3.0, 6.5 and x1 = x0 + Sx.
 datalib::WallBlock caisson_of_unequal_columns() {
   datalib::WallBlock b;
-  b.block_type = datalib::kCaissonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   b.sub_type = 0;
   b.name = "函体";
   b.count_x = 3;
@@ -198,8 +200,8 @@ class CaissonFooting : public ::testing::TestWithParam<FootingCase> {};
 TEST_P(CaissonFooting, PlanFootingLinesAndWidthChains) {
   testing_support::ScratchDirectory dir;
   const FootingCase& c = GetParam();
-  const datalib::WallBlock block =
-      sectdraw_testing::member_block(datalib::kCaissonBlock, c.sub_type, 1, 1);
+  const datalib::WallBlock block = sectdraw_testing::member_block(
+      datalib::block_code(datalib::BlockKind::kCaisson), c.sub_type, 1, 1);
   const Lines outlines = caisson_outlines(block);
   EXPECT_EQ(static_cast<int>(outlines.size()), 13 + 11 + c.plan_lines);
   EXPECT_EQ(texts_after(drawing_of(block), "平  面  図"), c.plan_labels);
@@ -224,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 5699 - 1179 = 4520; plan x 0 lies trunc(Bf * 262.07) = 262 right of its ox.
 TEST(CaissonViews, SubTypeFourFootingEdgeOnTheFrontSide) {
   testing_support::ScratchDirectory dir;
-  const Lines outlines =
-      caisson_outlines(sectdraw_testing::member_block(datalib::kCaissonBlock, 4, 1, 1));
+  const Lines outlines = caisson_outlines(
+      sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson), 4, 1, 1));
   // The last three lines: (0, 0)-(-Bf, 0), (-Bf, L)-(-Bf, 0), (-Bf, L)-(0, L).
   ASSERT_GE(outlines.size(), 3u);
   EXPECT_EQ(Lines(outlines.end() - 3, outlines.end()),
@@ -238,7 +240,8 @@ TEST(CaissonViews, SubTypeFourFootingEdgeOnTheFrontSide) {
 // 14.5); the section's origin (200, trunc(2158.27) + 1300 = 3458).
 TEST(CaissonViews, CellularBlockHasSeparateCellWallsAndNoOuterHeightChain) {
   testing_support::ScratchDirectory dir;
-  const datalib::WallBlock block = sectdraw_testing::member_block(datalib::kCellularBlock, 1, 2, 1);
+  const datalib::WallBlock block =
+      sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCellular), 1, 2, 1);
   const Lines outlines = caisson_outlines(block);
   // Section: the 8 outline lines, then per column two lines: 8-9 and 10-11, 12-13
   // and 14-15 of the stored points (not 9-10): the cell walls at x 1.5, 4.5, 4.9 and

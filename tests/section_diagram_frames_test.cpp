@@ -165,7 +165,7 @@ struct Reaction {
   double width = 10.0;
   double q1 = 300.0;
   double q2 = 100.0;
-  int ground_type = wallcalc::kSandyGround;
+  int ground_type = datalib::ground_code(datalib::GroundType::kSandy);
   double mound = 3.0;
   double sand = 0.0;
   int distribution = wallcalc::kToeTrapezoid;
@@ -187,7 +187,8 @@ void draw_ground_reaction(const Reaction& c) {
   datalib::BearingSection& s = design.sections[0];
   s.ground_type = c.ground_type;
   s.embedment_depth[0] = c.mound;
-  s.lower_embedment_depth[0] = c.ground_type == wallcalc::kClayGround ? c.mound : c.sand;
+  s.lower_embedment_depth[0] =
+      c.ground_type == datalib::ground_code(datalib::GroundType::kClay) ? c.mound : c.sand;
   const double degree = 3.141592653589793 / 180.0;
   const double back = c.back_spread_without_inclination ? 0.0 : c.theta;
   const double t = std::tan((30.0 + c.theta) * degree) + std::tan((30.0 - back) * degree);
@@ -336,13 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"GroundReactionAtTheHeelInclinedBy50",
                     [] {
                       draw_ground_reaction({.theta = 50.0,
-                                            .ground_type = wallcalc::kSandyOverImproved,
+                                            .ground_type = datalib::ground_code(
+                                                datalib::GroundType::kSandyOverImproved),
                                             .sand = 4.0,
                                             .distribution = wallcalc::kHeelTrapezoid});
                     }},
-        SectionCase{
-            "GroundReactionOfClayInclinedBy58",
-            [] { draw_ground_reaction({.theta = 58.0, .ground_type = wallcalc::kClayGround}); }},
+        SectionCase{"GroundReactionOfClayInclinedBy58",
+                    [] {
+                      draw_ground_reaction(
+                          {.theta = 58.0,
+                           .ground_type = datalib::ground_code(datalib::GroundType::kClay)});
+                    }},
         // Back spread without inclination: at -60 degrees the base stands off by
         // tan(-30) of the depth, left of the spread.
         SectionCase{"GroundReactionInclinedBackBy60WithoutBackSpread",
@@ -355,24 +360,26 @@ INSTANTIATE_TEST_SUITE_P(
         // the larger one takes the room below.
         SectionCase{"GroundReactionInsideOutWithTheLargerValueOnTheRight",
                     [] {
-                      draw_ground_reaction({.theta = -64.0,
-                                            .width = 1.238,
-                                            .q1 = 700.0,
-                                            .q2 = 0.0,
-                                            .ground_type = wallcalc::kImprovedGround,
-                                            .mound = 22.777,
-                                            .back_spread_without_inclination = true});
+                      draw_ground_reaction(
+                          {.theta = -64.0,
+                           .width = 1.238,
+                           .q1 = 700.0,
+                           .q2 = 0.0,
+                           .ground_type = datalib::ground_code(datalib::GroundType::kImproved),
+                           .mound = 22.777,
+                           .back_spread_without_inclination = true});
                     }},
         // A mound of 20 cm over 30 m of sand inclined back by 58 degrees: the narrow
         // spread under the base, its level close to the next, has its width's text at
         // the sheet's left edge.
         SectionCase{"GroundReactionNarrowSpreadAtTheLeftEdge",
                     [] {
-                      draw_ground_reaction({.theta = -58.4,
-                                            .width = 3.565,
-                                            .ground_type = wallcalc::kSandyOverClay,
-                                            .mound = 0.2,
-                                            .sand = 29.765});
+                      draw_ground_reaction(
+                          {.theta = -58.4,
+                           .width = 3.565,
+                           .ground_type = datalib::ground_code(datalib::GroundType::kSandyOverClay),
+                           .mound = 0.2,
+                           .sand = 29.765});
                     }},
         // At -30 degrees t = tan 0 + tan 30: a base 1 m wide spread to 6.774 m under a
         // mound 10 m deep. Scaled by the width the level lay 4190 below the base, and

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blockdraw/block_drawings.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 // would start past the frame; it starts at 120. The section's title (6 m, 257 units:
 // at 128) keeps its place.
 datalib::WallBlock long_narrow_caisson() {
-  datalib::WallBlock b = sectdraw_testing::member_block(datalib::kCaissonBlock, 5, 1, 8);
+  datalib::WallBlock b =
+      sectdraw_testing::member_block(datalib::block_code(datalib::BlockKind::kCaisson), 5, 1, 8);
   for (int j = 0; j < 8; ++j) b.spans_y[j] = 7.5;
   b.wl[0] = 1.0 + 8 * 7.5 + 7 * 0.4;
   return b;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -236,11 +237,14 @@ TEST_P(WholeLengthBlockDeathTest, WithoutPositiveLengthIsRefusedNamingTheBlock) 
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, WholeLengthBlockDeathTest,
-    ::testing::Values(LengthCase{"CaissonOfLengthZero", datalib::kCaissonBlock, 1, 0.0},
-                      LengthCase{"CaissonOfNegativeLength", datalib::kCaissonBlock, 1, -10.0},
-                      // Summed at the check point, though not weighed.
-                      LengthCase{"CaissonFlaggedTwo", datalib::kCaissonBlock, 2, 0.0},
-                      LengthCase{"CellularBlock", datalib::kCellularBlock, 1, 0.0}),
+    ::testing::Values(
+        LengthCase{"CaissonOfLengthZero", datalib::block_code(datalib::BlockKind::kCaisson), 1,
+                   0.0},
+        LengthCase{"CaissonOfNegativeLength", datalib::block_code(datalib::BlockKind::kCaisson), 1,
+                   -10.0},
+        // Summed at the check point, though not weighed.
+        LengthCase{"CaissonFlaggedTwo", datalib::block_code(datalib::BlockKind::kCaisson), 2, 0.0},
+        LengthCase{"CellularBlock", datalib::block_code(datalib::BlockKind::kCellular), 1, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

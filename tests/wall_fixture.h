@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "tests/earth_pressure_fixture.h"
 #include "wallcalc/driver/run_records.h"
@@ -28,7 +29,7 @@ inline void reset_wall() {
 inline void set_polygon_block(int slot, const Outline& outline) {
   datalib::WallBlock& b = datalib::design.blocks[slot];
   b = datalib::WallBlock{};
-  b.block_type = datalib::kPolygonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kPolygon);
   b.vertex_count = static_cast<std::int16_t>(outline.size());
   for (size_t k = 0; k < outline.size(); ++k) {
     b.vertex_x[k] = outline[k].first;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -114,7 +115,7 @@ TEST(WallWeightStageDeathTest, GivenWeightBlockWithoutVolumeOfItsBoxIsRefused) {
   testing_support::ScratchDirectory dir;
   weight_fixtures::reset_weight_state(0.0);
   datalib::WallBlock& b = design.blocks[2];
-  b.block_type = datalib::kGivenWeightBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kGivenWeight);
   b.given_weight = 240;
   b.box_width = 2;
   b.box_height = 0;
@@ -131,7 +132,8 @@ TEST(WallWeightStageDeathTest, GivenWeightBlockWithoutVolumeOfItsBoxIsRefused) {
 TEST(WallWeightStage, GivenWeightBlockNotInTheWallIsNotChecked) {
   testing_support::ScratchDirectory dir;
   weight_fixtures::reset_weight_state(0.0);
-  design.blocks[2].block_type = datalib::kGivenWeightBlock;  // all dimensions 0
+  design.blocks[2].block_type =
+      datalib::block_code(datalib::BlockKind::kGivenWeight);  // all dimensions 0
   weight_fixtures::relate_block(2, 0, 2);
   EXPECT_EQ(wallcalc::compute_wall_weight_stage(), 0);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/levels.h"
 #include "tests/test_support.h"
@@ -58,8 +59,8 @@ void relate_block(int block, int point, int flag) {
 
 void set_polygon_block(int block, const std::string& name, const Outline& outline, double gamma,
                        double gamma_submerged, double gamma_saturated, double x0, double y0) {
-  datalib::WallBlock& b = start_block(block, datalib::kPolygonBlock, name, x0, y0, gamma,
-                                      gamma_submerged, gamma_saturated);
+  datalib::WallBlock& b = start_block(block, datalib::block_code(datalib::BlockKind::kPolygon),
+                                      name, x0, y0, gamma, gamma_submerged, gamma_saturated);
   b.vertex_count = static_cast<std::int16_t>(outline.size());
   for (size_t k = 0; k < outline.size(); ++k) {
     b.vertex_x[k] = outline[k].first;
@@ -70,8 +71,8 @@ void set_polygon_block(int block, const std::string& name, const Outline& outlin
 void set_rectangle_block(int block, const std::string& name, double x0, double y0, double width,
                          double height, double gamma, double gamma_submerged,
                          double gamma_saturated) {
-  datalib::WallBlock& b = start_block(block, datalib::kRectangularBlock, name, x0, y0, gamma,
-                                      gamma_submerged, gamma_saturated);
+  datalib::WallBlock& b = start_block(block, datalib::block_code(datalib::BlockKind::kRectangle),
+                                      name, x0, y0, gamma, gamma_submerged, gamma_saturated);
   b.vertex_x[0] = width;
   b.vertex_y[0] = height;
   // The corners, absolute, clockwise from the bottom left.
@@ -95,7 +96,8 @@ void add_filling_layer(int block, const std::string& name, double thickness, dou
 }
 
 void set_two_by_two_caisson(int block) {
-  datalib::WallBlock& b = start_block(block, datalib::kCaissonBlock, "ケーソン", 0, 0, 24, 14, 24);
+  datalib::WallBlock& b = start_block(block, datalib::block_code(datalib::BlockKind::kCaisson),
+                                      "ケーソン", 0, 0, 24, 14, 24);
   b.sub_type = 5;
   b.count_x = 2;
   b.count_y = 2;
@@ -108,7 +110,8 @@ void set_two_by_two_caisson(int block) {
 }
 
 void set_cellular_box(int block) {
-  datalib::WallBlock& b = start_block(block, datalib::kCellularBlock, "セルラー", 0, 0, 24, 14, 0);
+  datalib::WallBlock& b = start_block(block, datalib::block_code(datalib::BlockKind::kCellular),
+                                      "セルラー", 0, 0, 24, 14, 0);
   b.sub_type = 5;
   b.count_x = 2;
   b.count_y = 1;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "tests/test_support.h"
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A polygon block at the given origin: a 2 m square over y0 .. y0 + 2.
 void put_square(int slot, double y0) {
   datalib::WallBlock& b = design.blocks[slot];
-  b.block_type = datalib::kPolygonBlock;
+  b.block_type = datalib::block_code(datalib::BlockKind::kPolygon);
   b.origin_x = 1.0;
   b.origin_y = y0;
   b.vertex_count = 4;
@@ -117,7 +118,7 @@ TEST(ComputeSectionExtents, TakesOnlyBlocksRelatedWithFlagOne) {
   put_square(0, 1.0);
   design.check_points[0].related[0] = 1;
   datalib::WallBlock& caisson = design.blocks[1];
-  caisson.block_type = datalib::kCaissonBlock;
+  caisson.block_type = datalib::block_code(datalib::BlockKind::kCaisson);
   caisson.outline_count = 3;
   caisson.outline_x = {0.0, 0.0, 3.0};
   caisson.outline_y = {static_cast<double>(-7.0004f), 4.5, 0.0};

@@ -193,12 +193,6 @@ void write_check_result(ReportDocument& doc, int field, double acting, double ca
 
 namespace {
 
-bool is_sandy_kind(int type) {
-  return type == kSandyGround || type == kSandyOverClay || type == kSandyOverImproved;
-}
-bool is_clay_kind(int type) { return type == kSandyOverClay || type == kClayGround; }
-bool is_improved_kind(int type) { return type == kSandyOverImproved || type == kImprovedGround; }
-
 // The forms that list the ground kinds of the sections, each lettered a), b), c).
 void write_summary_forms(ReportDocument& doc) {
   const int count = design.conditions.bearing_section_count;
@@ -206,10 +200,10 @@ void write_summary_forms(ReportDocument& doc) {
   bool clay = false;
   bool improved = false;
   for (int j = 0; j < count; ++j) {
-    const int type = design.sections[j].ground_type;
-    sandy = sandy || is_sandy_kind(type);
-    clay = clay || is_clay_kind(type);
-    improved = improved || is_improved_kind(type);
+    const datalib::BearingSection& s = design.sections[j];
+    sandy = sandy || datalib::has_sandy_layer(s);
+    clay = clay || datalib::has_clay_layer(s);
+    improved = improved || datalib::has_improved_layer(s);
   }
   doc.page_form_with_drawing("VXQ_JBK0.PFM", "VXQ_JBK0.PZK");
   const int kinds = (sandy ? 1 : 0) + (clay ? 1 : 0) + (improved ? 1 : 0);
@@ -238,36 +232,36 @@ int write_lower_layer_spread(ReportDocument& doc, int k, int j) {
   return write_lower_layer_spread_fields(doc, k, j);
 }
 
-void write_section(ReportDocument& doc, int k, int j) {
-  const int type = design.sections[j].ground_type;
+// A section with a bearing check: its pages by its ground type.
+void write_section(ReportDocument& doc, int k, int j, datalib::GroundType type) {
   doc.page_form("VXQ_JBS7.PFM");
   doc.field_printf(0, "%s断面", section_letter(j));
   switch (type) {
-    case kSandyGround:
+    case datalib::GroundType::kSandy:
       doc.field(1, "（砂質土）");
       write_load_spread_fields(doc, k, j);
       check_sandy_ground_bearing(doc, k, j);
       break;
-    case kSandyOverClay:
+    case datalib::GroundType::kSandyOverClay:
       doc.field(1, "（砂質土＋粘性土）");
       write_load_spread_fields(doc, k, j);
       check_sandy_ground_bearing(doc, k, j);
       write_lower_layer_spread(doc, k, j);
       check_clay_ground_bearing(doc, k, j);
       break;
-    case kClayGround:
+    case datalib::GroundType::kClay:
       doc.field(1, "（粘性土）");
       write_load_spread_fields(doc, k, j);
       check_clay_ground_bearing(doc, k, j);
       break;
-    case kSandyOverImproved:
+    case datalib::GroundType::kSandyOverImproved:
       doc.field(1, "（砂質土＋改良地盤）");
       write_load_spread_fields(doc, k, j);
       check_sandy_ground_bearing(doc, k, j);
       write_lower_layer_spread(doc, k, j);
       check_improved_ground_bearing(doc, k, j);
       break;
-    case kImprovedGround:
+    case datalib::GroundType::kImproved:
       doc.field(1, "（改良地盤）");
       write_load_spread_fields(doc, k, j);
       check_improved_ground_bearing(doc, k, j);
@@ -285,9 +279,10 @@ int write_foundation_bearing_sections(ReportDocument& doc, int k) {
 
   write_summary_forms(doc);
   for (int j = 0; j < design.conditions.bearing_section_count; ++j) {
-    const int type = design.sections[j].ground_type;
-    if (type < kSandyGround || type > kImprovedGround) continue;
-    write_section(doc, k, j);
+    const std::optional<datalib::GroundType> type =
+        datalib::section_ground_type(design.sections[j]);
+    if (!type) continue;  // no bearing check, no pages
+    write_section(doc, k, j, *type);
   }
   return 0;
 }

@@ -10,13 +10,6 @@
 
 namespace wallcalc {
 
-// Ground types of BearingSection::ground_type; other values get no pages.
-inline constexpr int kSandyGround = 1;
-inline constexpr int kSandyOverClay = 2;
-inline constexpr int kClayGround = 3;
-inline constexpr int kSandyOverImproved = 4;
-inline constexpr int kImprovedGround = 5;
-
 using SectionValues = std::array<double, datalib::kMaxBearingSections>;
 
 // By bearing section; widths in m, the rest in kN/m2. Cleared at the start of every

@@ -27,7 +27,9 @@ int check_clay_ground_bearing(ReportDocument& doc, int k, int j) {
 
   // Clay right below the mound has its top at DN1 below the base, as the load spread
   // takes it; below a sand layer, at DS1 + DN1.
-  const double top = s.ground_type == kClayGround ? y0 - dn1 : y0 - s.embedment_depth[0] - dn1;
+  const double top = datalib::section_ground_type(s) == datalib::GroundType::kClay
+                         ? y0 - dn1
+                         : y0 - s.embedment_depth[0] - dn1;
   // The cohesion is given at elevation 0 and grows by k per metre of depth.
   const double c0 = round_to_thousandth(s.cohesion - increase * top);
   const WaterSplit cover = split_layer_at_water(dn2, top + dn2);

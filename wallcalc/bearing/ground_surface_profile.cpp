@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "datalib/angles.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -90,7 +91,7 @@ Point top_wall_back_point(int point) {
 int profile_point_limit() {
   int vertices = 0;
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    if (design.blocks[k].block_type < 0) continue;
+    if (datalib::block_kind(design.blocks[k]) == datalib::BlockKind::kUnused) continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(k, first, end);

@@ -36,7 +36,7 @@ PileWeight weight_over_improved_ground(const datalib::BearingSection& s, double 
   const double ga = s.mound_unit_weight[0];
   const double ga_sub = s.mound_unit_weight[1];
   PileWeight p;
-  if (s.ground_type == kImprovedGround) {
+  if (datalib::section_ground_type(s) == datalib::GroundType::kImproved) {
     const WaterSplit mound = split_layer_at_water(ds1, y0, true);
     p.water = mound.state == WaterState::kSubmerged ? PileWater::kSubmerged
               : mound.state == WaterState::kSplit   ? PileWater::kInMound
@@ -76,7 +76,7 @@ void write_sand_pile_page(ReportDocument& doc, const datalib::BearingSection& s,
   const double gb = s.subsoil_unit_weight[0];
   const double gb_sub = s.subsoil_unit_weight[1];
   const double nqs = s.pile_factor_nq;
-  const bool type5 = s.ground_type == kImprovedGround;
+  const bool type5 = datalib::section_ground_type(s) == datalib::GroundType::kImproved;
   // SCP0 takes one layer in one state, SCP1 two products, SCP5 three.
   const char* form = "VXQ_SCP1.PFM";
   if (type5 && p.water != PileWater::kInMound) form = "VXQ_SCP0.PFM";
@@ -134,7 +134,7 @@ int check_improved_ground_bearing(ReportDocument& doc, int k, int j) {
   const datalib::BearingSection& s = design.sections[j];
   const double fs = design.safety.improved_bearing_safety_factor[run.load_case];
   const double y0 = base_elevation(k);
-  const bool type5 = s.ground_type == kImprovedGround;
+  const bool type5 = datalib::section_ground_type(s) == datalib::GroundType::kImproved;
   const double ds1 = s.embedment_depth[0];
   const double dn1 = s.lower_embedment_depth[0];
   const double alpha = s.replacement_ratio;

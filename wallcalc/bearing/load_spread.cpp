@@ -33,8 +33,9 @@ void write_forces_and_angles(ReportDocument& doc, const SpreadAngles& angles, in
   doc.field_printf(13, "%5.1f", angles.back_degrees);
 }
 
-const char* lower_layer_label(int type) {
-  return type == kSandyOverClay ? "[粘性土地盤]" : "[ＳＣＰ改良地盤]";
+// The lower layer of a section with two: clay or improved ground.
+const char* lower_layer_label(const datalib::BearingSection& s) {
+  return datalib::has_clay_layer(s) ? "[粘性土地盤]" : "[ＳＣＰ改良地盤]";
 }
 
 struct WeightTerm {
@@ -55,8 +56,9 @@ int write_load_spread_fields(ReportDocument& doc, int k, int j) {
   // Clay lies right below the mound: the reaction spreads through DN1 to it. The
   // section keeps its DS1 as read; the clay bearing and the ground reaction diagram
   // take DN1 themselves.
-  const double ds1 =
-      s.ground_type == kClayGround ? s.lower_embedment_depth[0] : s.embedment_depth[0];
+  const double ds1 = datalib::section_ground_type(s) == datalib::GroundType::kClay
+                         ? s.lower_embedment_depth[0]
+                         : s.embedment_depth[0];
   BearingCheckResult& r = bearing_check_result;
 
   const double spread = round_to_thousandth(angles.factor * ds1 + b);
@@ -68,9 +70,11 @@ int write_load_spread_fields(ReportDocument& doc, int k, int j) {
 
   write_spread_form(doc, angles);
   doc.field_printf(0, "%7.3f", y0 - ds1);
-  doc.field(1, s.ground_type == kClayGround       ? "[粘性土地盤]"
-               : s.ground_type == kImprovedGround ? "[ＳＣＰ改良地盤]"
-                                                  : "[砂質土地盤]");
+  // The layer right below the mound.
+  const std::optional<datalib::GroundType> type = datalib::section_ground_type(s);
+  doc.field(1, type == datalib::GroundType::kClay       ? "[粘性土地盤]"
+               : type == datalib::GroundType::kImproved ? "[ＳＣＰ改良地盤]"
+                                                        : "[砂質土地盤]");
   write_forces_and_angles(doc, angles, k);
   doc.field_printf(5, "%6.3f", b);
   doc.field_printf(6, "%6.3f", ds1);
@@ -82,7 +86,7 @@ int write_load_spread_fields(ReportDocument& doc, int k, int j) {
   doc.field_printf(11, "%7.3f", base_reaction.q2);
   doc.field_printf(12, "%7.3f", r.q2_spread[j]);
 
-  if (s.ground_type == kClayGround) {
+  if (datalib::section_ground_type(s) == datalib::GroundType::kClay) {
     r.lower_q1[j] = r.q1_spread[j];
     r.lower_q2[j] = r.q2_spread[j];
     r.lower_spread_width[j] = spread;
@@ -108,7 +112,7 @@ int write_lower_layer_spread_fields(ReportDocument& doc, int k, int j) {
 
   write_spread_form(doc, angles);
   doc.field_printf(0, "%7.3lf", y0 - ds1 - dn1);
-  doc.field(1, lower_layer_label(s.ground_type));
+  doc.field(1, lower_layer_label(s));
   write_forces_and_angles(doc, angles, k);
   doc.field_printf(5, "%6.3f", upper);
   doc.field_printf(6, "%6.3f", dn1);
@@ -176,7 +180,7 @@ int write_lower_layer_spread_fields_layered(ReportDocument& doc, int k, int j) {
 
   write_spread_form(doc, angles);
   doc.field_printf(0, "%7.3lf", z2);
-  doc.field(1, lower_layer_label(s.ground_type));
+  doc.field(1, lower_layer_label(s));
   write_forces_and_angles(doc, angles, k);
   doc.field_printf(5, "%6.3f", b);
   doc.field_printf(6, "%6.3f", ds1 + dn1);

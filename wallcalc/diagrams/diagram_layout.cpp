@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/drawing_rotation.h"
 #include "datalib/levels.h"
@@ -50,20 +51,10 @@ void widen_y(std::array<double, 4>& e, double y) {
   e[kExtentYMax] = std::max(e[kExtentYMax], y);
 }
 
-bool is_member_block(const datalib::WallBlock& b) {
-  return b.block_type == datalib::kCaissonBlock || b.block_type == datalib::kCellularBlock;
-}
-
-// Outline point k of a block, in metres. Caisson and cellular outlines are taken as
-// stored, single precision unrounded; the other types as block_vertex gives them.
+// Outline point k of a block, in metres, as stored: caisson and cellular outlines in
+// single precision unrounded.
 void outline_point(int slot, int k, double& x, double& y) {
-  const datalib::WallBlock& b = design.blocks[slot];
-  if (is_member_block(b)) {
-    x = b.outline_x[k];
-    y = b.outline_y[k];
-  } else {
-    datalib::block_vertex(slot, k, x, y);
-  }
+  datalib::stored_outline_point(design.blocks[slot], k, x, y);
 }
 
 // The sheet point of a section point, anchored at (x0, y0).
@@ -113,20 +104,6 @@ class OutlinePen {
   int slot_, x0_, y0_, capacity_;
 };
 
-int outline_capacity(const datalib::WallBlock& b) {
-  switch (b.block_type) {
-    case datalib::kPolygonBlock:
-    case datalib::kRectangularBlock:
-      return datalib::kMaxVertices;
-    case datalib::kGivenWeightBlock:
-      return 4;
-    case datalib::kLBlock:
-      return datalib::kMaxLBlockOutline;
-    default:
-      return datalib::kMaxMemberOutline;
-  }
-}
-
 // The outline of one block and its letter: the letter ("A" + slot) at angle 90, its
 // reference half its size beyond the label point and a quarter of its length along.
 struct BlockOutline {
@@ -137,47 +114,58 @@ struct BlockOutline {
 
 BlockOutline block_outline(int slot, int x0, int y0) {
   const datalib::WallBlock& b = design.blocks[slot];
+  const datalib::BlockKind kind = datalib::block_kind(b);
   BlockOutline outline;
-  OutlinePen pen(outline.lines, slot, x0, y0, outline_capacity(b));
+  OutlinePen pen(outline.lines, slot, x0, y0, datalib::outline_capacity(kind));
   int first = 0, end = 0;
   datalib::block_vertex_range(slot, first, end);
   pen.closed(first, end);
   const int n = b.outline_count;
-  if (is_member_block(b)) {
-    // The walls of each cell across: a polyline of six points in a caisson, two
-    // lines of two points each in a cellular block; then the pairs of the partition
-    // lines, as secondary lines.
-    const bool caisson = b.block_type == datalib::kCaissonBlock;
-    const int per_cell = caisson ? 6 : 4;
-    int k = n;
-    for (int cell = 0; cell < b.count_x; ++cell, k += per_cell) {
-      if (caisson) {
-        for (int m = 1; m < 6; ++m) pen.line(k + m - 1, k + m);
-      } else {
-        pen.line(k, k + 1);
-        pen.line(k + 2, k + 3);
+  switch (kind) {
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular: {
+      // The walls of each cell across: a polyline of six points in a caisson, two
+      // lines of two points each in a cellular block; then the pairs of the partition
+      // lines, as secondary lines.
+      const bool caisson = kind == datalib::BlockKind::kCaisson;
+      const int per_cell = datalib::points_per_cell(kind);
+      int k = n;
+      for (int cell = 0; cell < b.count_x; ++cell, k += per_cell) {
+        if (caisson) {
+          for (int m = 1; m < per_cell; ++m) pen.line(k + m - 1, k + m);
+        } else {
+          pen.line(k, k + 1);
+          pen.line(k + 2, k + 3);
+        }
       }
+      for (; k + 1 < b.outline_total; k += 2) pen.line(k, k + 1, 1);
+      break;
     }
-    for (; k + 1 < b.outline_total; k += 2) pen.line(k, k + 1, 1);
-  } else if (b.block_type == datalib::kLBlock) {
-    if (b.sub_type == 3) {
-      pen.line(3, 9);
-      pen.line(9, 10);
-      pen.line(10, 7);
-      pen.line(4, 10);
-      pen.line(6, 9);
-    } else {
-      // The inner lines run through the points stored after the outline, n to n + 3
-      // and n + 4 to n + 5, as the block division drawing draws them.
-      pen.line(n, n + 1);
-      pen.line(n + 1, n + 2);
-      pen.line(n + 2, n + 3);
-      pen.line(n + 4, n + 5);
-    }
+    case datalib::BlockKind::kLBlock:
+      if (datalib::has_inclined_front_wall(b)) {
+        pen.line(3, 9);
+        pen.line(9, 10);
+        pen.line(10, 7);
+        pen.line(4, 10);
+        pen.line(6, 9);
+      } else {
+        // The inner lines run through the points stored after the outline, n to n + 3
+        // and n + 4 to n + 5, as the block division drawing draws them.
+        pen.line(n, n + 1);
+        pen.line(n + 1, n + 2);
+        pen.line(n + 2, n + 3);
+        pen.line(n + 4, n + 5);
+      }
+      break;
+    case datalib::BlockKind::kUnused:
+    case datalib::BlockKind::kPolygon:
+    case datalib::BlockKind::kRectangle:
+    case datalib::BlockKind::kGivenWeight:
+      break;  // the outline alone
   }
   const int size = diagram_layout.text_size[1];
   const SheetPoint label = sheet_point(b.label_x, b.label_y, x0, y0);
-  outline.letter = std::string(1, static_cast<char>('A' + slot));
+  outline.letter = std::string(1, datalib::block_letter(slot));
   const int letters = static_cast<int>(outline.letter.size());
   outline.letter_x = label.x + size / 2;
   outline.letter_y = label.y + (letters * size) / 4;
@@ -306,7 +294,7 @@ int horizontal_to_sheet_y(double horizontal, int y0) {
 }
 
 bool block_in_diagrams(int slot) {
-  if (design.blocks[slot].block_type < 0) return false;
+  if (datalib::block_kind(design.blocks[slot]) == datalib::BlockKind::kUnused) return false;
   const int n = std::min(design.conditions.check_point_count, datalib::kMaxCheckPoints);
   for (int i = 0; i < n; ++i) {
     if (design.check_points[i].related[slot] == 1) return true;

@@ -272,15 +272,17 @@ SectionFigure section_figure(int s) {
   const SpreadAngles angles = spread_angles();
   const double incline = is_reversed() ? angles.back_degrees : angles.front_degrees;
   const double ka = std::tan(kThirtyDegrees + datalib::degrees_to_radians(incline));
-  switch (section.ground_type) {
-    case kSandyGround:
-    case kImprovedGround:
+  const std::optional<datalib::GroundType> type = datalib::section_ground_type(section);
+  if (!type) return f;
+  switch (*type) {
+    case datalib::GroundType::kSandy:
+    case datalib::GroundType::kImproved:
       f.base_offset = ka * ds1;
       take(0.0, r.spread_width[s]);
       f.depth = ds1;
       break;
-    case kSandyOverClay:
-    case kSandyOverImproved:
+    case datalib::GroundType::kSandyOverClay:
+    case datalib::GroundType::kSandyOverImproved:
       f.base_offset = ka * (ds1 + dn1);
       // The spread between has its ends on the lines that join the base's to the
       // lowest spread's, so it lies inside their span.
@@ -288,13 +290,11 @@ SectionFigure section_figure(int s) {
       take(0.0, r.lower_spread_width[s]);
       f.depth = ds1 + dn1;
       break;
-    case kClayGround:
+    case datalib::GroundType::kClay:
       f.base_offset = ka * dn1;
       take(0.0, r.lower_spread_width[s]);
       f.depth = dn1;
       break;
-    default:
-      return f;
   }
   take(f.base_offset, b);
   return f;
@@ -321,9 +321,11 @@ void draw_section(datalib::DrawingFile& drawing, int s) {
     room.below_right_x = x + drawing_units(width * scale);
     room.below_left_y = room.below_right_y = y;
   };
-  switch (section.ground_type) {
-    case kSandyGround:
-    case kImprovedGround: {
+  const std::optional<datalib::GroundType> type = datalib::section_ground_type(section);
+  if (!type) return;
+  switch (*type) {
+    case datalib::GroundType::kSandy:
+    case datalib::GroundType::kImproved: {
       const int y1 = kBaseY + depth_units(ds1);
       figure_below(x_low, y1, r.spread_width[s]);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
@@ -332,8 +334,8 @@ void draw_section(datalib::DrawingFile& drawing, int s) {
                        yr, xr2, yr2, -1.0, drawing, &room);
       break;
     }
-    case kSandyOverClay:
-    case kSandyOverImproved: {
+    case datalib::GroundType::kSandyOverClay:
+    case datalib::GroundType::kSandyOverImproved: {
       const int x1 = x_low + drawing_units(figure.middle_offset * scale);
       const int y1 = kBaseY + depth_units(ds1);
       const int y2 = kBaseY + depth_units(ds1 + dn1);
@@ -347,7 +349,7 @@ void draw_section(datalib::DrawingFile& drawing, int s) {
                        y1, xr2, yr2, xr3, yr3, -1.0, drawing, &room);
       break;
     }
-    case kClayGround: {
+    case datalib::GroundType::kClay: {
       const int y1 = kBaseY + depth_units(dn1);
       figure_below(x_low, y1, r.lower_spread_width[s]);
       draw_reaction_trapezoid(drawing, x0, kBaseY, xr, yr, &room);
@@ -356,15 +358,10 @@ void draw_section(datalib::DrawingFile& drawing, int s) {
                        xr, yr, xr2, yr2, -1.0, drawing, &room);
       break;
     }
-    default:
-      break;
   }
 }
 
-bool has_reaction_drawing(int s) {
-  const int type = design.sections[s].ground_type;
-  return type >= kSandyGround && type <= kImprovedGround;
-}
+bool has_reaction_drawing(int s) { return datalib::has_bearing_check(design.sections[s]); }
 
 }  // namespace
 
@@ -417,10 +414,10 @@ int layout_ground_reaction_diagram(int section) {
   // Each figure takes its room by its larger value: q1, but for a spread that a load
   // inclined past 60 degrees turns inside out.
   const double q1 = std::max(base_reaction.q1, base_reaction.q2);
-  int type = 0;
+  std::optional<datalib::GroundType> type;
   double ds1 = 0.0, dn1 = 0.0, spread_q = 0.0, lower_q = 0.0;
   if (section >= 0) {
-    type = design.sections[section].ground_type;
+    type = datalib::section_ground_type(design.sections[section]);
     ds1 = design.sections[section].embedment_depth[0];
     dn1 = design.sections[section].lower_embedment_depth[0];
     spread_q = std::max(r.q1_spread[section], r.q2_spread[section]);
@@ -433,16 +430,24 @@ int layout_ground_reaction_diagram(int section) {
   const double scale = l.scale;
   if (section < 0) {
     l.reaction_scale = smallest_scale({{500.0, q1}});
-  } else if (type == kSandyGround || type == kImprovedGround) {
-    l.reaction_scale =
-        smallest_scale({{room(scale * ds1), q1}, {room(kRoomBelow - scale * ds1), spread_q}});
-  } else if (type == kSandyOverClay || type == kSandyOverImproved) {
-    l.reaction_scale = smallest_scale({{room(scale * ds1), q1},
-                                       {room(scale * dn1), spread_q},
-                                       {room(kRoomBelow - scale * (ds1 + dn1)), lower_q}});
-  } else if (type == kClayGround) {
-    l.reaction_scale =
-        smallest_scale({{room(scale * dn1), q1}, {room(kRoomBelow - scale * dn1), lower_q}});
+  } else if (type) {
+    switch (*type) {
+      case datalib::GroundType::kSandy:
+      case datalib::GroundType::kImproved:
+        l.reaction_scale =
+            smallest_scale({{room(scale * ds1), q1}, {room(kRoomBelow - scale * ds1), spread_q}});
+        break;
+      case datalib::GroundType::kSandyOverClay:
+      case datalib::GroundType::kSandyOverImproved:
+        l.reaction_scale = smallest_scale({{room(scale * ds1), q1},
+                                           {room(scale * dn1), spread_q},
+                                           {room(kRoomBelow - scale * (ds1 + dn1)), lower_q}});
+        break;
+      case datalib::GroundType::kClay:
+        l.reaction_scale =
+            smallest_scale({{room(scale * dn1), q1}, {room(kRoomBelow - scale * dn1), lower_q}});
+        break;
+    }
   }
   return 0;
 }

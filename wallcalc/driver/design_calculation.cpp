@@ -11,6 +11,7 @@
 // document that their stage leaves open.
 #include "wallcalc/driver/design_calculation.h"
 
+#include "datalib/block_kinds.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "platform/message_box.h"
@@ -46,9 +47,10 @@ using datalib::design;
 
 int last_check_point() { return design.conditions.check_point_count - 1; }
 
-bool block_type_related(int type) {
+bool block_kind_related(datalib::BlockKind kind) {
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    if (design.blocks[k].block_type == type && datalib::block_participates(k)) return true;
+    if (datalib::block_kind(design.blocks[k]) == kind && datalib::block_participates(k))
+      return true;
   }
   return false;
 }
@@ -186,8 +188,8 @@ int run_negative_wave_stage() {
 }
 
 void set_block_flags() {
-  driver.has_lblock = block_type_related(datalib::kLBlock) ? 1 : 0;
-  driver.has_caisson_block = block_type_related(datalib::kCaissonBlock) ? 1 : 0;
+  driver.has_lblock = block_kind_related(datalib::BlockKind::kLBlock) ? 1 : 0;
+  driver.has_caisson_block = block_kind_related(datalib::BlockKind::kCaisson) ? 1 : 0;
 }
 
 int run_design_calculation() {

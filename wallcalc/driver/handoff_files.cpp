@@ -20,6 +20,7 @@
 
 #include "datalib/angles.h"
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -163,10 +164,10 @@ bool related_anywhere(int block) {
   return false;
 }
 
-// The first slot of the type that a check point in use flags as related, or -1.
-int first_related_block(int type) {
+// The first slot of the kind that a check point in use flags as related, or -1.
+int first_related_block(datalib::BlockKind kind) {
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    if (design.blocks[k].block_type == type && related_anywhere(k)) return k;
+    if (datalib::block_kind(design.blocks[k]) == kind && related_anywhere(k)) return k;
   }
   return -1;
 }
@@ -250,12 +251,12 @@ void collect_trough_values(int last) {
   // The block of the wall base; when the base flags none, the block of the file.
   int block = -1;
   for (int k = 0; k < datalib::kBlockSlots && block < 0; ++k) {
-    if (design.blocks[k].block_type == datalib::kLBlock &&
+    if (datalib::block_kind(design.blocks[k]) == datalib::BlockKind::kLBlock &&
         design.check_points[last].related[k] == 1) {
       block = k;
     }
   }
-  if (block < 0) block = first_related_block(datalib::kLBlock);
+  if (block < 0) block = first_related_block(datalib::BlockKind::kLBlock);
   h.uplift_toe_offset =
       block < 0
           ? 0.0
@@ -269,7 +270,7 @@ void collect_trough_values(int last) {
 
 void write_lblock_dimensions(HandoffText& out, const datalib::WallBlock& b) {
   out.integer(b.sub_type).end_line();
-  if (b.sub_type == 3) {
+  if (datalib::has_inclined_front_wall(b)) {
     const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
     out.number(d.B).number(d.H).number(d.L).end_line();
     out.number(d.Tw).number(d.Ts).number(d.Tc).end_line();
@@ -377,15 +378,21 @@ int compute_lblock_case_values(int c) {
 int lblock_levels() {
   double back_edge = kNoBackEdge;
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    if (design.blocks[k].block_type != datalib::kLBlock || !related_anywhere(k)) continue;
+    if (datalib::block_kind(design.blocks[k]) != datalib::BlockKind::kLBlock ||
+        !related_anywhere(k)) {
+      continue;
+    }
     for_each_vertex(k, [&](double x, double) {
       if (x > back_edge) back_edge = x;
     });
   }
   double top = kNoHeelTop;
   for (int k = 0; k < datalib::kBlockSlots; ++k) {
-    const int type = design.blocks[k].block_type;
-    if (type < 0 || type == datalib::kLBlock || !related_anywhere(k)) continue;
+    const datalib::BlockKind kind = datalib::block_kind(design.blocks[k]);
+    if (kind == datalib::BlockKind::kUnused || kind == datalib::BlockKind::kLBlock ||
+        !related_anywhere(k)) {
+      continue;
+    }
     for_each_vertex(k, [&](double x, double y) {
       if (std::fabs(x - back_edge) < kOnEdge && y > top) top = y;
     });
@@ -410,7 +417,7 @@ int write_deep_mixing_handoff_file() {
 
 int write_caisson_detail_handoff_file() {
   if (driver.has_caisson_block == 0) return -1;
-  const int block = first_related_block(datalib::kCaissonBlock);
+  const int block = first_related_block(datalib::BlockKind::kCaisson);
   if (block < 0) return -1;
   const HandoffFileName name = handoff_file_name(".KSN");
   const datalib::WallBlock& b = design.blocks[block];
@@ -456,7 +463,7 @@ int write_caisson_detail_handoff_file() {
 }
 
 int write_lblock_handoff_file() {
-  const int block = first_related_block(datalib::kLBlock);
+  const int block = first_related_block(datalib::BlockKind::kLBlock);
   if (block < 0) return 0;
   const HandoffFileName name = handoff_file_name(".KL2");
   lblock_levels();

@@ -113,10 +113,10 @@ struct GroundsInUse {
 GroundsInUse grounds_in_use() {
   GroundsInUse g;
   for (int i = 0; i < design.conditions.bearing_section_count; ++i) {
-    const int type = design.sections[i].ground_type;
-    if (type == 1 || type == 2 || type == 4) g.sandy = true;
-    if (type == 2 || type == 3) g.clay = true;
-    if (type == 4 || type == 5) g.improved = true;
+    const datalib::BearingSection& s = design.sections[i];
+    if (datalib::has_sandy_layer(s)) g.sandy = true;
+    if (datalib::has_clay_layer(s)) g.clay = true;
+    if (datalib::has_improved_layer(s)) g.improved = true;
   }
   return g;
 }

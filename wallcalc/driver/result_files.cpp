@@ -49,30 +49,30 @@ const std::string& case_tide_name() {
 
 void write_bearing_line(platform::TextWriter& out, int j) {
   const BearingCheckResult& r = bearing_check_result;
-  switch (design.sections[j].ground_type) {
-    case kSandyGround:
+  const std::optional<datalib::GroundType> type = datalib::section_ground_type(design.sections[j]);
+  if (!type) return;  // no bearing check for this section
+  switch (*type) {
+    case datalib::GroundType::kSandy:
       datalib::print_output(out, "0,%8.3f,%8.3f,   0.000,   0.000,   0.000,   0.000\n",
                             r.sandy_capacity[j], r.q1_spread[j]);
       break;
-    case kSandyOverClay:
+    case datalib::GroundType::kSandyOverClay:
       datalib::print_output(out, "1,%8.3f,%8.3f,%8.3f,%8.3f,   0.000,   0.000\n",
                             r.sandy_capacity[j], r.q1_spread[j], r.allowable_capacity[j],
                             r.lower_q1[j]);
       break;
-    case kClayGround:
+    case datalib::GroundType::kClay:
       datalib::print_output(out, "2,   0.000,   0.000,%8.3f,%8.3f,   0.000,   0.000\n",
                             r.allowable_capacity[j], r.lower_q1[j]);
       break;
-    case kSandyOverImproved:
+    case datalib::GroundType::kSandyOverImproved:
       datalib::print_output(out, "3,%8.3f,%8.3f,   0.000,   0.000,%8.3f,%8.3f\n",
                             r.sandy_capacity[j], r.q1_spread[j], r.allowable_capacity[j],
                             r.lower_q1[j]);
       break;
-    case kImprovedGround:
+    case datalib::GroundType::kImproved:
       datalib::print_output(out, "4,   0.000,   0.000,   0.000,   0.000,%8.3f,%8.3f\n",
                             r.allowable_capacity[j], r.q1_spread[j]);
-      break;
-    default:  // no bearing check for this section
       break;
   }
 }
@@ -168,23 +168,24 @@ void require_finite_case_results() {
       require_finite_section(b.allowable_capacity[j], k, j, "許容支持力");
       require_finite_section(b.lower_q1[j], k, j, "下層の地盤反力");
     };
-    switch (design.sections[j].ground_type) {
-      case kSandyGround:
+    const std::optional<datalib::GroundType> type =
+        datalib::section_ground_type(design.sections[j]);
+    if (!type) continue;  // no bearing check, no values
+    switch (*type) {
+      case datalib::GroundType::kSandy:
         sandy();
         break;
-      case kSandyOverClay:
-      case kSandyOverImproved:
+      case datalib::GroundType::kSandyOverClay:
+      case datalib::GroundType::kSandyOverImproved:
         sandy();
         lower();
         break;
-      case kClayGround:
+      case datalib::GroundType::kClay:
         lower();
         break;
-      case kImprovedGround:
+      case datalib::GroundType::kImproved:
         require_finite_section(b.allowable_capacity[j], k, j, "許容支持力");
         require_finite_section(b.q1_spread[j], k, j, "支持層の地盤反力");
-        break;
-      default:
         break;
     }
   }

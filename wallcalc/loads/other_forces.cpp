@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -117,7 +118,8 @@ double wall_top_end_x(int point) {
   if (c.wall_point_count >= 1) return c.wall_point_x[0];
   double back = -std::numeric_limits<double>::infinity();
   for (int b = 0; b < datalib::kBlockSlots; ++b) {
-    if (c.related[b] == 0 || design.blocks[b].block_type < 0) continue;
+    if (c.related[b] == 0 || datalib::block_kind(design.blocks[b]) == datalib::BlockKind::kUnused)
+      continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(b, first, end);
@@ -173,7 +175,8 @@ int wall_width_at_plane(int point) {
   double right = kNoRightEdge;
   bool found = false;
   for (int b = 0; b < datalib::kBlockSlots; ++b) {
-    if (c.related[b] == 0 || design.blocks[b].block_type < 0) continue;
+    if (c.related[b] == 0 || datalib::block_kind(design.blocks[b]) == datalib::BlockKind::kUnused)
+      continue;
     int first = 0;
     int end = 0;
     datalib::block_vertex_range(b, first, end);

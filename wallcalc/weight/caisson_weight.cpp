@@ -11,6 +11,7 @@
 #include <string>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "wallcalc/run/switch_files.h"
 
@@ -49,16 +50,9 @@ const MemberCentroidLayout kCaissonCentroidLayout = {
     "   └────────┴──────┴────┴────┴──────┴──────┘",
 };
 
-// Sub-types with footings on both sides and on one side.
-bool footings_both_sides(int sub_type) { return sub_type == 1 || sub_type == 2; }
-bool footing_one_side(int sub_type) { return sub_type == 3 || sub_type == 4; }
-int footing_count(int sub_type) {
-  return footings_both_sides(sub_type) ? 2 : footing_one_side(sub_type) ? 1 : 0;
-}
-
 // The footing offset of the cells: bf below sub-type 5.
 double footing_offset(const datalib::WallBlock& b) {
-  return b.sub_type < 5 ? datalib::caisson_dimensions(b).Bf : 0.0;
+  return datalib::cells_offset_by_footing(b) ? datalib::caisson_dimensions(b).Bf : 0.0;
 }
 
 // Layer names are cut to the 16 bytes of the name column.
@@ -144,7 +138,7 @@ std::vector<CellKind> cell_kinds(const datalib::WallBlock& b) {
 
 CaissonMembers build_caisson_members(int block) {
   const datalib::WallBlock& b = design.blocks[block];
-  const int nx = b.count_x, ny = b.count_y, sub = b.sub_type;
+  const int nx = b.count_x, ny = b.count_y;
   const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
   const double ht = d.H, tb = d.Tb, tf = d.Tf;
   const double bc = d.B, bf = d.Bf, ts = d.Tw, tp = d.Tp;
@@ -158,7 +152,7 @@ CaissonMembers build_caisson_members(int block) {
   CaissonMembers m;
   m.cells = cell_geometry(b);
   const CellGeometry& c = m.cells;
-  const double xb = sub < 5 ? bf + bc / 2 : bc / 2;
+  const double xb = datalib::cells_offset_by_footing(b) ? bf + bc / 2 : bc / 2;
   const double wall_y = tb + wall / 2;
   const double haunch_y = tb + hh / 3;
   const double corner_y = switches.keson_switch != 0 ? tb + 3 * hh / 8 : tb + hh / 3;
@@ -175,20 +169,31 @@ CaissonMembers build_caisson_members(int block) {
   add("水平ハンチ横断側", clear_across - 2 * nx * hh, hh, hh, 2 * ny, 2, c.haunch_centre, haunch_y);
   add("水平ハンチ縦断側", hh, clear_along - 2 * ny * hh, hh, 2 * nx, 2, c.mean_centre, haunch_y);
   add("隅角部ハンチ", hv, hv, hv, 4 * nx * ny, 3, c.mean_centre, corner_y);
-  if (sub >= 1 && sub <= 4) {
-    double footing_x = xb;
-    double haunch_x = xb;
-    if (sub == 3) {
+  const datalib::CaissonFooting footing = datalib::caisson_footing(b);
+  double footing_x = xb;
+  double haunch_x = xb;
+  double haunch_width = hf;
+  switch (footing) {
+    case datalib::CaissonFooting::kNone:
+      return m;  // nine members
+    case datalib::CaissonFooting::kFlatBothSides:
+      break;
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
+      haunch_width = bf;
+      break;
+    case datalib::CaissonFooting::kFlatOneSide:
       footing_x = bf / 2;
       haunch_x = bf - hf / 3;
-    } else if (sub == 4) {
+      break;
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       footing_x = bf / 2;
       haunch_x = 2 * bf / 3;
-    }
-    const double haunch_width = (sub == 1 || sub == 3) ? hf : bf;
-    add("フーチング", bf, length, tf, footing_count(sub), 1, footing_x, tf / 2);
-    add("フーチングハンチ", haunch_width, length, hf, footing_count(sub), 2, haunch_x, tf + hf / 3);
+      haunch_width = bf;
+      break;
   }
+  const int count = datalib::footing_count(footing);
+  add("フーチング", bf, length, tf, count, 1, footing_x, tf / 2);
+  add("フーチングハンチ", haunch_width, length, hf, count, 2, haunch_x, tf + hf / 3);
   return m;
 }
 

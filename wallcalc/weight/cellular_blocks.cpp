@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "wallcalc/weight/caisson_weight.h"
 #include "wallcalc/weight/member_buoyancy.h"
@@ -56,12 +57,6 @@ const MemberCentroidLayout kCellularCentroidLayout = {
 
 constexpr size_t kMemberNameBytes = 16;
 
-int footing_count(int sub_type) {
-  if (sub_type == 1 || sub_type == 2) return 2;
-  if (sub_type == 3 || sub_type == 4) return 1;
-  return 0;
-}
-
 // A part of a filling layer between two heights above the base, with its unit weight.
 struct SubLayer {
   double upper;
@@ -102,19 +97,19 @@ int write_cellular_block_tables(int block, ReportDocument& document, PieceTableM
   }
   if (weight_mode) s = full_heights(b);
 
-  const int nx = b.count_x, ny = b.count_y, sub = b.sub_type;
+  const int nx = b.count_x, ny = b.count_y;
   const datalib::CaissonDimensions dims = datalib::caisson_dimensions(b);
   const double bc = dims.B, bf = dims.Bf, ts = dims.Tw, tp = dims.Tp;
   const double length = dims.L, ls = dims.Te, lp = dims.Tq;
   const double hv = dims.C, hf = dims.Cf;
   const double h = s.wall_height;
   const double concrete = weight_mode ? b.unit_weight : b.unit_weight - b.submerged_unit_weight;
-  const double offset = sub >= 5 ? 0.0 : bf;
+  const double offset = datalib::cells_offset_by_footing(b) ? bf : 0.0;
   const double inner_width = bc - 2 * ts - (nx - 1) * tp;
   const CellGeometry cells = cell_geometry(b);
   const HaunchWidths widths = footing_haunch_widths(b, s.dry_haunch);
   const FootingCentroids fx = footing_centroids(b, s.dry_haunch, widths);
-  const int footings = footing_count(sub);
+  const int footings = datalib::footing_count(datalib::caisson_footing(b));
   const double haunch_height = hf - s.dry_haunch;
 
   std::vector<CaissonMemberRow> rows;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/switch_files.h"
@@ -45,8 +46,6 @@ constexpr size_t kNameBytes = 16;
 double quotient(double numerator, double denominator) {
   return denominator != 0.0 ? numerator / denominator : 0.0;
 }
-
-bool has_footing(int sub_type) { return sub_type >= 1 && sub_type <= 4; }
 
 // The waterplane of the body: the shorter side cubed times the longer, over 12.
 double waterplane_inertia(double width, double length) {
@@ -297,8 +296,9 @@ Draught compute_draught_with_footing(double weight, double width, double length,
 int compute_floating_stability(int block, ReportDocument& document) {
   const datalib::WallBlock& b = design.blocks[block];
   const datalib::CaissonDimensions dims = datalib::caisson_dimensions(b);
-  FloatingCaisson caisson{build_caisson_members(block).rows, has_footing(b.sub_type), dims.B,
-                          dims.L, dims.H};
+  FloatingCaisson caisson{build_caisson_members(block).rows,
+                          datalib::footing_count(datalib::caisson_footing(b)) > 0, dims.B, dims.L,
+                          dims.H};
   const double concrete = b.unit_weight;
   // The lowest filling layer is the ballast; without layers there is none to add.
   const int layer = b.layer_count - 1;
@@ -395,7 +395,8 @@ int compute_floating_stability(int block, ReportDocument& document) {
 int write_floating_stability_chapter(ReportDocument& document) {
   bool any = false;
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
-    if (design.blocks[block].block_type != datalib::kCaissonBlock || !block_participates(block)) {
+    if (datalib::block_kind(design.blocks[block]) != datalib::BlockKind::kCaisson ||
+        !block_participates(block)) {
       continue;
     }
     if (!any) document.page_form("VXQ_KFU0.PFM");

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/inclined_lblock_tables.h"
@@ -204,17 +205,17 @@ void add_member_rows(const datalib::WallBlock& blk, const LBlockTableDimensions&
   if (in_slab) {
     for (size_t i = haunches; i < rows.size(); ++i) rows[i].count = 0;
   }
-  if (blk.sub_type != 4) {
+  if (blk.sub_type != datalib::kLBlockNoFooting) {
     const bool buoyancy = mode == PieceTableMode::kBuoyancy;
     const double footing = buoyancy && level_below(depth, d.Tf) ? depth : d.Tf;
     rows.push_back(
         member_row("フーチング      ", d.Bf, d.L, footing, 1, 1, g, d.Bf / 2, footing / 2));
     double haunch_width = 0.0;
     double haunch_x = 0.0;
-    if (blk.sub_type == 1) {
+    if (blk.sub_type == datalib::kLBlockFlatFooting) {
       haunch_width = d.Cf;
       haunch_x = d.Bf - d.Cf / 3;
-    } else if (blk.sub_type == 2) {
+    } else if (blk.sub_type == datalib::kLBlockTrapezoidalFooting) {
       haunch_width = d.Bf;
       haunch_x = 2 * d.Bf / 3;
     }
@@ -366,7 +367,7 @@ int write_lblock_tables(int block, ReportDocument& document, PieceTableMode mode
     result_part(block, mode).total_weight = 0.0;
     return -1;
   }
-  if (b.sub_type == 3) {
+  if (datalib::has_inclined_front_wall(b)) {
     write_inclined_lblock_tables(block, document, mode);
     return 0;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/polygon_division.h"
 #include "datalib/residual_water_split.h"
 #include "datalib/rounding.h"
@@ -26,12 +27,6 @@ namespace {
 using datalib::design;
 
 using datalib::residual_water_level;
-
-int footing_count(int sub_type) {
-  if (sub_type == 1 || sub_type == 2) return 2;
-  if (sub_type == 3 || sub_type == 4) return 1;
-  return 0;
-}
 
 // One row of the caisson buoyancy table: a · b · γw / divisor · count.
 struct BuoyancyRow {
@@ -87,20 +82,21 @@ HaunchWidths footing_haunch_widths(const datalib::WallBlock& b, double dry_haunc
   const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
   const double bf = d.Bf;
   const double hf = d.Cf;
-  switch (b.sub_type) {
-    case 1:
-    case 3:
+  switch (datalib::caisson_footing(b)) {
+    case datalib::CaissonFooting::kFlatBothSides:
+    case datalib::CaissonFooting::kFlatOneSide:
       return {hf - dry_haunch, dry_haunch};
-    case 2:
-    case 4: {
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
+    case datalib::CaissonFooting::kTrapezoidalOneSide: {
       // The trapezoidal haunch narrows from bf at the footing to 0 at its top; a haunch
       // of no height has no dry part to take off.
       const double dry_width = hf != 0.0 ? bf * dry_haunch / hf : 0.0;
       return {bf - dry_width, dry_width};
     }
-    default:
+    case datalib::CaissonFooting::kNone:
       return {};
   }
+  return {};
 }
 
 FootingCentroids footing_centroids(const datalib::WallBlock& b, double dry_haunch,
@@ -110,18 +106,19 @@ FootingCentroids footing_centroids(const datalib::WallBlock& b, double dry_haunc
   const double bf = d.Bf;
   const double hf = d.Cf;
   const double e = dry_haunch;
-  switch (b.sub_type) {
-    case 1:
-    case 2:
+  switch (datalib::caisson_footing(b)) {
+    case datalib::CaissonFooting::kFlatBothSides:
+    case datalib::CaissonFooting::kTrapezoidalBothSides:
       // The pair of footings is symmetric about the body.
       return {bc / 2 + bf, bc / 2 + bf, bc / 2 + bf};
-    case 3:
+    case datalib::CaissonFooting::kFlatOneSide:
       return {bf / 2, bf - e - (hf - e) / 3, bf - e / 2};
-    case 4:
+    case datalib::CaissonFooting::kTrapezoidalOneSide:
       return {bf / 2, widths.triangle * 2 / 3, bf - widths.rectangle / 2};
-    default:
+    case datalib::CaissonFooting::kNone:
       return {};
   }
+  return {};
 }
 
 int write_rect_buoyancy_table(int block, ReportDocument& document) {
@@ -170,14 +167,14 @@ int write_caisson_buoyancy_tables(int block, ReportDocument& document) {
   const double bc = d.B;
   const double bf = d.Bf;
   const double hf = d.Cf;
-  const int footings = footing_count(b.sub_type);
+  const int footings = datalib::footing_count(datalib::caisson_footing(b));
   const HaunchWidths widths = footing_haunch_widths(b, s.dry_haunch);
   const FootingCentroids fx = footing_centroids(b, s.dry_haunch, widths);
   const double haunch_height = hf - s.dry_haunch;
 
   std::vector<BuoyancyRow> rows;
-  rows.push_back({"ケーソン  ", bc, s.wall_height, 1, 1, b.sub_type >= 5 ? bc / 2 : bc / 2 + bf,
-                  s.wall_height / 2});
+  rows.push_back({"ケーソン  ", bc, s.wall_height, 1, 1,
+                  !datalib::cells_offset_by_footing(b) ? bc / 2 : bc / 2 + bf, s.wall_height / 2});
   rows.push_back(
       {"ﾌｰﾁﾝｸﾞ    ", bf, s.footing_height, 1, footings, fx.footing, s.footing_height / 2});
   if (s.zone <= 2) {
@@ -242,26 +239,26 @@ int write_member_buoyancy_chapter(ReportDocument& document) {
   document.page_form("VXQ_FRK.PFM");
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!block_participates(block)) continue;
-    switch (design.blocks[block].block_type) {
-      case datalib::kPolygonBlock:
+    switch (datalib::block_kind(design.blocks[block])) {
+      case datalib::BlockKind::kUnused:
+        break;  // never participates
+      case datalib::BlockKind::kPolygon:
         write_polygon_buoyancy(block, document);
         break;
-      case datalib::kRectangularBlock:
+      case datalib::BlockKind::kRectangle:
         write_rect_buoyancy_table(block, document);
         break;
-      case datalib::kCaissonBlock:
+      case datalib::BlockKind::kCaisson:
         write_caisson_buoyancy_tables(block, document);
         break;
-      case datalib::kCellularBlock:
+      case datalib::BlockKind::kCellular:
         write_cellular_block_tables(block, document, PieceTableMode::kBuoyancy);
         break;
-      case datalib::kGivenWeightBlock:
+      case datalib::BlockKind::kGivenWeight:
         write_given_weight_block(block, document, PieceTableMode::kBuoyancy);
         break;
-      case datalib::kLBlock:
+      case datalib::BlockKind::kLBlock:
         write_lblock_tables(block, document, PieceTableMode::kBuoyancy);
-        break;
-      default:
         break;
     }
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/work_arrays.h"
@@ -20,10 +21,6 @@ namespace wallcalc {
 namespace {
 
 using datalib::design;
-
-bool buoyancy_covers_whole_length(int block_type) {
-  return block_type == datalib::kCellularBlock || block_type == datalib::kLBlock;
-}
 
 }  // namespace
 
@@ -63,7 +60,7 @@ int write_plane_buoyancy_page(int point, ReportDocument& document) {
     const WeightPart& buoyancy = block_weight_results[j].part[kBuoyancyPart];
     if (std::abs(buoyancy.total_weight) < 0.0001) continue;
     const datalib::WallBlock& b = design.blocks[j];
-    const bool whole_length = buoyancy_covers_whole_length(b.block_type);
+    const bool whole_length = datalib::buoyancy_covers_whole_length(datalib::block_kind(b));
     const double arm = datalib::round_to_thousandth(buoyancy.centroid_x - p.x);
     const double length = datalib::member_block_length(b);
     const double wv = datalib::round_to_thousandth(whole_length ? buoyancy.total_weight / length

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/run/run_state.h"
@@ -40,20 +41,16 @@ std::string weight_point_page_name(const char* prefix, int point) {
   return name;
 }
 
-bool weighs_whole_length(int block_type) {
-  return block_type == datalib::kCaissonBlock || block_type == datalib::kCellularBlock ||
-         block_type == datalib::kLBlock;
-}
-
 double weight_per_metre(int block, double total_weight) {
   const datalib::WallBlock& b = design.blocks[block];
-  if (weighs_whole_length(b.block_type))
+  if (datalib::weighs_whole_length(datalib::block_kind(b)))
     return datalib::round_to_thousandth(total_weight / datalib::member_block_length(b));
   return datalib::round_to_thousandth(total_weight);
 }
 
 bool block_belongs_to_point(int block, int point) {
-  return design.blocks[block].block_type >= 0 && design.check_points[point].related[block] != 0;
+  return datalib::block_kind(design.blocks[block]) != datalib::BlockKind::kUnused &&
+         design.check_points[point].related[block] != 0;
 }
 
 int write_point_vertical_chapter(ReportDocument& document) {
@@ -89,7 +86,7 @@ int sum_point_weight_forces(int point, ReportDocument& document) {
     const double w = weight_per_metre(j, weight.total_weight);
     const double arm = datalib::round_to_thousandth(weight.centroid_x - p.x);
     const double moment = datalib::round_to_thousandth(w * arm);
-    if (weighs_whole_length(b.block_type)) {
+    if (datalib::weighs_whole_length(datalib::block_kind(b))) {
       page.print("   │ %c│%-16s│%12.3f / %6.3f %10.3f│%8.3f│%10.3f│\n", block_letter(j),
                  b.name.c_str(), weight.total_weight, datalib::member_block_length(b), w, arm,
                  moment);

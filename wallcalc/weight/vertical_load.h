@@ -12,8 +12,6 @@ namespace wallcalc {
 // The weight per metre of wall of a block's part: caissons, cellular blocks and
 // L-shaped blocks carry their whole length L in ΣW and are divided by it.
 double weight_per_metre(int block, double total_weight);
-// Whether the block type's ΣW covers the whole block length.
-bool weighs_whole_length(int block_type);
 
 // The vertical load chapter: the form VXQ_BLV.PFM on a new page, then a page per
 // check point (M_BKV), slots 6 and 7 of its plane force summary.

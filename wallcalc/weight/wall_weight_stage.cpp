@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datalib/block_dimensions.h"
+#include "datalib/block_kinds.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/polygon_division.h"
@@ -39,9 +40,6 @@ std::array<BlockWeightResult, datalib::kBlockSlots> block_weight_results{};
 namespace {
 
 using datalib::design;
-
-// The sub-type of an L-shaped block with an inclined front wall.
-constexpr int kInclinedFrontWall = 3;
 
 [[noreturn]] void reject_dimension(
     int block, const char* what, const char* value,
@@ -93,7 +91,7 @@ std::string dimension_text(double value) {
 // pieces of the wall would have negative thickness).
 void check_lblock_dimensions(int block) {
   const datalib::WallBlock& b = design.blocks[block];
-  if (b.sub_type == kInclinedFrontWall) {
+  if (datalib::has_inclined_front_wall(b)) {
     const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
     const double incline = d.H - d.Hv;
     if (incline < 0.0 || (incline == 0.0 && d.Bs != 0.0)) {
@@ -170,20 +168,23 @@ void add_cell_spans(const datalib::WallBlock& b, StoredBlockValues& v) {
 // are not among them: it is weighed with those of its weight and volume instead.
 StoredBlockValues stored_block_values(const datalib::WallBlock& b) {
   StoredBlockValues v;
-  switch (b.block_type) {
-    case datalib::kPolygonBlock:
+  const datalib::BlockKind kind = datalib::block_kind(b);
+  switch (kind) {
+    case datalib::BlockKind::kUnused:
+      break;  // not weighed
+    case datalib::BlockKind::kPolygon:
       add_unit_weights(b, true, v);
       break;
-    case datalib::kRectangularBlock:
+    case datalib::BlockKind::kRectangle:
       v.push_back({"ブロック幅 B", b.vertex_x[0], true});
       v.push_back({"ブロック高さ H", b.vertex_y[0], true});
       add_unit_weights(b, true, v);
       break;
-    case datalib::kCaissonBlock:
-    case datalib::kCellularBlock: {
+    case datalib::BlockKind::kCaisson:
+    case datalib::BlockKind::kCellular: {
       const datalib::CaissonDimensions d = datalib::caisson_dimensions(b);
       // A cellular block stands on its walls alone: it may have no bottom slab.
-      const bool caisson = b.block_type == datalib::kCaissonBlock;
+      const bool caisson = kind == datalib::BlockKind::kCaisson;
       v.push_back({"ブロック高さ H", d.H, true});
       v.push_back({"底版厚 tb", d.Tb, caisson});
       v.push_back({"フーチング厚 tf", d.Tf});
@@ -201,13 +202,13 @@ StoredBlockValues stored_block_values(const datalib::WallBlock& b) {
       add_filling_layers(b, v);
       break;
     }
-    case datalib::kGivenWeightBlock:
+    case datalib::BlockKind::kGivenWeight:
       // B, H and L of its box are refused together, below.
       v.push_back({"重量 W", b.given_weight});
       v.push_back({"体積 V", b.volume});
       break;
-    case datalib::kLBlock:
-      if (b.sub_type == kInclinedFrontWall) {
+    case datalib::BlockKind::kLBlock:
+      if (datalib::has_inclined_front_wall(b)) {
         const datalib::InclinedLBlockDimensions d = datalib::inclined_lblock_dimensions(b);
         v.push_back({"ブロック高さ H", d.H, true});
         v.push_back({"底版厚 Ts", d.Ts, true});
@@ -236,8 +237,6 @@ StoredBlockValues stored_block_values(const datalib::WallBlock& b) {
       add_unit_weights(b, false, v);
       add_filling_layers(b, v);
       break;
-    default:
-      break;  // not weighed
   }
   return v;
 }
@@ -265,20 +264,34 @@ void check_weight_dimensions() {
     // The sums per check point divide the whole-length weight by L for every block
     // they count, also one flagged 2 only.
     const double length = datalib::member_block_length(b);
-    if (weighs_whole_length(b.block_type) && block_in_any_point_sum(block) && !(length > 0.0)) {
+    const datalib::BlockKind kind = datalib::block_kind(b);
+    if (datalib::weighs_whole_length(kind) && block_in_any_point_sum(block) && !(length > 0.0)) {
       reject_dimension(block, "ブロック長 L", dimension_text(length).c_str());
     }
     if (!block_participates(block)) continue;
     check_stored_block_values(block);
-    // The floating check of a caisson divides by its waterplane B·L and by γw.
-    if (b.block_type == datalib::kCaissonBlock) reject_nonpositive_water_unit_weight();
-    if (b.block_type == datalib::kGivenWeightBlock) {
-      if (b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0) continue;
-      char value[96];
-      std::snprintf(value, sizeof value, "%.3f×%.3f×%.3f", b.box_width, b.box_height, b.box_length);
-      reject_dimension(block, "寸法 B×H×L", value);
+    switch (kind) {
+      case datalib::BlockKind::kCaisson:
+        // The floating check of a caisson divides by its waterplane B·L and by γw.
+        reject_nonpositive_water_unit_weight();
+        break;
+      case datalib::BlockKind::kGivenWeight:
+        if (!(b.box_width > 0.0 && b.box_height > 0.0 && b.box_length > 0.0)) {
+          char value[96];
+          std::snprintf(value, sizeof value, "%.3f×%.3f×%.3f", b.box_width, b.box_height,
+                        b.box_length);
+          reject_dimension(block, "寸法 B×H×L", value);
+        }
+        break;
+      case datalib::BlockKind::kLBlock:
+        check_lblock_dimensions(block);
+        break;
+      case datalib::BlockKind::kUnused:
+      case datalib::BlockKind::kPolygon:
+      case datalib::BlockKind::kRectangle:
+      case datalib::BlockKind::kCellular:
+        break;  // their stored values are all checked above
     }
-    if (b.block_type == datalib::kLBlock) check_lblock_dimensions(block);
   }
 }
 
@@ -302,26 +315,26 @@ int compute_block_weights(ReportDocument& document) {
   document.form("VXQ_BLK.PFM");
   for (int block = 0; block < datalib::kBlockSlots; ++block) {
     if (!block_participates(block)) continue;
-    switch (design.blocks[block].block_type) {
-      case datalib::kPolygonBlock:
+    switch (datalib::block_kind(design.blocks[block])) {
+      case datalib::BlockKind::kUnused:
+        break;  // never participates
+      case datalib::BlockKind::kPolygon:
         write_polygon_block_weight(block, document);
         break;
-      case datalib::kRectangularBlock:
+      case datalib::BlockKind::kRectangle:
         write_rect_block_table(block, document);
         break;
-      case datalib::kCaissonBlock:
+      case datalib::BlockKind::kCaisson:
         write_caisson_weight_tables(block, document);
         break;
-      case datalib::kCellularBlock:
+      case datalib::BlockKind::kCellular:
         write_cellular_block_tables(block, document, PieceTableMode::kWeight);
         break;
-      case datalib::kGivenWeightBlock:
+      case datalib::BlockKind::kGivenWeight:
         write_given_weight_block(block, document, PieceTableMode::kWeight);
         break;
-      case datalib::kLBlock:
+      case datalib::BlockKind::kLBlock:
         write_lblock_tables(block, document, PieceTableMode::kWeight);
-        break;
-      default:
         break;
     }
   }
