@@ -21,6 +21,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/encoding.h"
 
@@ -192,6 +195,18 @@ struct StartFailure {
   _exit(127);
 }
 
+// Turns the sanitizer build's leak check off in an environment.
+void without_leak_check(std::vector<std::string>& settings) {
+  constexpr std::string_view kOptions = "ASAN_OPTIONS=";
+  for (std::string& setting : settings) {
+    if (setting.starts_with(kOptions)) {
+      setting += ":detect_leaks=0";
+      return;
+    }
+  }
+  settings.push_back(std::string(kOptions) + "detect_leaks=0");
+}
+
 // The environment of the program: the test's own, and the settings of the preloaded
 // library the limits ask for.
 std::vector<std::string> program_environment(const RunLimits& limits) {
@@ -210,7 +225,13 @@ std::vector<std::string> program_environment(const RunLimits& limits) {
                      FAILING_FILES_LIBRARY);
   if (!limits.failing_read.empty())
     settings.push_back("QUAYWALL_FAILING_READ=" + limits.failing_read);
-  if (limits.no_descriptor_left) settings.push_back("QUAYWALL_NO_DESCRIPTOR_LEFT=1");
+  if (limits.no_descriptor_left) {
+    settings.push_back("QUAYWALL_NO_DESCRIPTOR_LEFT=1");
+    // The leak check of the sanitizer build reads /proc at the end of the process
+    // through a descriptor, which this run has none of: it would end in an error of
+    // its own after the program's message.
+    if (!sanitizer_runtime.empty()) without_leak_check(settings);
+  }
   if (limits.failing_directory_read != 0) {
     settings.push_back("QUAYWALL_FAILING_DIRECTORY_READ=" +
                        std::to_string(limits.failing_directory_read));
