@@ -17,10 +17,10 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "datalib/report_document.h"
-#include "tests/block_drawing_fixture.h"
-#include "tests/drawing_layout.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/block_drawing_fixture.h"
+#include "tests/support/drawing_layout.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The block division drawings as a program: the layout steps (extent, scale, origin,
 // wall levels), the document, the sheets, the rotation option and the ends of a run.
+#include "blockdraw/block_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "blockdraw/block_layout.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/block_drawing_fixture.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/block_drawing_fixture.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 
 namespace {
 

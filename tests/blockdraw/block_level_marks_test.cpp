@@ -14,9 +14,9 @@
 
 #include "blockdraw/block_layout.h"
 #include "datalib/design_data.h"
-#include "tests/block_drawing_fixture.h"
-#include "tests/drawing_layout.h"
-#include "tests/test_support.h"
+#include "tests/support/block_drawing_fixture.h"
+#include "tests/support/drawing_layout.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/block_drawing_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/block_drawing_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

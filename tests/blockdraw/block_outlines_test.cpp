@@ -2,6 +2,8 @@
 // rectangles and polygons by drawing kind, the division lines and the R.W.L. line,
 // the cell and inner lines of member blocks, the letters, and the refusal of lines
 // past the stored points.
+#include "blockdraw/block_outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,13 +12,12 @@
 #include <vector>
 
 #include "blockdraw/block_drawings.h"
-#include "blockdraw/block_outlines.h"
 #include "datalib/design_data.h"
 #include "datalib/drawn_block_checks.h"
-#include "tests/block_drawing_fixture.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/block_drawing_fixture.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Drawing files: the commands and frames as written, the rotation option of ZUMEN.DAT,
 // the point transform and the 180-degree turn through ZUMEN.TMP.
+#include "datalib/drawing_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,10 +9,9 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "datalib/drawing_file.h"
 #include "datalib/drawing_rotation.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "datalib/block_dimensions.h"
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "datalib/drawing_file.h"
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

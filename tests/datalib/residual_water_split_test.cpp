@@ -10,7 +10,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/polygon_division.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/weight_fixtures.h"
 
 namespace {
 

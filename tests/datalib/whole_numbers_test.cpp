@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/report_document.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

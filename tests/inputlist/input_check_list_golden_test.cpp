@@ -20,7 +20,7 @@
 #include "datalib/design_data.h"
 #include "inputlist/input_check_list.h"
 #include "platform/clock.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "platform/encoding.h"
 #include "platform/text_file.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/encoding.h"
-#include "tests/drawing_readback.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_readback.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
 #include "sectdraw/dimension_document.h"
-#include "tests/block_drawing_fixture.h"
-#include "tests/drawing_readback.h"
-#include "tests/sectdraw_fixture.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/block_drawing_fixture.h"
+#include "tests/support/drawing_readback.h"
+#include "tests/support/sectdraw_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 
 namespace {
 

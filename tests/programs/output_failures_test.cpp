@@ -27,8 +27,8 @@
 #include "datalib/report_document.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

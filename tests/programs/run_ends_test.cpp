@@ -17,7 +17,7 @@
 #include <tuple>
 
 #include "platform/encoding.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "reppick/Unit1.h"
 #include "reppick/dialog.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

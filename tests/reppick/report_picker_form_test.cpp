@@ -16,7 +16,7 @@
 
 #include "platform/encoding.h"
 #include "reppick/Unit1.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

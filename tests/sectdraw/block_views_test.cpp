@@ -15,9 +15,9 @@
 #include "sectdraw/drawing_state.h"
 #include "sectdraw/inclined_lblock_views.h"
 #include "sectdraw/lblock_views.h"
-#include "tests/drawing_readback.h"
-#include "tests/sectdraw_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_readback.h"
+#include "tests/support/sectdraw_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

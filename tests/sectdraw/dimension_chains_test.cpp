@@ -10,8 +10,8 @@
 
 #include "datalib/drawing_file.h"
 #include "sectdraw/drawing_state.h"
-#include "tests/sectdraw_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/sectdraw_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

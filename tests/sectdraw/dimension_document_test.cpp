@@ -1,5 +1,7 @@
 // The dimension drawing program: its document, the drawings it lists, the start of a
 // drawing, and its runs as a process with their error paths.
+#include "sectdraw/dimension_document.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +12,8 @@
 #include "datalib/design_data.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
-#include "sectdraw/dimension_document.h"
-#include "tests/sectdraw_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/sectdraw_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

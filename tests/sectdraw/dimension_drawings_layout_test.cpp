@@ -11,10 +11,10 @@
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "sectdraw/dimension_document.h"
-#include "tests/drawing_layout.h"
-#include "tests/drawing_readback.h"
-#include "tests/sectdraw_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_layout.h"
+#include "tests/support/drawing_readback.h"
+#include "tests/support/sectdraw_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The state of the bearing stage for the tests.
-#include "tests/bearing_fixture.h"
+#include "tests/support/bearing_fixture.h"
 
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"

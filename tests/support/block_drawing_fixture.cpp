@@ -1,11 +1,11 @@
 // Fixtures of the block division drawing tests.
-#include "tests/block_drawing_fixture.h"
+#include "tests/support/block_drawing_fixture.h"
 
 #include <sstream>
 
 #include "blockdraw/block_layout.h"
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace block_drawing_fixture {
 

@@ -1,12 +1,12 @@
 // The layout measure of the drawing tests, on small drawings whose faults are known.
-#include "tests/drawing_layout.h"
+#include "tests/support/drawing_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

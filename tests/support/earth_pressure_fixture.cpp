@@ -1,11 +1,11 @@
 // Walls for the earth pressure stage in process.
-#include "tests/earth_pressure_fixture.h"
+#include "tests/support/earth_pressure_fixture.h"
 
 #include <string_view>
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/work_arrays.h"
 

@@ -1,5 +1,5 @@
 // Blocks of the dimension drawing tests.
-#include "tests/sectdraw_fixture.h"
+#include "tests/support/sectdraw_fixture.h"
 
 #include <utility>
 

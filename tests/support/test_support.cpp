@@ -1,5 +1,5 @@
 // Helpers of the tests.
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>

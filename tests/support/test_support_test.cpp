@@ -1,6 +1,6 @@
 // The test support's runs of programs: a program that cannot be started fails its test
 // saying why, never as an exit code a test would read as the program's own.
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Polygon walls as condition files, moved; the placement-free results of their runs.
-#include "tests/wall_files.h"
+#include "tests/support/wall_files.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace wall_files {
 namespace {

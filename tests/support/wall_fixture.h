@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/earth_pressure_fixture.h"
+#include "tests/support/earth_pressure_fixture.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

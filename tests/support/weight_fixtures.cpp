@@ -1,5 +1,5 @@
 // Fixtures of the weight and buoyancy tests.
-#include "tests/weight_fixtures.h"
+#include "tests/support/weight_fixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/levels.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"

@@ -12,7 +12,7 @@
 
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
-#include "tests/bearing_fixture.h"
+#include "tests/support/bearing_fixture.h"
 #include "wallcalc/bearing/base_reaction.h"
 
 int main() {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/bearing_fixture.h"
-#include "tests/test_support.h"
-#include "tests/wall_files.h"
+#include "tests/support/bearing_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_files.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

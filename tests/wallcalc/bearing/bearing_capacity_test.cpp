@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/bearing_fixture.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/bearing_fixture.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/switch_files.h"

@@ -7,7 +7,7 @@
 
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/test_support.h"
-#include "tests/wall_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_fixture.h"
 
 namespace {
 

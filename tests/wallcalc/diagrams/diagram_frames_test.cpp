@@ -16,9 +16,9 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/drawing_readback.h"
-#include "tests/test_support.h"
-#include "tests/wall_fixture.h"
+#include "tests/support/drawing_readback.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_fixture.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/diagrams/diagram_layout.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "datalib/drawing_file.h"
-#include "tests/drawing_layout.h"
-#include "tests/test_support.h"
-#include "tests/wall_fixture.h"
+#include "tests/support/drawing_layout.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_fixture.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/run/work_arrays.h"
 

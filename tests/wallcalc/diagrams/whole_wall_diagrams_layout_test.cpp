@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/encoding.h"
-#include "tests/drawing_layout.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_layout.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

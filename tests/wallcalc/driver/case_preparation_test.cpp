@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "datalib/design_data.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

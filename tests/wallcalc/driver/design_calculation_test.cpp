@@ -1,11 +1,12 @@
 // The wallcalc driver as a process: a normal run on the bundled example; the case
 // loop's numbering and flags in process.
+#include "wallcalc/driver/design_calculation.h"
+
 #include <gtest/gtest.h>
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/test_support.h"
-#include "wallcalc/driver/design_calculation.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/run_records.h"
 
 namespace {

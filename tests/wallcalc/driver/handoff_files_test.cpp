@@ -13,9 +13,9 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/work_arrays.h"

@@ -16,7 +16,7 @@
 
 #include "datalib/condition_files.h"
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"

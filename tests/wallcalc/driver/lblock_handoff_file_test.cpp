@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/driver/design_calculation.h"
 #include "wallcalc/driver/handoff_files.h"

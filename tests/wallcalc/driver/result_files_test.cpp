@@ -10,9 +10,9 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/bearing_fixture.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/bearing_fixture.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/run/run_state.h"

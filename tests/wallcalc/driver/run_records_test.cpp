@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/design_calculation.h"
 
 namespace {

@@ -19,9 +19,9 @@
 
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
-#include "tests/wall_files.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_files.h"
 #include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/run/run_state.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/case_preparation.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/run/run_state.h"

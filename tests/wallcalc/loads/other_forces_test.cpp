@@ -21,9 +21,9 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/test_support.h"
-#include "tests/wall_files.h"
-#include "tests/wall_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_files.h"
+#include "tests/support/wall_fixture.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/earth_pressure_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/earth_pressure_fixture.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/switch_files.h"

@@ -2,7 +2,7 @@
 // check point, the rows by case, and the wall base's surcharge for the bearing check.
 //
 // The golden pages are written out by hand from the page layout, line by line, with
-// the values of the one-block wall (tests/wall_fixture.h) computed by hand:
+// the values of the one-block wall (tests/support/wall_fixture.h) computed by hand:
 //   sum V = 1469.000 + 128.882 = 1597.882, sum M_R = 3672.500 + 644.410 = 4316.910,
 //   F_s = 0.6 x 1597.882 / 480.695 = 1.9945 -> 1.994, F_o = 4316.910 / 2164.872
 //   = 1.9941 -> 1.994; d = 2152.038 / 1597.882 = 1.3468 -> 1.347, e = 2.5 - 1.347
@@ -15,8 +15,8 @@
 #include <string>
 
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
-#include "tests/wall_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/wall_fixture.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"

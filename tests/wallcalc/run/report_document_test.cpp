@@ -10,7 +10,7 @@
 #include <string>
 
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/run_records.h"
 #include "wallcalc/run/run_state.h"
 

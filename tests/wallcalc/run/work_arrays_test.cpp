@@ -10,7 +10,7 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "wallcalc/driver/run_records.h"
 
 namespace {

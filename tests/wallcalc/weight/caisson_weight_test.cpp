@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/switch_files.h"
 #include "wallcalc/weight/block_weight_result.h"

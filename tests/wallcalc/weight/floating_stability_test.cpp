@@ -18,8 +18,8 @@
 
 #include "datalib/design_data.h"
 #include "platform/encoding.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/weight/wall_weight_stage.h"

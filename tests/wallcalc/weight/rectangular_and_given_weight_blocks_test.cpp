@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "datalib/design_data.h"
-#include "tests/test_support.h"
-#include "tests/weight_fixtures.h"
+#include "tests/support/test_support.h"
+#include "tests/support/weight_fixtures.h"
 #include "wallcalc/run/report_document.h"
 #include "wallcalc/weight/block_weight_result.h"
 #include "wallcalc/weight/given_weight_blocks.h"
