@@ -1,5 +1,5 @@
 // The whole input check list of one design, byte for byte against the golden
-// directory tests/golden/inputlist: CHKLIST.TMP, CHKCNT.TMP, every page and the
+// directory tests/inputlist/golden: CHKLIST.TMP, CHKCNT.TMP, every page and the
 // document, CP932 with CR LF, with the clock fixed at 16 December 2026 10:05:09.
 //
 // The design takes every branch that changes the layout once: the wave-trough check
@@ -285,7 +285,7 @@ TEST(CheckListGolden, WritesTheGoldenFilesByteForByte) {
   inputlist::split_check_list_pages();
 
   std::set<std::string> golden;
-  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR "/inputlist")) {
+  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
     const std::string name = entry.path().filename().string();
     golden.insert(name);
     EXPECT_EQ(testing_support::read_bytes(name), testing_support::read_bytes(entry.path().string()))
