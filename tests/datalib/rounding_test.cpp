@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UnroundedCase{1e300, 1, 1e300}, UnroundedCase{1e306, 0.001, 1e306},
                       UnroundedCase{DBL_MAX, 0.0001, DBL_MAX}, UnroundedCase{4e15, 1, 4e15}));
 
-TEST(RoundToUnitSmall, ASubnormalValueRoundsToZero) {
+TEST_F(RoundToUnit, ASubnormalValueRoundsToZero) {
   // The smallest subnormal is 4.9e-324: its logarithm, -323.3, still makes a digit count.
   EXPECT_EQ(datalib::round_to_unit(4.9e-324, 0.001, datalib::kRoundNearest), 0.0);
   EXPECT_EQ(datalib::round_to_unit(-4.9e-324, 0.001, datalib::kRoundUp), 0.0);
 }
 
-TEST(RoundToUnitSign, ANegativeValueRoundingToNothingIsPlainZero) {
+TEST_F(RoundToUnit, ANegativeValueRoundingToNothingIsPlainZero) {
   for (int mode : {datalib::kRoundNearest, datalib::kRoundDown}) {
     double rounded = datalib::round_to_unit(-0.0004, 0.001, mode);
     EXPECT_EQ(rounded, 0.0);

@@ -24,7 +24,7 @@ using testing_support::Soil;
 
 const wallcalc::EarthPressureTable& table(int i) { return wallcalc::earth_pressure_tables[i]; }
 
-TEST(ResidualWaterSplit, InsertsPointInsideLayerOnTheWallBack) {
+TEST(SplitLayersAtResidualWater, InsertsPointInsideLayerOnTheWallBack) {
   testing_support::reset_earth_pressure_state(1);
   // Leaning back 1 m over 10 m: psi = atan(1 / 10) = 5.71 deg -> 5.7.
   set_wall_back(0, -7.0, {{5.0, 3.0}, {6.0, -7.0}}, Soil{30, 15, 15, 18.0, 10.0, 19.5});
@@ -53,7 +53,7 @@ TEST(ResidualWaterSplit, InsertsPointInsideLayerOnTheWallBack) {
   EXPECT_DOUBLE_EQ(t.buoyant_weight[1], 47.5);
 }
 
-TEST(ResidualWaterSplit, BothHalvesOfTheSplitLayerKeepItsSoil) {
+TEST(SplitLayersAtResidualWater, BothHalvesOfTheSplitLayerKeepItsSoil) {
   testing_support::reset_earth_pressure_state(1);
   set_wall_back(0, -10.0, {{0, 3.0}, {0, 0.0}, {0, -5.0}, {0, -10.0}});
   auto& soil = design.check_points[0].soil;
@@ -76,7 +76,7 @@ TEST(ResidualWaterSplit, BothHalvesOfTheSplitLayerKeepItsSoil) {
   EXPECT_DOUBLE_EQ(table(0).layer_weight[3], 45.0);
 }
 
-TEST(ResidualWaterSplit, LevelOnAnExistingPointInsertsNothing) {
+TEST(SplitLayersAtResidualWater, LevelOnAnExistingPointInsertsNothing) {
   testing_support::reset_earth_pressure_state(1);
   set_wall_back(0, -10.0, {{0, 3.0}, {0, 0.0}, {0, -10.0}});
   set_residual_water_level(0.0);
@@ -90,7 +90,7 @@ TEST(ResidualWaterSplit, LevelOnAnExistingPointInsertsNothing) {
   EXPECT_EQ(design.check_points[0].wall_point_count, 3);
 }
 
-TEST(ResidualWaterSplit, LevelAboveTheTopSubmergesEveryLayer) {
+TEST(SplitLayersAtResidualWater, LevelAboveTheTopSubmergesEveryLayer) {
   testing_support::reset_earth_pressure_state(1);
   set_wall_back(0, -10.0, {{0, 3.0}, {0, -10.0}});
   set_residual_water_level(4.0);
@@ -101,7 +101,7 @@ TEST(ResidualWaterSplit, LevelAboveTheTopSubmergesEveryLayer) {
   EXPECT_DOUBLE_EQ(table(0).buoyant_weight[0], 130.0);    // 13 x (20 - 10)
 }
 
-TEST(ResidualWaterSplit, HorizontalStepGetsNoAngleThicknessOrWeight) {
+TEST(SplitLayersAtResidualWater, HorizontalStepGetsNoAngleThicknessOrWeight) {
   testing_support::reset_earth_pressure_state(1);
   // Leaning forward 1 m over 10 m below the step: psi = -5.7.
   set_wall_back(0, -10.0, {{0, 3.0}, {0, 0.0}, {2.0, 0.0}, {1.0, -10.0}});
@@ -122,7 +122,7 @@ TEST(ResidualWaterSplit, HorizontalStepGetsNoAngleThicknessOrWeight) {
 
 // Sixteen points is the most the file may give; the inserted point takes the
 // seventeenth slot and the sixteen layers still fit.
-TEST(ResidualWaterSplit, SixteenPointsStillTakeTheInsertedPoint) {
+TEST(SplitLayersAtResidualWater, SixteenPointsStillTakeTheInsertedPoint) {
   testing_support::reset_earth_pressure_state(1);
   std::vector<std::pair<double, double>> points;
   for (int k = 0; k < 16; ++k) points.push_back({0.0, 3.0 - k});  // 3 ... -12
