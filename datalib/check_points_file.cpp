@@ -22,7 +22,7 @@ namespace {
 
 std::string where(int point, std::string_view what) {
   std::string text = "検討点データファイル (VXQKNT.CAL) の検討点";
-  text += static_cast<char>('A' + point);
+  text += check_point_letter(point);
   text += " の";
   text += what;
   return text;
@@ -106,7 +106,7 @@ void check_last_point_lowest() {
   std::snprintf(text, sizeof text,
                 "%s Y (%.3f) が検討点%c の Y (%.3f) より上にあります。\n"
                 "最後の検討点は壁体底面です。最も低い検討点を最後に指定してください。",
-                where(last, "").c_str(), design.check_points[last].y, 'A' + lowest,
+                where(last, "").c_str(), design.check_points[last].y, check_point_letter(lowest),
                 design.check_points[lowest].y);
   fail_with_error(text);
 }

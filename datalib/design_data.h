@@ -294,6 +294,11 @@ bool block_participates(int block);
 
 // The letter of a block slot in reports, drawings and messages: 'A' + slot.
 inline char block_letter(int slot) { return static_cast<char>('A' + slot); }
+// The letter of a check point in reports, page names and messages: 'A' + point.
+inline char check_point_letter(int point) { return static_cast<char>('A' + point); }
+// wallcalc's diagrams and the input check list letter the check points small
+// ('a' + point), apart from the capitals of the blocks.
+inline char check_point_small_letter(int point) { return static_cast<char>('a' + point); }
 
 // The full-width capital letter that names bearing section j (Ａ for the first), in
 // reports, drawings and messages; j below kMaxBearingSections.

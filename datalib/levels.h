@@ -16,8 +16,9 @@
 //   (a check plane at a segment end or at the wall bottom), the other forces stage (a
 //   vertex on the check plane), the ground surface profile (points that coincide, a
 //   strip end, a step of the wall top that is no turn back), wallcalc's diagrams (a
-//   tide on a water level, a layer too thin to draw) and blockdraw (a division line on
-//   R.W.L.); also the earth pressure stage's thin layer, and the plane geometry and the
+//   tide on a water level) and blockdraw (a division line on R.W.L.); also the earth
+//   pressure stage's thin layer (kThinLayer, by which its pages, its hand-off and the
+//   external force summary also leave a layer out), and the plane geometry and the
 //   polygon division of this library.
 // - Everywhere else as the system gives them, with plain <, <= and ==: among them the
 //   earth pressure stage (the split of the wall back at R.W.L., the bottom layer table,

@@ -171,14 +171,6 @@ class LineScanner {
   std::string_view unfit_text_;
 };
 
-// Scans the fields of a line in order; returns the number of values parsed.
-template <class... Fields>
-int scan_line(std::string_view line, Fields&... fields) {
-  LineScanner scanner(line);
-  (scanner.scan(fields), ...);
-  return scanner.parsed();
-}
-
 // Scans up to count values of a line into consecutive elements, from first on.
 template <class Array>
 LineScanner scan_values(std::string_view line, Array& values, size_t first, size_t count) {

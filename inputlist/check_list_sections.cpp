@@ -340,9 +340,8 @@ void write_ground_section(platform::TextWriter& out, const BearingSection& secti
   if (type == 4 || type == 5) write_improved_ground(out, section);
 }
 
-// Check points are lettered with small letters, 'a' + point (blocks with capitals).
-char point_letter(int point) { return static_cast<char>('a' + point); }
 using datalib::block_letter;
+using datalib::check_point_small_letter;
 
 // The first point's line of a list begins with the heading, the later ones with the
 // blanks of its width.
@@ -354,8 +353,8 @@ void write_point_positions(platform::TextWriter& out) {
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
     datalib::print_output(out, "%s%c点   (%7.3f,%7.3f)  μ%4.1f\n",
-                          list_prefix(i, " ◎ 検討点一覧     "), point_letter(i), p.x, p.y,
-                          p.friction_coefficient);
+                          list_prefix(i, " ◎ 検討点一覧     "), check_point_small_letter(i), p.x,
+                          p.y, p.friction_coefficient);
   }
 }
 
@@ -363,7 +362,8 @@ void write_related_blocks(platform::TextWriter& out) {
   out.write("\n");
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
-    datalib::print_output(out, "%s%c点  ", list_prefix(i, " ◎ 関連ﾌﾞﾛｯｸ      "), point_letter(i));
+    datalib::print_output(out, "%s%c点  ", list_prefix(i, " ◎ 関連ﾌﾞﾛｯｸ      "),
+                          check_point_small_letter(i));
     for (int k = 0; k < datalib::kBlockSlots; ++k) {
       if (p.related[k] == 1) datalib::print_output(out, " %c", block_letter(k));
     }
@@ -380,7 +380,7 @@ void write_earth_pressure_points(platform::TextWriter& out) {
     out.write(list_prefix(i, " ◎ 土圧作用点     "));
     for (int k = 0; k < p.wall_point_count; ++k) {
       if (k == 0) {
-        datalib::print_output(out, "%c点  ", point_letter(i));
+        datalib::print_output(out, "%c点  ", check_point_small_letter(i));
       } else {
         out.write("                        ");
       }
@@ -398,7 +398,7 @@ void write_point_soil_layers(platform::TextWriter& out) {
     const datalib::SoilConstants& s = p.soil;
     for (int j = 0; j + 1 < p.wall_point_count; ++j) {
       if (j == 0) {
-        datalib::print_output(out, "                   %c点 ", point_letter(i));
+        datalib::print_output(out, "                   %c点 ", check_point_small_letter(i));
       } else {
         out.write("                       ");
       }
@@ -416,8 +416,8 @@ void write_uplift_toe_points(platform::TextWriter& out) {
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const datalib::UpliftToePoint& t = design.uplift_toes[i];
     datalib::print_output(out, "%s%c点   前趾点(%7.3f,%7.3f)   後趾点(%7.3f,%7.3f)\n",
-                          list_prefix(i, " ◎ 負の揚圧力     "), point_letter(i), t.front_toe_x,
-                          t.front_toe_y, t.back_toe_x, t.back_toe_y);
+                          list_prefix(i, " ◎ 負の揚圧力     "), check_point_small_letter(i),
+                          t.front_toe_x, t.front_toe_y, t.back_toe_x, t.back_toe_y);
   }
 }
 

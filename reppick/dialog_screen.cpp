@@ -4,13 +4,15 @@
 // and takes no key but Esc or Ctrl-C until it is resized): the caption on top; the
 // drive box and the directory list on the left, the document list on the right
 // (entries whole, 50 columns), each list marking on its frame that more lines lie
-// above or below; Label4 (red) and Label1 below them; the buttons in the bottom row. Captions and
-// titles are CP932 and are shown as UTF-8; paths and file names are shown as the file system gives
-// them. curses knows the column width of what it shows: a Japanese character takes two columns.
+// above or below; Label4 (red) and Label1 below them; the buttons in the bottom row.
+// Captions and titles are CP932 and are shown as UTF-8; paths and file names are shown
+// as the file system gives them. curses knows the column width of what it shows: a
+// Japanese character takes two columns.
 //
 // A signal that would end the process (the host ending the dialog, the terminal hung
-// up) only sets a flag; the input loop, which waits for a key a short time at once,
-// then ends the dialog as Cancel does (exit code 0, dirpath.inf untouched), with the
+// up) only sets a flag. The input loop waits for a key in short waits
+// (kKeyWaitMilliseconds) and looks at the flag between them; once it is set, the loop
+// ends the dialog as Cancel does (exit code 0, dirpath.inf untouched), with the
 // terminal given back. The same signal once more ends the process at once.
 #include "reppick/dialog_screen.h"
 

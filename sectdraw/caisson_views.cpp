@@ -117,7 +117,7 @@ void draw_section_chains(int slot, const CaissonDrawingDimensions& d, datalib::D
   spans[k++] = d.Tw;
   spans[k++] = pairs.end[0];
   spans[k++] = pairs.end[1];
-  chain_below(out, v, 0, spans, -1, rows_below(v, false, kTitleDrop));
+  chain_below(out, v, 0, spans, -1, rows_below(v, false));
 
   spans = allocate_span_array(2 * d.nx + 1);
   k = 0;
@@ -153,7 +153,7 @@ void draw_side_chains(int slot, const CaissonDrawingDimensions& d, datalib::Draw
   }
   spans[k++] = d.C;
   spans[k++] = d.Te;
-  chain_below(out, v, 0, spans, -1, rows_below(v, false, kTitleDrop));
+  chain_below(out, v, 0, spans, -1, rows_below(v, false));
 
   spans = allocate_span_array(2 * d.ny + 1);
   k = 0;
@@ -177,7 +177,7 @@ void draw_plan_chains(const CaissonDrawingDimensions& d, datalib::DrawingFile& o
   const ViewExtent& v = drawing.plan_view;
   const bool footing_both_sides = d.sub_type == 1 || d.sub_type == 2;
   const bool overall_width = d.sub_type != 5;
-  const LabelRows below_rows = rows_below(v, overall_width, kPlanTitleDrop);
+  const LabelRows below_rows = rows_below(v, overall_width);
   chain_below(out, v, 0, span_array({d.Bf, d.B, footing_both_sides ? d.Bf : 0.0}), 1, below_rows);
   if (overall_width) {
     double overall = d.B;
@@ -361,12 +361,12 @@ int draw_caisson_outlines(int slot, datalib::DrawingFile& out) {
 
 int draw_caisson_dimensions(int slot, datalib::DrawingFile& out) {
   const CaissonDrawingDimensions d = dimensions_of(slot);
-  draw_view_title(out, drawing.section_view, kTitleDrop, "断  面  図");
-  draw_section_chains(slot, d, out);
-  draw_view_title(out, drawing.side_view, kTitleDrop, "側  面  図");
-  draw_side_chains(slot, d, out);
-  draw_view_title(out, drawing.plan_view, kPlanTitleDrop, "平  面  図");
-  draw_plan_chains(d, out);
+  draw_view_dimensions(out, drawing.section_view, "断  面  図", section_deepest_title_drop(),
+                       [&] { draw_section_chains(slot, d, out); });
+  draw_view_dimensions(out, drawing.side_view, "側  面  図", deepest_title_drop(drawing.side_view),
+                       [&] { draw_side_chains(slot, d, out); });
+  draw_view_dimensions(out, drawing.plan_view, "平  面  図", deepest_title_drop(drawing.plan_view),
+                       [&] { draw_plan_chains(d, out); });
   return 0;
 }
 

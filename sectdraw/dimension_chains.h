@@ -14,9 +14,11 @@
 // placement rules alone give it.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datalib/drawing_file.h"
@@ -71,13 +73,24 @@ void draw_chain_y(datalib::DrawingFile& out, ChainMarks marks, int start, int ma
 
 // The further rows of the chains on one side of a view: below and right past the
 // second row's line when the view has a second row there, else past the first row's
-// labels; below up to the view's title (title_drop below the view's origin), right up
+// labels; below up to the view's title, right up
 // to the limit; above past the second row's labels, up to the title strip; left past
 // the first row's labels, up to the frame.
-LabelRows rows_below(const ViewExtent& v, bool second_row, int title_drop);
+LabelRows rows_below(const ViewExtent& v, bool second_row);
 LabelRows rows_above(const ViewExtent& v);
 LabelRows rows_right(const ViewExtent& v, bool second_row, int limit);
 LabelRows rows_left(const ViewExtent& v);
+
+// A view's title and its chains (drawn by `chains`). The title stands at the view's
+// title drop unless the labels of its chains below the view need further rows than
+// that leaves them: then it moves down by whole rows, at most to deepest_drop, as far
+// as puts every label by its span (or, when no drop does, the fewest away from it).
+void draw_view_dimensions(datalib::DrawingFile& out, ViewExtent& view, std::string_view title,
+                          int deepest_drop, const std::function<void()>& chains);
+// The deepest drops of the titles: the section's keeps clear of the plan under it, the
+// side view's and the plan's of the frame; none moves down more than four rows.
+int section_deepest_title_drop();
+int deepest_title_drop(const ViewExtent& v);
 
 // The limits of the rows right of a view: the frame's right edge, and the left edge
 // of the side view right of the section, each less a clearance.

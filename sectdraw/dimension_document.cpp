@@ -98,7 +98,7 @@ int write_dimension_document() {
     document.diagram_page(name);
     datalib::DrawingFile out = datalib::create_drawing_file(name);
     out.sheet_frame(datalib::SheetFrame::kPortraitDimension, drawing_title(b));
-    drawing.placed_texts.clear();
+    start_drawing_layout();
     draw_block_views(slot, out);
     out.close();
     release_point_lists();

@@ -2,8 +2,10 @@
 // origins, the mapping of points and the view titles.
 #include "sectdraw/drawing_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "datalib/exit_flag.h"
 #include "datalib/whole_numbers.h"
@@ -13,6 +15,12 @@ namespace sectdraw {
 DrawingState drawing;
 
 void reset_drawing_state() { drawing = DrawingState{}; }
+
+void start_drawing_layout() {
+  drawing.placed_texts.clear();
+  drawing.placed_lines.clear();
+  drawing.placed_leaders.clear();
+}
 
 TextBox text_box(int x, int y, int size, int angle, int bytes) {
   const int length = bytes * size / 2;
@@ -50,6 +58,59 @@ bool collides_with_placed(const TextBox& box) {
     if (texts_collide(box, placed)) return true;
   }
   return false;
+}
+
+namespace {
+
+// Whether the segment comes into the open rectangle x0 < x < x1, y0 < y < y1: the
+// part of the segment's parameter range inside every slab is not empty.
+bool segment_enters(const SheetSegment& s, double x0, double y0, double x1, double y1) {
+  double from = 0.0, to = 1.0;
+  const auto clip = [&from, &to](double start, double delta, double low, double high) {
+    if (delta == 0.0) return low < start && start < high;
+    double a = (low - start) / delta, b = (high - start) / delta;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+    return from < to;
+  };
+  return clip(s.x1, s.x2 - s.x1, x0, x1) && clip(s.y1, s.y2 - s.y1, y0, y1);
+}
+
+}  // namespace
+
+bool line_through_text(const SheetSegment& line, const TextBox& box) {
+  const double w = box.x1 - box.x0, h = box.y1 - box.y0;
+  // Along the text 5 % in from its ends, across it 15 % to 85 %.
+  const double mx = (box.vertical ? 0.15 : 0.05) * w, my = (box.vertical ? 0.05 : 0.15) * h;
+  return segment_enters(line, box.x0 + mx, box.y0 + my, box.x1 - mx, box.y1 - my);
+}
+
+bool crossed_by_placed_line(const TextBox& box) {
+  for (const SheetSegment& line : drawing.placed_lines) {
+    if (line_through_text(line, box)) return true;
+  }
+  return false;
+}
+
+bool meets_placed_text(const SheetSegment& line, int clearance) {
+  for (const TextBox& t : drawing.placed_texts) {
+    if (segment_enters(line, t.x0 - clearance, t.y0 - clearance, t.x1 + clearance,
+                       t.y1 + clearance))
+      return true;
+  }
+  return false;
+}
+
+bool lines_cross(const SheetSegment& a, const SheetSegment& b) {
+  const auto side = [](const SheetSegment& s, int x, int y) {
+    const long long d = static_cast<long long>(s.x2 - s.x1) * (y - s.y1) -
+                        static_cast<long long>(s.y2 - s.y1) * (x - s.x1);
+    return d > 0 ? 1 : d < 0 ? -1 : 0;
+  };
+  const int a1 = side(a, b.x1, b.y1), a2 = side(a, b.x2, b.y2);
+  const int b1 = side(b, a.x1, a.y1), b2 = side(b, a.x2, a.y2);
+  return a1 * a2 < 0 && b1 * b2 < 0;
 }
 
 void allocate_point_list(PointList& list, int count, std::string_view x_name,
@@ -115,22 +176,30 @@ void place_views(int left, int side_gap) {
   drawing.side_view.oy = section.oy;
   drawing.plan_view.ox = left;
   drawing.plan_view.oy = section.oy + 300 + sheet_length(drawing.plan_view.height) + 300;
+  section.title_drop = kTitleDrop;
+  drawing.side_view.title_drop = kTitleDrop;
+  drawing.plan_view.title_drop = kPlanTitleDrop;
 }
 
-void draw_view_title(datalib::DrawingFile& out, const ViewExtent& view, int dy,
-                     std::string_view title) {
+void draw_view_title(datalib::DrawingFile& out, const ViewExtent& view, std::string_view title) {
+  const int dy = view.title_drop;
   // A view so narrow that its title would start past the frame's left edge has the
   // title start 0.4T inside that edge instead.
   constexpr int kTitleClearance = 20;
   int x = view.ox + sheet_length(view.width) / 2 - 200;
   if (x < kFrameLeft) x = kFrameLeft + kTitleClearance;
-  out.text(x, view.oy + dy, kTitleSize, kTitleSize, 0, title);
+  if (!drawing.layout_only) out.text(x, view.oy + dy, kTitleSize, kTitleSize, 0, title);
   drawing.placed_texts.push_back(
       text_box(x, view.oy + dy, kTitleSize, 0, static_cast<int>(title.size())));
 }
 
+void draw_line(datalib::DrawingFile& out, const SheetSegment& line, int kind, int pen) {
+  if (!drawing.layout_only) out.line(line.x1, line.y1, line.x2, line.y2, kind, pen);
+  drawing.placed_lines.push_back(line);
+}
+
 void draw_outline_line(datalib::DrawingFile& out, SheetPoint a, SheetPoint b) {
-  out.line(a.x, a.y, b.x, b.y, 0, 2);
+  draw_line(out, {a.x, a.y, b.x, b.y}, 0, 2);
 }
 
 SheetPoint ListMapping::point(int k) const {

@@ -37,6 +37,8 @@ struct ViewExtent {
   double height = 0.0;
   int ox = 0;
   int oy = 0;
+  // How far below the origin the view's title stands (its baseline).
+  int title_drop = 0;
 };
 
 // The box a text claims on the sheet: from its reference point along its direction
@@ -58,6 +60,22 @@ bool texts_collide(const TextBox& a, const TextBox& b);
 // Whether the box collides with a text placed before it in this drawing.
 bool collides_with_placed(const TextBox& box);
 
+// A line on the sheet, between two sheet points.
+struct SheetSegment {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A line runs through a text when it comes into the middle of its box: 5 % in from
+// either end, 15 % to 85 % of its height (nearer the edges it only grazes the glyphs).
+bool line_through_text(const SheetSegment& line, const TextBox& box);
+// Whether a line drawn before in this drawing runs through the box.
+bool crossed_by_placed_line(const TextBox& box);
+// Whether the line comes within `clearance` of the box of a text placed before (a
+// leader keeps clear of every other text).
+bool meets_placed_text(const SheetSegment& line, int clearance);
+// Whether two lines cross (meeting at an end point does not count).
+bool lines_cross(const SheetSegment& a, const SheetSegment& b);
+
 // The least space between two texts along one line: 0.2 T.
 inline constexpr int kLabelClearance = kTextUnit / 5;
 
@@ -77,14 +95,26 @@ struct DrawingState {
   ViewExtent side_view;
   ViewExtent plan_view;
   // The view titles and chain labels written so far in this drawing, which a label
-  // placed later must keep clear of.
+  // placed later must keep clear of, and the lines drawn so far (outlines, chains and
+  // leaders), which must not run through it.
   std::vector<TextBox> placed_texts;
+  std::vector<SheetSegment> placed_lines;
+  // The leaders among them, which no other leader crosses.
+  std::vector<SheetSegment> placed_leaders;
+  // While set, the drawing steps place their texts and lines without writing them: a
+  // view is laid out first to find where its title must stand.
+  bool layout_only = false;
+  // The chain labels placed away from their spans (on a leader, or left where they
+  // collide) since this was last cleared.
+  int labels_away = 0;
 };
 
 extern DrawingState drawing;
 
 // Back to the start state: for tests.
 void reset_drawing_state();
+// A new drawing: nothing placed or drawn on its sheet yet.
+void start_drawing_layout();
 
 // Gives the list room for count + 1 points (all zero) and sets its count; a failed
 // allocation ends the run naming the array ("メモリー(s_x)が確保できません").
@@ -118,20 +148,22 @@ int view_right(const ViewExtent& view);
 // "ブロック<letter> の寸法図の縮尺が求まりません。".
 void fit_drawing_scale(int slot, int room_across, int room_down);
 
-// The three origins: the section at x = left, its lowest point 1300 units below its
-// height on the sheet; the side view right of it after a gap of 300 + side_gap; the
-// plan under the section.
-void place_views(int left, int side_gap);
-
-// A view's title, 80 by 80 at 0 degrees, at the view's middle less 200 units (20
-// units inside the frame's left edge when that would pass it), dy below the view's
-// origin; it joins the placed texts.
-void draw_view_title(datalib::DrawingFile& out, const ViewExtent& view, int dy,
-                     std::string_view title);
 inline constexpr int kTitleDrop = 350;      // section and side view: 5T + 100
 inline constexpr int kPlanTitleDrop = 400;  // plan: 6T + 100
 inline constexpr int kTitleSize = 80;
 
+// The three origins: the section at x = left, its lowest point 1300 units below its
+// height on the sheet; the side view right of it after a gap of 300 + side_gap; the
+// plan under the section. The titles at their drops, kTitleDrop and kPlanTitleDrop.
+void place_views(int left, int side_gap);
+
+// A view's title, 80 by 80 at 0 degrees, at the view's middle less 200 units (20
+// units inside the frame's left edge when that would pass it), its title drop below
+// the view's origin; it joins the placed texts.
+void draw_view_title(datalib::DrawingFile& out, const ViewExtent& view, std::string_view title);
+
+// A line of the drawing, written (unless only laid out) and kept among the lines drawn.
+void draw_line(datalib::DrawingFile& out, const SheetSegment& line, int kind, int pen);
 // An outline line of kind 0 and pen 2 between two sheet points.
 void draw_outline_line(datalib::DrawingFile& out, SheetPoint a, SheetPoint b);
 

@@ -121,9 +121,7 @@ void lblock_chain_left(datalib::DrawingFile& out, const ViewExtent& v,
                side_factor, rows_left(v));
 }
 
-LabelRows lblock_section_rows_below() {
-  return rows_below(drawing.section_view, false, kTitleDrop);
-}
+LabelRows lblock_section_rows_below() { return rows_below(drawing.section_view, false); }
 
 LabelRows lblock_section_rows_right() {
   return rows_right(drawing.section_view, false, side_view_left_limit());
@@ -134,7 +132,7 @@ LabelRows lblock_side_rows_right() {
 }
 
 LabelRows lblock_plan_rows_below(bool second_row) {
-  return rows_below(drawing.plan_view, second_row, kPlanTitleDrop);
+  return rows_below(drawing.plan_view, second_row);
 }
 
 LabelRows lblock_plan_rows_right() {
@@ -145,7 +143,7 @@ void draw_counterfort_length_chains(const LBlockDrawingDimensions& d, datalib::D
   const ViewExtent& v = drawing.side_view;
   if (d.n == 0) {
     // Without counterforts the counterfort spans would not close; the slab is one span.
-    lblock_chain_below(out, v, 0, span_array({d.L}), -1, rows_below(v, false, kTitleDrop));
+    lblock_chain_below(out, v, 0, span_array({d.L}), -1, rows_below(v, false));
     return;
   }
   std::vector<double> spans = allocate_span_array(4 * d.n + 1);
@@ -163,7 +161,7 @@ void draw_counterfort_length_chains(const LBlockDrawingDimensions& d, datalib::D
   // The group is centred, so the far end mirrors the near one: L - (x_(n-1) + 2C + Tc)
   // is x_0, and L - (x_(n-1) + C + Tc) is x_0 + C = (L - W) / 2.
   spans[k++] = d.x[0];
-  lblock_chain_below(out, v, 0, spans, -1, rows_below(v, false, kTitleDrop));
+  lblock_chain_below(out, v, 0, spans, -1, rows_below(v, false));
 
   spans = allocate_span_array(2 * d.n + 1);
   k = 0;
@@ -292,41 +290,44 @@ int draw_lblock_dimensions(int slot, datalib::DrawingFile& out) {
   const LBlockDrawingDimensions d = lblock_dimensions_of(slot);
   constexpr int kNoFooting = 4;
 
-  const ViewExtent& section = drawing.section_view;
-  draw_view_title(out, section, kTitleDrop, "断  面  図");
-  double pair[2] = {0.0, 0.0};
-  if (d.sub_type == 1) {
-    pair[0] = d.Bf - d.Cf;
-    pair[1] = d.Cf;
-  } else if (d.sub_type == 2) {
-    pair[0] = d.Bf;
-  }
-  lblock_chain_below(out, section, 0, span_array({pair[0], pair[1], d.Tw, d.C, d.B - d.Tw - d.C}),
-                     -1, lblock_section_rows_below());
-  lblock_chain_above(out, section, 0, section.ox + sheet_length(d.Bf),
-                     span_array({d.Tw, d.C, d.Bc - d.C, d.B - d.Tw - d.Bc}), -1);
-  lblock_chain_above(out, section, 1, section.ox, span_array({d.Bf, d.Tw, d.B - d.Tw}), 1);
-  lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, d.Hr - d.C, d.H - d.Ts - d.Hr}), -1,
-                     lblock_section_rows_right());
-  if (d.sub_type != kNoFooting) lblock_chain_left(out, section, span_array({d.Tf, d.Cf}), -1);
+  ViewExtent& section = drawing.section_view;
+  draw_view_dimensions(out, section, "断  面  図", section_deepest_title_drop(), [&] {
+    double pair[2] = {0.0, 0.0};
+    if (d.sub_type == 1) {
+      pair[0] = d.Bf - d.Cf;
+      pair[1] = d.Cf;
+    } else if (d.sub_type == 2) {
+      pair[0] = d.Bf;
+    }
+    lblock_chain_below(out, section, 0, span_array({pair[0], pair[1], d.Tw, d.C, d.B - d.Tw - d.C}),
+                       -1, lblock_section_rows_below());
+    lblock_chain_above(out, section, 0, section.ox + sheet_length(d.Bf),
+                       span_array({d.Tw, d.C, d.Bc - d.C, d.B - d.Tw - d.Bc}), -1);
+    lblock_chain_above(out, section, 1, section.ox, span_array({d.Bf, d.Tw, d.B - d.Tw}), 1);
+    lblock_chain_right(out, section, 0, span_array({d.Ts, d.C, d.Hr - d.C, d.H - d.Ts - d.Hr}), -1,
+                       lblock_section_rows_right());
+    if (d.sub_type != kNoFooting) lblock_chain_left(out, section, span_array({d.Tf, d.Cf}), -1);
+  });
 
-  const ViewExtent& side = drawing.side_view;
-  draw_view_title(out, side, kTitleDrop, "側  面  図");
-  draw_counterfort_length_chains(d, out);
-  lblock_chain_above(out, side, 1, side.ox, span_array({d.L}), 1);
-  lblock_chain_right(out, side, 0, span_array({d.Ts, d.C, d.H - d.Ts - d.C}), -1,
-                     lblock_side_rows_right());
-  lblock_chain_right(out, side, 1, span_array({d.H}), -1, lblock_side_rows_right());
+  ViewExtent& side = drawing.side_view;
+  draw_view_dimensions(out, side, "側  面  図", deepest_title_drop(side), [&] {
+    draw_counterfort_length_chains(d, out);
+    lblock_chain_above(out, side, 1, side.ox, span_array({d.L}), 1);
+    lblock_chain_right(out, side, 0, span_array({d.Ts, d.C, d.H - d.Ts - d.C}), -1,
+                       lblock_side_rows_right());
+    lblock_chain_right(out, side, 1, span_array({d.H}), -1, lblock_side_rows_right());
+  });
 
-  const ViewExtent& plan = drawing.plan_view;
-  draw_view_title(out, plan, kPlanTitleDrop, "平  面  図");
-  if (d.sub_type == kNoFooting) {
-    lblock_chain_below(out, plan, 0, span_array({d.B + d.Bf}), 1, lblock_plan_rows_below(false));
-  } else {
-    lblock_chain_below(out, plan, 0, span_array({d.Bf, d.B}), 1, lblock_plan_rows_below(true));
-    lblock_chain_below(out, plan, 1, span_array({d.B + d.Bf}), -1, lblock_plan_rows_below(true));
-  }
-  lblock_chain_right(out, plan, 0, span_array({d.L}), 1, lblock_plan_rows_right());
+  ViewExtent& plan = drawing.plan_view;
+  draw_view_dimensions(out, plan, "平  面  図", deepest_title_drop(plan), [&] {
+    if (d.sub_type == kNoFooting) {
+      lblock_chain_below(out, plan, 0, span_array({d.B + d.Bf}), 1, lblock_plan_rows_below(false));
+    } else {
+      lblock_chain_below(out, plan, 0, span_array({d.Bf, d.B}), 1, lblock_plan_rows_below(true));
+      lblock_chain_below(out, plan, 1, span_array({d.B + d.Bf}), -1, lblock_plan_rows_below(true));
+    }
+    lblock_chain_right(out, plan, 0, span_array({d.L}), 1, lblock_plan_rows_right());
+  });
   return 0;
 }
 

@@ -8,13 +8,22 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tests/support/test_support.h"
 
 namespace {
 
 using datalib::LineScanner;
-using datalib::scan_line;
+
+// Scans the fields of a line in order, as the readers do; returns the number of values
+// parsed.
+template <class... Fields>
+int scan_fields(std::string_view line, Fields&... fields) {
+  LineScanner scanner(line);
+  (scanner.scan(fields), ...);
+  return scanner.parsed();
+}
 
 TEST(TrimLine, EndsTheStringAtTheLineFeedAndAtTheLastByte) {
   std::array<char, 256> buffer{};
@@ -39,7 +48,7 @@ class ScanDoubles : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(ScanDoubles, StopsAtTheFirstValueThatDoesNotParse) {
   const ScanCase& c = GetParam();
   std::array<double, 3> values = {-1, -1, -1};
-  EXPECT_EQ(scan_line(c.line, values[0], values[1], values[2]), c.parsed) << c.line;
+  EXPECT_EQ(scan_fields(c.line, values[0], values[1], values[2]), c.parsed) << c.line;
   EXPECT_EQ(values, c.values) << c.line;
 }
 
@@ -63,7 +72,7 @@ TEST(ScanFloats, TakeANumberPastTheRangeOfAFloatAndGoOn) {
   // The single-precision outlines: 1e-46 lies below half the smallest float subnormal
   // (1.4e-45 / 2), so it gives 0; 4e38 lies above the largest float (3.4e38).
   float a = -1, b = -1, c = -1;
-  EXPECT_EQ(scan_line("1e-46,4e38,0.5", a, b, c), 3);
+  EXPECT_EQ(scan_fields("1e-46,4e38,0.5", a, b, c), 3);
   EXPECT_EQ(a, 0.0f);
   EXPECT_EQ(b, HUGE_VALF);
   EXPECT_EQ(c, 0.5f);
@@ -73,10 +82,10 @@ TEST(ScanFloats, TakeANumberPastTheRangeOfAFloatAndGoOn) {
 // and the line goes on after it; leading zeros are digits like any.
 TEST(ScanIntegers, DropTheFractionOfAValueAndGoOn) {
   int a = -1, b = -1, c = -1;
-  EXPECT_EQ(scan_line("1.5,2", a, b), 2);
+  EXPECT_EQ(scan_fields("1.5,2", a, b), 2);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
-  EXPECT_EQ(scan_line("-1.5,2.,08", a, b, c), 3);
+  EXPECT_EQ(scan_fields("-1.5,2.,08", a, b, c), 3);
   EXPECT_EQ(a, -1);
   EXPECT_EQ(b, 2);
   EXPECT_EQ(c, 8);

@@ -472,37 +472,78 @@ Lines thickness_commands(const Lines& lines) {
   return found;
 }
 
-// The face leans Bc 0.5 over H - Hr = 6 - 2 = 4 (not over H - Ts = 5): theta = 7.125
-// degrees, cos 0.992278, sin 0.124035; the labels stand at 360 - 7 = 353. Scale 180
-// (2700 / (5 + 10) below 3800 / (6 + 10)); the section's origin (400, 1080 + 1300).
-// M = ((0 + 0.5) / 2, (2 + 6) / 2) = (0.25, 4) at (445, 1660); E = M + 0.5 (c, -s) =
-// (0.746139, 3.937983) at (400 + 134, 2380 - 708); F = E + 0.3 (c, -s) = (1.043822,
-// 3.900772) at (587, 1678). The wall label "0.50" (lw 100) at (489.5 + 1.24 - 49.61,
-// 1666 - 9.92 - 6.20); the haunch arrow from F + trunc((c, s) 145) = (587 + 143,
-// 1678 + 17); its label at (587 + 1.24 + 39.69, 1678 - 9.92 + 4.96).
-TEST(InclinedLBlockViews, ThicknessStandsSquareToTheInclinedPartOfTheFace) {
-  testing_support::ScratchDirectory dir;
-  const Lines lines = drawing_of(sectdraw_testing::lblock(3, 1));
+// The wall of the fixture's inclined block (H 6, Ts 1, Hv 2, B 5, Tw 0.5, Bs 0.5, C 0.3),
+// its outline worked square to the face, L long with one counterfort.
+sectdraw_testing::InclinedWall inclined_wall(double L, double Bs) {
+  return {.H = 6.0,
+          .Ts = 1.0,
+          .Hv = 2.0,
+          .B = 5.0,
+          .Tw = 0.5,
+          .Bs = Bs,
+          .C = 0.3,
+          .L = L,
+          .Tc = 0.5,
+          .n = 1,
+          .Sc = 2.0};
+}
+
+// The commands of the aligned dimension: from its first arrow on.
+Lines aligned_dimension(const Lines& lines, size_t count) {
   const auto arrow = std::find_if(lines.begin(), lines.end(),
                                   [](const std::string& l) { return l.rfind("Y ", 0) == 0; });
-  ASSERT_GE(lines.end() - arrow, 7);
-  EXPECT_EQ(Lines(arrow, arrow + 7),
-            (Lines{"Y  445 1660  534 1672 35 20 2", "K  441 1649   50   50  353 2", "0.50",
-                   "L  534 1672  587 1678 0 1", "Y  730 1695  587 1678 35 20 1",
-                   "K  627 1673   50   50  353 2", "0.30"}));
+  if (static_cast<size_t>(lines.end() - arrow) < count) return {};
+  return Lines(arrow, arrow + static_cast<std::ptrdiff_t>(count));
+}
+
+// The face leans Bs 0.5 over H - Hv = 6 - 2 = 4 (not over H - Ts = 5): theta = 7.125
+// degrees, cos 0.992278, sin 0.124035; the labels stand at 360 - 7 = 353. 5 m long:
+// scale 270 (2700 / (5 + 5) below 3800 / (6 + 5)); the section's origin (400, 1620 +
+// 1300). M = ((0 + 0.5) / 2, (2 + 6) / 2) = (0.25, 4) at (467, 1840); E = M + 0.5 (c,
+// -s) = (0.746139, 3.937983) at (400 + 201, 2920 - 1063); F = E + 0.3 (c, -s) =
+// (1.043822, 3.900772) at (681, 1867). The wall, 135 units thick, holds its label
+// "0.50" (lw 100) centred at (534 + 1.24 - 49.61, 1848.5 - 9.92 - 6.20); the haunch
+// arrow from F + trunc((c, s) 145) = (681 + 143, 1867 + 17); its label at (681 + 1.24 +
+// 39.69, 1867 - 9.92 + 4.96).
+TEST(InclinedLBlockViews, ThicknessStandsSquareToTheInclinedPartOfTheFace) {
+  testing_support::ScratchDirectory dir;
+  const Lines lines = drawing_of(sectdraw_testing::inclined_lblock(inclined_wall(5.0, 0.5)));
+  EXPECT_EQ(aligned_dimension(lines, 7),
+            (Lines{"Y  467 1840  601 1857 35 20 2", "K  485 1832   50   50  353 2", "0.50",
+                   "L  601 1857  681 1867 0 1", "Y  824 1884  681 1867 35 20 1",
+                   "K  721 1862   50   50  353 2", "0.30"}));
+}
+
+// 10 m long: scale 180, the section's origin (400, 1080 + 1300); M at (445, 1660), E at
+// (534, 1672), F at (587, 1678). The wall is 90 units thick, its label 100 long: the
+// label stands outside in front of the wall, its end 40 before M, over an arrow that
+// points at M from 5 past its start (145 = 100 + 45 back from M), as the haunch label's
+// points at F. Right in front of M stands the chain's "4.000" (x 320 ... 370, centred on
+// the inclined part at 1660: y 1597 ... 1722), so the dimension moves up the wall by the
+// least that keeps the label off it and its arrow 10 from it, 70 (at 40 the label clears
+// it, but its arrow, 10 lower, still runs through it; at 60 the arrow passes 6 above it):
+// by (trunc(70 s), -trunc(70 c)) = (8, -69), M to (453, 1591). The label at (453 + 1.24
+// - 140 c, 1591 - 9.92 - 140 s) = (315, 1563), its arrow from (453 - 143, 1591 - 17); the
+// haunch label as before, 40 past F = (595, 1609).
+TEST(InclinedLBlockViews, WallThinnerThanItsLabelHasItInFrontOverAnArrowToTheFace) {
+  testing_support::ScratchDirectory dir;
+  const Lines lines = drawing_of(sectdraw_testing::inclined_lblock(inclined_wall(10.0, 0.5)));
+  EXPECT_EQ(aligned_dimension(lines, 8),
+            (Lines{"Y  453 1591  542 1603 35 20 2", "Y  310 1574  453 1591 35 20 1",
+                   "K  315 1563   50   50  353 2", "0.50", "L  542 1603  595 1609 0 1",
+                   "Y  738 1626  595 1609 35 20 1", "K  635 1604   50   50  353 2", "0.30"}));
 }
 
 TEST(InclinedLBlockViews, UprightWallWritesAngle360AndAHorizontalArrow) {
   testing_support::ScratchDirectory dir;
-  datalib::WallBlock block = sectdraw_testing::lblock(3, 1);
-  block.wb[2] = 0.0;  // Bc
-  const Lines found = thickness_commands(drawing_of(block));
+  const Lines found =
+      thickness_commands(drawing_of(sectdraw_testing::inclined_lblock(inclined_wall(5.0, 0.0))));
   ASSERT_EQ(found.size(), 4u);
   EXPECT_EQ(found[1], " 360 0.50");
   EXPECT_EQ(found[3], " 360 0.30");
-  // From M = (0.25, 4) to E = M + Tw (1, 0) = (0.75, 4): at the scale 180 and the
-  // section's origin (400, 2380) of the test above, (445, 1660) to (400 + 135, 1660).
-  EXPECT_EQ(found[0], "Y  445 1660  535 1660 35 20 2");
+  // From M = (0, 4) to E = M + Tw (1, 0) = (0.5, 4): at the scale 270 and the section's
+  // origin (400, 2920) of the first test, (400, 1840) to (400 + 135, 1840).
+  EXPECT_EQ(found[0], "Y  400 1840  535 1840 35 20 2");
 }
 
 TEST(InclinedLBlockViews, PointCountsByCounterforts) {

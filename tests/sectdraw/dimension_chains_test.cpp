@@ -165,7 +165,7 @@ struct SettleCase {
   int side_factor;
   sectdraw::LabelRows rows;
   std::vector<sectdraw::TextBox> placed;  // the texts placed before the chain
-  Lines expected;                         // the chain's text commands and labels
+  Lines expected;                         // the chain's leaders, text commands and labels
   friend void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -190,6 +190,8 @@ TEST_P(SettledLabel, MovesOnlyWhatCollidesByTheLeast) {
     if (lines[k].rfind("K ", 0) == 0) {
       texts.push_back(lines[k]);
       texts.push_back(lines[++k]);
+    } else if (lines[k].rfind("L ", 0) == 0 && lines[k].ends_with(" 0 1")) {
+      texts.push_back(lines[k]);  // a leader: a thin line
     }
   }
   EXPECT_EQ(texts, c.expected);
@@ -229,6 +231,18 @@ const SettleCase kSettleCases[] = {
      {2130, 60, 2100},
      {{1050, 1930, 1250, 1980, false}, {1050, 2020, 1250, 2070, false}},
      {"K 1260 1980   50   50    0 2", "3.00"}},
+    // Nothing free over its span or at either end of it in either row (the texts there
+    // reach 50 past both ends), and no further row: the push would take it 60 beyond
+    // its span, to 1360. It stands there on a leader from the span's middle on the line
+    // (1150, 2000) to its box's nearest corner (1360, 1980); the other side's place is
+    // as near, but the leader of the label's own side comes first. (A leader that keeps
+    // 10 off the other texts, as leaders do where they can, has no place here.)
+    {"NoPlaceByItsSpanTakesALeader",
+     {3.0},
+     -1,
+     {2130, 60, 2100},
+     {{950, 1930, 1350, 1980, false}, {950, 2020, 1350, 2070, false}},
+     {"L 1150 2000 1360 1980 0 1", "K 1360 1980   50   50    0 2", "3.00"}},
     // With side factor +1 both labels stand above the line: 0.50 runs from its span's
     // start 1000 to 1100, where 2.00 starts, centred on 1050 ... 1250: they would read
     // as one. The label that fits its span keeps its place; the one reaching into it

@@ -379,3 +379,168 @@ inline std::vector<Segment> leaders_into(const Layout& layout, const Text& lette
 }
 
 }  // namespace drawing_layout
+
+// ---- Dimension chains: every label by its span ----------------------------------------
+//
+// A dimension chain as the dimension drawings write it: its frame of three lines (the
+// extension marks across the dimension line at its start and at its end, then the
+// dimension line from one to the other), then for each span drawn its inner mark across
+// the line at the span's end (not for the last span, which ends at the frame's end
+// mark), its arrowheads, a leader (a pen-1 line) where its label stands away from the
+// span, and its label, a text at 0 or 90 degrees. The chains follow the first view
+// title; texts at other angles (the aligned labels) belong to no chain.
+// A label stands by its span when its box, along the chain, stands over the span or
+// touches one of its ends, or when a leader runs from a point of the span on the
+// dimension line to the label's box.
+namespace drawing_layout {
+
+struct ChainCommand {
+  int line = 0;  // line number in the file
+  char command = 'L';
+  std::vector<int> v;
+  std::string text;  // a text command's text
+};
+
+inline std::vector<ChainCommand> read_chain_commands(const std::string& name) {
+  std::vector<ChainCommand> commands;
+  const std::vector<std::string> lines = testing_support::read_lines(name);
+  for (size_t k = 2; k < lines.size(); ++k) {
+    std::istringstream in(lines[k]);
+    std::string head;
+    in >> head;
+    ChainCommand c{static_cast<int>(k) + 1, head.empty() ? ' ' : head[0], {}, {}};
+    for (int value = 0; in >> value;) c.v.push_back(value);
+    if (head == "K" && k + 1 < lines.size()) c.text = lines[++k];
+    commands.push_back(c);
+  }
+  return commands;
+}
+
+struct ChainLabel {
+  int line = 0;
+  std::string text;
+  bool vertical = false;
+  int from = 0, to = 0;            // the label's box along the chain
+  int span_from = 0, span_to = 0;  // its span along the chain
+  int across = 0;                  // the dimension line's place across the chain
+  bool has_leader = false;
+  std::array<int, 4> leader{};
+  std::array<int, 4> box{};  // x0, y0, x1, y1
+};
+
+// The labels of every chain of the drawing with their spans.
+inline std::vector<ChainLabel> chain_labels(const std::vector<ChainCommand>& commands) {
+  std::vector<ChainLabel> labels;
+  const auto is_title = [](const std::string& t) {
+    return t == "断  面  図" || t == "側  面  図" || t == "平  面  図";
+  };
+  const auto is_line = [](const ChainCommand& c) { return c.command == 'L' && c.v.size() >= 6; };
+  bool started = false, in_chain = false, vertical = false;
+  int across = 0, start = 0, end = 0, bound = 0, mark = 0;
+  bool marked = false, leader = false;
+  std::array<int, 4> leader_line{};
+  for (size_t k = 0; k < commands.size(); ++k) {
+    const ChainCommand& c = commands[k];
+    if (c.command == 'K' && is_title(c.text)) {
+      started = true;
+      in_chain = false;
+      continue;
+    }
+    if (!started) continue;
+    if (is_line(c) && k + 2 < commands.size() && is_line(commands[k + 1]) &&
+        is_line(commands[k + 2])) {
+      const std::vector<int>&a = c.v, &b = commands[k + 1].v, &d = commands[k + 2].v;
+      const auto between = [](int x, int p, int q) {
+        return std::min(p, q) < x && x < std::max(p, q);
+      };
+      const bool horizontal_frame = a[0] == a[2] && b[0] == b[2] && d[1] == d[3] && d[0] == a[0] &&
+                                    d[2] == b[0] && between(d[1], a[1], a[3]);
+      const bool vertical_frame = a[1] == a[3] && b[1] == b[3] && d[0] == d[2] && d[1] == a[1] &&
+                                  d[3] == b[1] && between(d[0], a[0], a[2]);
+      if (horizontal_frame || vertical_frame) {
+        in_chain = true;
+        vertical = vertical_frame;
+        across = vertical ? d[0] : d[1];
+        start = vertical ? d[1] : d[0];
+        end = vertical ? d[3] : d[2];
+        bound = start;
+        marked = leader = false;
+        k += 2;
+        continue;
+      }
+    }
+    if (!in_chain) continue;
+    if (is_line(c) && c.v[5] == 1) {
+      leader = true;
+      leader_line = {c.v[0], c.v[1], c.v[2], c.v[3]};
+    } else if (is_line(c)) {
+      // An inner mark crosses the dimension line square to it.
+      const std::vector<int>& v = c.v;
+      if (!vertical && v[0] == v[2] && std::min(v[1], v[3]) < across &&
+          across < std::max(v[1], v[3])) {
+        marked = true;
+        mark = v[0];
+      } else if (vertical && v[1] == v[3] && std::min(v[0], v[2]) < across &&
+                 across < std::max(v[0], v[2])) {
+        marked = true;
+        mark = v[1];
+      }
+    } else if (c.command == 'K' && c.v.size() >= 5 && (c.v[4] == 0 || c.v[4] == 90)) {
+      const int span_end = marked ? mark : end;
+      const int length = static_cast<int>(text_bytes(c.text)) * c.v[3] / 2;
+      ChainLabel l;
+      l.line = c.line;
+      l.text = c.text;
+      l.vertical = c.v[4] == 90;
+      l.from = l.vertical ? c.v[1] - length : c.v[0];
+      l.to = l.vertical ? c.v[1] : c.v[0] + length;
+      l.span_from = std::min(bound, span_end);
+      l.span_to = std::max(bound, span_end);
+      l.across = across;
+      l.has_leader = leader;
+      l.leader = leader_line;
+      l.box = l.vertical ? std::array<int, 4>{c.v[0] - c.v[2], c.v[1] - length, c.v[0], c.v[1]}
+                         : std::array<int, 4>{c.v[0], c.v[1] - c.v[2], c.v[0] + length, c.v[1]};
+      labels.push_back(l);
+      bound = span_end;
+      marked = leader = false;
+    } else if (c.command == 'K') {
+      leader = false;  // an aligned label's leader belongs to no chain label
+    }
+  }
+  return labels;
+}
+
+// Whether the label stands over its span or touches one of its ends, or a leader links
+// it to the span: one end on the dimension line within the span, the other at its box
+// (within a unit).
+inline bool stands_by_its_span(const ChainLabel& l) {
+  if (l.from <= l.span_to && l.to >= l.span_from) return true;
+  if (!l.has_leader) return false;
+  const auto on_span = [&l](int x, int y) {
+    const int along = l.vertical ? y : x, across = l.vertical ? x : y;
+    return across == l.across && l.span_from <= along && along <= l.span_to;
+  };
+  const auto at_box = [&l](int x, int y) {
+    return l.box[0] - 1 <= x && x <= l.box[2] + 1 && l.box[1] - 1 <= y && y <= l.box[3] + 1;
+  };
+  const auto& d = l.leader;
+  return (on_span(d[0], d[1]) && at_box(d[2], d[3])) || (on_span(d[2], d[3]) && at_box(d[0], d[1]));
+}
+
+// "line N "text"" for every chain label of the drawing that does not stand by its span,
+// with how far its box stands beyond the span.
+inline std::vector<std::string> labels_away_from_their_spans(const std::string& name) {
+  std::vector<std::string> found;
+  for (const ChainLabel& l : chain_labels(read_chain_commands(name))) {
+    if (stands_by_its_span(l)) continue;
+    const int beyond = std::max(l.span_from - l.to, l.from - l.span_to);
+    found.push_back("line " + std::to_string(l.line) + " \"" + l.text + "\" " +
+                    std::to_string(beyond) + " beyond its span " + std::to_string(l.span_from) +
+                    " ... " + std::to_string(l.span_to) +
+                    (l.has_leader ? " (leader not from it)" : ""));
+  }
+  return found;
+}
+
+}  // namespace drawing_layout

@@ -209,4 +209,54 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// ---- Chain labels by their spans ----------------------------------------------------
+
+struct ChainCase {
+  const char* what;
+  std::vector<std::string> last_label;  // the commands of the second span's label
+  size_t away;
+};
+
+class ChainLabelMeasure : public testing::TestWithParam<ChainCase> {};
+
+// A view title, then a chain from 1000 to 1300 on the line y 2000 with an inner mark
+// at 1100: a label over the first span, and the second span's (1100 ... 1300) as the
+// case gives it; a label 50 high, 25 long per byte.
+TEST_P(ChainLabelMeasure, FindsTheLabelsAwayFromTheirSpans) {
+  testing_support::ScratchDirectory scratch;
+  std::vector<std::string> lines{"T.PZK",
+                                 "46  65",
+                                 "K  300  450   80   80    0 2",
+                                 "断  面  図",
+                                 "L 1000 1990 1000 2010 0 2",
+                                 "L 1300 1990 1300 2010 0 2",
+                                 "L 1000 2000 1300 2000 0 2",
+                                 "L 1100 1990 1100 2010 0 2",
+                                 "K 1000 1980   50   50    0 2",
+                                 "1.00"};
+  lines.insert(lines.end(), GetParam().last_label.begin(), GetParam().last_label.end());
+  testing_support::write_host_file("T.PZK", lines);
+  EXPECT_EQ(drawing_layout::chain_labels(drawing_layout::read_chain_commands("T.PZK")).size(), 2u);
+  EXPECT_EQ(drawing_layout::labels_away_from_their_spans("T.PZK").size(), GetParam().away);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainLabelMeasure,
+    testing::Values(
+        ChainCase{"over its span", {"K 1150 2070   50   50    0 2", "2.00"}, 0},
+        ChainCase{"touching its end", {"K 1300 1980   50   50    0 2", "2.00"}, 0},
+        ChainCase{"beyond its span", {"K 1320 1980   50   50    0 2", "2.00"}, 1},
+        ChainCase{"before its span, over the first", {"K 1010 2070   50   50    0 2", "2.00"}, 0},
+        ChainCase{"beyond on a leader from it",
+                  {"L 1200 2000 1320 1980 0 1", "K 1320 1980   50   50    0 2", "2.00"},
+                  0},
+        ChainCase{"beyond on a leader from another span",
+                  {"L 1050 2000 1320 1980 0 1", "K 1320 1980   50   50    0 2", "2.00"},
+                  1}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) c = (c == ' ' || c == ',') ? '_' : c;
+      return name;
+    });
+
 }  // namespace

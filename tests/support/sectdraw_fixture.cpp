@@ -1,6 +1,7 @@
 // Blocks of the dimension drawing tests.
 #include "tests/support/sectdraw_fixture.h"
 
+#include <cmath>
 #include <utility>
 
 #include "sectdraw/drawing_state.h"
@@ -18,6 +19,11 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny) {
 }
 
 datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double sx, double sy) {
+  return member_block(type, sub_type, nx, ny, sx, sy, 0.4);
+}
+
+datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double sx, double sy,
+                                double partition) {
   datalib::WallBlock b;
   b.block_type = static_cast<std::int16_t>(type);
   b.sub_type = static_cast<std::int16_t>(sub_type);
@@ -25,11 +31,11 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double s
   b.count_x = static_cast<std::int16_t>(nx);
   b.count_y = static_cast<std::int16_t>(ny);
   // The body closes over its cells: B = 2 Tw + nx Sx + (nx - 1) Tp, likewise L.
-  const double B = 1.0 + sx * nx + 0.4 * (nx - 1), L = 1.0 + sy * ny + 0.4 * (ny - 1);
+  const double B = 1.0 + sx * nx + partition * (nx - 1), L = 1.0 + sy * ny + partition * (ny - 1);
   const double H = 10.0, Tb = 1.0, Tf = 0.5, Bf = 1.0;
   b.wh = {H, Tb, Tf, 0.0};
-  b.wb = {B, Bf, 0.5, 0.4};
-  b.wl = {L, 0.5, 0.4, 0.0};
+  b.wb = {B, Bf, 0.5, partition};
+  b.wl = {L, 0.5, partition, 0.0};
   b.ws = {0.3, 0.2, 0.3, 0.0};
   for (int i = 0; i < nx; ++i) b.spans_x[i] = sx;
   for (int j = 0; j < ny; ++j) b.spans_y[j] = sy;
@@ -39,7 +45,7 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double s
                                                    {B + Bf, Tf}, {B + Bf, H},     {Bf, H},
                                                    {Bf, Tf},     {0, Tf}};
   for (int c = 0; c < nx; ++c) {
-    const double x0 = Bf + 0.5 + c * (sx + 0.4), x1 = x0 + sx;
+    const double x0 = Bf + 0.5 + c * (sx + partition), x1 = x0 + sx;
     if (type == datalib::kCaissonBlock) {
       points.insert(
           points.end(),
@@ -83,6 +89,45 @@ datalib::WallBlock lblock(int sub_type, int n) {
     }
     b.outline_count = 12;
   }
+  return b;
+}
+
+datalib::WallBlock inclined_lblock(const InclinedWall& w) {
+  datalib::WallBlock b;
+  b.block_type = datalib::kLBlock;
+  b.sub_type = 3;
+  b.name = "Ｌ型";
+  b.count_x = static_cast<std::int16_t>(w.n);
+  b.wh = {w.H, w.Ts, w.Hv, 0.0};
+  b.wb = {w.B, w.Tw, w.Bs, 0.0};
+  b.wl = {w.L, w.Tc, 0.0, 0.0};
+  b.ws = {w.C, 0.0, 0.0, 0.0};
+  for (int i = 0; i < w.n; ++i) b.spans_y[i] = w.Sc;
+  // The face leans by theta from the vertical; v = (c, -s) runs square to it toward
+  // the back, and the back face and the haunch line are found at the slab levels along
+  // the lean: P3 = P2 + Tw v, P4 = P2 + (Tw + C) v, P9, P10, P11 down the back face and
+  // the haunch line to Ts + C and Ts.
+  const double theta = std::atan2(w.Bs, w.H - w.Hv);
+  const double c = std::cos(theta), s = std::sin(theta), t = std::tan(theta);
+  const double x3 = w.Bs + w.Tw * c, y3 = w.H - w.Tw * s;
+  const double x4 = w.Bs + (w.Tw + w.C) * c, y4 = w.H - (w.Tw + w.C) * s;
+  const double section[12][2] = {{0, 0},
+                                 {0, w.Hv},
+                                 {w.Bs, w.H},
+                                 {x3, y3},
+                                 {x4, y4},
+                                 {w.B, y4},
+                                 {w.B, w.Ts + w.C},
+                                 {w.B, w.Ts},
+                                 {w.B, 0},
+                                 {x3 - t * (y3 - w.Ts - w.C), w.Ts + w.C},
+                                 {x4 - t * (y4 - w.Ts), w.Ts},
+                                 {x3 - t * (y3 - w.Ts), w.Ts}};
+  for (int k = 0; k < 12; ++k) {
+    b.outline_x[k] = section[k][0];
+    b.outline_y[k] = section[k][1];
+  }
+  b.outline_count = 12;
   return b;
 }
 

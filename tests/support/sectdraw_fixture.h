@@ -20,12 +20,26 @@ datalib::WallBlock member_block(int type, int sub_type, int nx, int ny);
 // The same block with cells sx by sy: B = 1 + sx nx + 0.4 (nx - 1), L = 1 + sy ny +
 // 0.4 (ny - 1).
 datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double sx, double sy);
+// The same block with partitions Tp = Tq of the given thickness: B = 1 + sx nx +
+// partition (nx - 1), L = 1 + sy ny + partition (ny - 1).
+datalib::WallBlock member_block(int type, int sub_type, int nx, int ny, double sx, double sy,
+                                double partition);
 
 // An L-shaped block (type 5) with n counterforts: H 6, Ts 1, Hr 2, Tf 0.5, B 5,
 // Tw 0.5, Bc 1.5, Bf 1, L 10, Tc 0.5, C 0.3, Cf 0.2, Sc[i] 2.0. Sub-type 3 (inclined
 // front wall) has Bc 0.5 and twelve stored outline points about the origin (10, -5),
 // its front face from (0, Hr = 2) to (0.5, H).
 datalib::WallBlock lblock(int sub_type, int n);
+
+// An L-shaped block with an inclined front wall of these dimensions, n counterforts Sc
+// apart, its twelve stored outline points worked from them square to the wall as the
+// weight stage builds its section (the block origin at (0, 0)).
+struct InclinedWall {
+  double H, Ts, Hv, B, Tw, Bs, C, L, Tc;
+  int n;
+  double Sc;
+};
+datalib::WallBlock inclined_lblock(const InclinedWall& w);
 
 // The texts that follow the text commands of a drawing, in order.
 std::vector<std::string> texts_of(const std::vector<std::string>& lines);

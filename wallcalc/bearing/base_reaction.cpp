@@ -30,16 +30,14 @@ namespace {
 
 using datalib::design;
 using datalib::level_below;
-using datalib::round_to_unit;
+using datalib::round_to_thousandth;
+using datalib::round_up_to_thousandth;
 
 // The 2/3 of the triangular reactions, as the host's values have it.
 constexpr double kTwoThirds = 0.6666666666666666;
 // q1 is a multiple of 0.001 and the allowance a decimal from the file: the two may
 // print alike yet differ in their last binary digit. Far below the printed 0.001.
 constexpr double kPrintedEqual = 1e-9;
-
-double round_width(double value) { return round_to_unit(value, 0.001, datalib::kRoundNearest); }
-double round_pressure(double value) { return round_to_unit(value, 0.001, datalib::kRoundUp); }
 
 // e is rounded to 0.001 while B may carry the last bit of a subtraction (9.7 - 3.7 is
 // 5.999999999999999): an e at B/6 within the level noise is at the third point, so the
@@ -76,32 +74,32 @@ bool compute_reaction_values(BaseReaction& r, double v) {
   switch (r.reaction_distribution) {
     case kToeTrapezoid:
     case kHeelTrapezoid: {
-      r.heel_distance = round_width(b - r.d);
+      r.heel_distance = round_to_thousandth(b - r.d);
       const double ratio = 6.0 * std::fabs(r.e) / b;
-      r.q1 = round_pressure((ratio + 1.0) * (v / b));
-      r.q2 = round_pressure((1.0 - ratio) * (v / b));
-      r.reaction_width = round_width(b);
+      r.q1 = round_up_to_thousandth((ratio + 1.0) * (v / b));
+      r.q2 = round_up_to_thousandth((1.0 - ratio) * (v / b));
+      r.reaction_width = round_to_thousandth(b);
       return true;
     }
     case kToeTriangle:
       if (r.d == 0.0) return false;
-      r.q1 = round_pressure((v / r.d) * kTwoThirds);
+      r.q1 = round_up_to_thousandth((v / r.d) * kTwoThirds);
       r.q2 = 0.0;
-      r.reaction_width = round_width(3.0 * r.d);
+      r.reaction_width = round_to_thousandth(3.0 * r.d);
       return true;
     case kUniform:
-      r.q1 = round_pressure(v / b);
-      r.q2 = round_pressure(r.q1);
-      r.reaction_width = round_width(b);
+      r.q1 = round_up_to_thousandth(v / b);
+      r.q2 = round_up_to_thousandth(r.q1);
+      r.reaction_width = round_to_thousandth(b);
       return true;
     default:  // kHeelTriangle
       // Set also when there is no reaction: it is this case's heel distance. A resultant
       // within the noise of the heel is at the heel, whatever the last bit of B.
-      r.heel_distance = round_width(b - r.d);
+      r.heel_distance = round_to_thousandth(b - r.d);
       if (datalib::without_noise(b - r.d) == 0.0) return false;
-      r.q1 = round_pressure((v / (b - r.d)) * kTwoThirds);
+      r.q1 = round_up_to_thousandth((v / (b - r.d)) * kTwoThirds);
       r.q2 = 0.0;
-      r.reaction_width = round_width(3.0 * (b - r.d));
+      r.reaction_width = round_to_thousandth(3.0 * (b - r.d));
       return true;
   }
 }
@@ -172,8 +170,8 @@ int compute_bearing_capacity_stage() {
   BaseReaction& r = base_reaction;
   r.base_width = b;
   // Without a vertical load there is no resultant to place, and no ratio is formed.
-  r.d = v != 0.0 ? round_width((resisting - overturning) / v) : 0.0;
-  r.e = round_width(b / 2.0 - r.d);
+  r.d = v != 0.0 ? round_to_thousandth((resisting - overturning) / v) : 0.0;
+  r.e = round_to_thousandth(b / 2.0 - r.d);
   r.reaction_distribution = distribution_of(r.e, b);
 
   // Only a base that carries a downward load can have a resultant behind it; one at the

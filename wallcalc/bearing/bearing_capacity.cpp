@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "datalib/angles.h"
 #include "datalib/exit_flag.h"
 #include "datalib/output_text.h"
 #include "datalib/rounding.h"
@@ -79,8 +80,8 @@ SpreadAngles spread_angles() {
   const double theta = angles.uniform_case ? 0.0 : base_reaction.load_inclination;
   angles.front_degrees = theta;
   angles.back_degrees = switches.back_spread_without_inclination == 1 ? 0.0 : theta;
-  angles.factor = std::tan(kThirtyDegrees + angles.front_degrees * std::numbers::pi / 180.0) +
-                  std::tan(kThirtyDegrees - angles.back_degrees * std::numbers::pi / 180.0);
+  angles.factor = std::tan(kThirtyDegrees + datalib::degrees_to_radians(angles.front_degrees)) +
+                  std::tan(kThirtyDegrees - datalib::degrees_to_radians(angles.back_degrees));
   return angles;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/plane_geometry.h"
@@ -83,10 +84,6 @@ Point top_wall_back_point(int point) {
   return {c.wall_point_x[0], c.wall_point_y[0]};
 }
 
-double round_mm(double value) {
-  return datalib::round_to_unit(value, 0.001, datalib::kRoundNearest);
-}
-
 // A trace appends at most one point per vertex and one per crossing of the blocks,
 // and the backfill adds a few: a profile longer than this comes from a walk that does
 // not end on a degenerate outline.
@@ -107,7 +104,7 @@ int profile_point_limit() {
   std::snprintf(text, sizeof text,
                 "検討点 %c の背面地表面（壁体天端の形状）の点が %d 点を超えます。\n"
                 "壁体ブロックの形状（頂点の並び）を確認してください。",
-                'A' + point, limit);
+                datalib::check_point_letter(point), limit);
   datalib::fail_with_error(text);
 }
 
@@ -345,7 +342,8 @@ int profile_start_point(int& block, int& vertex_index, double& x, double& y) {
         Point i{0.0, 0.0};
         if (datalib::intersect_segments(xs, kStartLineTop, xs, kStartLineBottom, p.x, p.y, q.x, q.y,
                                         i.x, i.y) == 0) {
-          crossings.push_back({{round_mm(i.x), round_mm(i.y)}, b, qk});
+          crossings.push_back(
+              {{datalib::round_to_thousandth(i.x), datalib::round_to_thousandth(i.y)}, b, qk});
         }
       }
     }
@@ -403,7 +401,7 @@ int build_ground_surface_profile(int point) {
 int extend_ground_surface_profile(int point) {
   GroundSurfaceProfile& g = ground_surface_profile;
   const Point wall_back = top_wall_back_point(point);
-  const double slope = std::tan(design.backfill.beta * std::numbers::pi / 180.0);
+  const double slope = std::tan(datalib::degrees_to_radians(design.backfill.beta));
   if (g.point_count == 0 || g.x[0] > wall_back.x) {
     g = GroundSurfaceProfile{};
     append_point(point, wall_back);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "datalib/drawing_rotation.h"
 #include "datalib/plane_geometry.h"
@@ -266,7 +267,7 @@ int draw_check_point_table(datalib::DrawingFile& drawing) {
   drawing.text(a + 405, d - a / 2, a, a, 90, "検 討 点");
   for (int i = 0; i < check_point_count(); ++i) {
     const datalib::CheckPoint& p = design.check_points[i];
-    const char letter = static_cast<char>('a' + i);
+    const char letter = datalib::check_point_small_letter(i);
     c += a + 10;
     drawing.line(c, 300, c, d, 0, 2);
     drawing.text(c - 5, d - a / 2, a, a, 90,
@@ -289,7 +290,7 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
   const int o2 = l.band_top[2], o4 = l.band_top[4];
 
   // The backfill surface from the top wall-back point to the far edge of band 3.
-  const double beta = design.backfill.beta * std::numbers::pi / 180.0;
+  const double beta = datalib::degrees_to_radians(design.backfill.beta);
   const int px = sheet_x(p.wall_point_y[0]), py = sheet_y(p.wall_point_x[0]);
   const int ex = px - drawing_units(std::tan(beta) * (py - o4));
   drawing.line(px, py, ex, o4, 0, 2);

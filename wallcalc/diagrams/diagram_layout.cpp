@@ -269,7 +269,7 @@ std::vector<LevelMark> level_marks_of(int point) {
   levels.push_back({w[datalib::kResidualWaterLevel], "R.W.L", LevelKind::kWater});
   levels.push_back({w[datalib::kLowWaterLevel], "L.W.L", LevelKind::kWater});
   char label[16];
-  std::snprintf(label, sizeof label, " %c点 ", 'a' + point);
+  std::snprintf(label, sizeof label, " %c点 ", datalib::check_point_small_letter(point));
   levels.push_back({design.check_points[point].y, label, LevelKind::kCheckPoint});
   if (run.trough_phase != 0) {
     const double tide = design.wave.tide_level[run.trough_case];

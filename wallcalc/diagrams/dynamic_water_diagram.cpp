@@ -111,7 +111,8 @@ int draw_level_marks(int point, datalib::DrawingFile& drawing) {
   std::vector<LevelMark> marks = {
       {high ? w[datalib::kHighWaterLevel] : w[datalib::kLowWaterLevel],
        high ? "H.W.L.  " : "L.W.L.  ", LevelKind::kWater},
-      {design.check_points[point].y, datalib::format_text(" %c点    ", 'a' + point),
+      {design.check_points[point].y,
+       datalib::format_text(" %c点    ", datalib::check_point_small_letter(point)),
        LevelKind::kCheckPoint},
       {wall_top_level, "天端高  ", LevelKind::kWall},
   };

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "datalib/drawing_rotation.h"
 #include "datalib/rounding.h"
 #include "wallcalc/diagrams/diagram_layout.h"
+#include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/loads/residual_water.h"
 #include "wallcalc/run/report_document.h"
@@ -32,8 +34,6 @@ namespace {
 using datalib::design;
 
 constexpr int kElevationAnchor = 3800;
-// A layer of the wall back thinner than this is not drawn.
-constexpr double kThinLayer = 0.0001;
 // The largest intensity spans the width of band 5.
 constexpr double kPressureFigureWidth = 800.0;
 // The largest other external force is drawn 200 units long.
@@ -88,6 +88,234 @@ void widen_extent_by_forces() {
     e[kExtentYMin] = std::min(e[kExtentYMin], f.y);
     e[kExtentYMax] = std::max(e[kExtentYMax], f.y);
   }
+}
+
+// What the parts of one earth pressure figure share: the layers drawn (those not thin),
+// where the wall-back levels and the intensities stand on the sheet, and the sizes.
+struct PressureFigure {
+  const datalib::CheckPoint& p;
+  const EarthPressureTable& t;
+  int point_count = 0;  // wall-back points
+  int last_layer = 0;
+  int first_layer = 0;  // the first layer drawn
+  int base_line = 0;    // r, the figure's base line: band_top[5]
+  int s2 = 0, s3 = 0, s4 = 0;
+  int label_line = 0;  // lw, where the intensity leaders turn toward their labels
+  int label_x_shift = 0;
+
+  bool drawn(int j) const {
+    return std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) >= kThinLayer;
+  }
+  int x_of(int j) const { return elevation_to_sheet_x(p.wall_point_y[j], kElevationAnchor); }
+  int w_of(int j, int e) const {
+    return base_line - drawing_units(diagram_layout.pressure_scale * t.intensity[j][e]);
+  }
+};
+
+// The figure of a check point, none when no layer is thick enough to draw.
+std::optional<PressureFigure> pressure_figure(int point) {
+  const DiagramLayout& l = diagram_layout;
+  PressureFigure f{design.check_points[point], earth_pressure_tables[point]};
+  f.point_count = wall_points(f.p);
+  f.last_layer = f.point_count - 2;
+  f.first_layer = -1;
+  for (int j = 0; j <= f.last_layer && f.first_layer < 0; ++j) {
+    if (f.drawn(j)) f.first_layer = j;
+  }
+  if (f.first_layer < 0) return std::nullopt;
+  f.base_line = l.band_top[5];
+  f.s2 = l.text_size[2];
+  f.s3 = l.text_size[3];
+  f.s4 = l.text_size[4];
+  f.label_line =
+      f.base_line - drawing_units(l.pressure_max * l.pressure_scale) - drawing_units(1.5 * f.s3);
+  f.label_x_shift = drawing_units(0.2 * f.s3);
+  return f;
+}
+
+// The intensity labels of the layers drawn, on their leaders from the top down: an
+// upper one where a layer's intensity jumps from the one above (upper_written, per
+// layer drawn).
+FigureValueRow place_intensity_labels(const PressureFigure& f, std::vector<bool>& upper_written) {
+  std::vector<int> tops, bottoms;
+  for (int j = f.first_layer, previous = -1; j <= f.last_layer; ++j) {
+    if (!f.drawn(j)) continue;
+    tops.push_back(f.x_of(j));
+    bottoms.push_back(f.x_of(j + 1));
+    upper_written.push_back(previous >= 0 && f.t.intensity[j][0] != f.t.intensity[previous][1]);
+    previous = j;
+  }
+  return place_figure_values(tops, bottoms, upper_written);
+}
+
+struct Extension {
+  int x = 0, end = 0;
+};
+
+// The rows of the layer thicknesses and their extension lines: at the top of each layer
+// drawn, the first one long, and long at the bottom of the last layer.
+struct ThicknessRows {
+  int extension_from = 0;
+  int long_extension = 0;
+  int first_row = 0;
+  int second_row = 0;
+  std::vector<Extension> extensions;
+};
+
+ThicknessRows thickness_rows(const PressureFigure& f) {
+  const int r = f.base_line, s4 = f.s4;
+  ThicknessRows rows;
+  rows.extension_from = r + drawing_units(0.1 * s4);
+  rows.long_extension = r + drawing_units(3.2 * s4) + 50;
+  rows.first_row = r + s4 + 40;
+  rows.second_row = rows.first_row + drawing_units(1.2 * s4);
+  for (int j = f.first_layer; j <= f.last_layer; ++j) {
+    if (!f.drawn(j)) continue;
+    rows.extensions.push_back(
+        {f.x_of(j), j == f.first_layer ? rows.long_extension : r + 2 * s4 + 15});
+    if (j == f.last_layer) rows.extensions.push_back({f.x_of(j + 1), rows.long_extension});
+  }
+  return rows;
+}
+
+// The trapezoid of a layer's intensities and its diagonal.
+void draw_layer_outline(const PressureFigure& f, int j, datalib::DrawingFile& drawing) {
+  const int r = f.base_line;
+  const int x0 = f.x_of(j), x1 = f.x_of(j + 1);
+  const int w0 = f.w_of(j, 0), w1 = f.w_of(j, 1);
+  drawing.line(x0, r, x0, w0, 0, 1);
+  drawing.line(x0, w0, x1, w1, 0, 1);
+  drawing.line(x1, w1, x1, r, 0, 1);
+  drawing.line(x1, r, x0, w0, 1, 1);
+}
+
+// The triangle numbers written so far, counted over the whole figure.
+struct TriangleNumbers {
+  int count = 0;
+  std::vector<TextBox> boxes;
+};
+
+// The triangle numbers of the earth pressure pages, at the middles of their triangles.
+// In a layer too thin for them a number that would stand on one written before moves
+// toward the pressure line, by the least that clears it; the digits keep a tenth of
+// their height clear of either side of their box, so numbers side by side within that
+// stay.
+void draw_triangle_numbers(const PressureFigure& f, int j, TriangleNumbers& numbers,
+                           datalib::DrawingFile& drawing) {
+  const int r = f.base_line, s2 = f.s2;
+  const int x0 = f.x_of(j), x1 = f.x_of(j + 1);
+  const int w0 = f.w_of(j, 0), w1 = f.w_of(j, 1);
+  auto number = [&](int x, int y) {
+    const std::string text = datalib::format_text("%d", ++numbers.count);
+    const int length = text_characters(text) * s2 / 2;
+    const int tx = x + s2 / 2;
+    int ty = y + (text_characters(text) * s2) / 4;
+    const int side = s2 / 10;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const TextBox& other : numbers.boxes) {
+        if (tx - s2 + side < other.right - side && other.left + side < tx - side &&
+            ty - length < other.bottom && other.top < ty) {
+          ty = other.top;
+          moved = true;
+        }
+      }
+    }
+    numbers.boxes.push_back({tx - s2, tx, ty - length, ty});
+    drawing.text(tx, ty, s2, s2, 90, text);
+  };
+  if (f.t.intensity[j][0] != 0.0) number((2 * x0 + x1) / 3, (w0 + 2 * r) / 3);
+  if (f.t.intensity[j][1] != 0.0) number((x0 + 2 * x1) / 3, (w0 + w1 + r) / 3);
+}
+
+// The upper intensity, at upper_at: with a leader at the first layer; at a later one
+// beside the last lower label, and only where the intensity jumps (written).
+void draw_upper_intensity(const PressureFigure& f, int j, int upper_at, bool written,
+                          datalib::DrawingFile& drawing) {
+  const int s3 = f.s3, lw = f.label_line;
+  if (j == f.first_layer) {
+    const int x0 = f.x_of(j);
+    drawing.line(x0, f.w_of(j, 0) - s3, x0, lw, 0, 1);
+    drawing.line(x0, lw, upper_at, lw - s3 / 2, 0, 1);
+    drawing.line(upper_at, lw - s3 / 2, upper_at, lw - s3 / 2 - 7 * s3, 0, 1);
+  }
+  if (written) {
+    drawing.text(upper_at - f.label_x_shift, lw - s3, s3, s3, 90,
+                 datalib::format_text("%7.3f kN/m\\U2", f.t.intensity[j][0]));
+  }
+}
+
+// The lower intensity, at c; its leader starts above the next layer's upper end when
+// that one is larger.
+void draw_lower_intensity(const PressureFigure& f, int j, int c, datalib::DrawingFile& drawing) {
+  const int s3 = f.s3, lw = f.label_line;
+  const int x1 = f.x_of(j + 1);
+  int v = f.w_of(j, 1) - s3;
+  if (j < f.last_layer && f.t.intensity[j + 1][0] > f.t.intensity[j][1]) {
+    v = f.w_of(j + 1, 0) - s3;
+  }
+  drawing.line(x1, v, x1, lw, 0, 1);
+  drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
+  drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
+  drawing.text(c - f.label_x_shift, lw - s3, s3, s3, 90,
+               datalib::format_text("%7.3f kN/m\\U2", f.t.intensity[j][1]));
+}
+
+// The layer thickness, in a second row where the first has no room (q_row: the position
+// of the last thickness text of the first row), and the layer's extension lines.
+void draw_layer_thickness(const PressureFigure& f, int j, const ThicknessRows& rows, int& q_row,
+                          datalib::DrawingFile& drawing) {
+  const int r = f.base_line, s4 = f.s4;
+  const int x0 = f.x_of(j), x1 = f.x_of(j + 1);
+  const int y_dim = r + s4;
+  if (x1 - x0 > 100) {
+    drawing.arrow(x0, y_dim, x1, y_dim, 50, 30, 2);
+  } else {
+    drawing.line(x0, y_dim, x1, y_dim, 0, 1);
+  }
+  const std::string thickness = datalib::format_text("%1.3lf", f.t.layer_thickness[j]);
+  const int q = text_characters(thickness) * s4 / 2;
+  int x_text = x1 - ((x1 - x0) - q) / 2;
+  int y_text = rows.first_row;
+  bool in_first_row = true;
+  if (j != f.first_layer && x_text - q - s4 / 2 <= q_row) {
+    y_text = rows.second_row;
+    in_first_row = false;
+  }
+  // A text wider than its layer that an extension line runs through takes the second
+  // row where no line runs through it there; otherwise, at the first or the last
+  // layer, it stands beyond the figure's end, half a character off its extension
+  // line. A line runs through the text when it passes a twentieth of the text's
+  // length in from its ends and 15 per cent of its height in from its sides: nearer
+  // the edges of its box it passes the glyphs' margins.
+  const auto crossed = [&](int xt, int yt) {
+    const int end_margin = q / 20, side_margin = drawing_units(0.15 * s4);
+    for (const Extension& e : rows.extensions) {
+      if (xt - q + end_margin < e.x && e.x < xt - end_margin &&
+          rows.extension_from < yt + s4 - side_margin && yt + side_margin < e.end) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (crossed(x_text, y_text)) {
+    if (in_first_row && !crossed(x_text, rows.second_row)) {
+      y_text = rows.second_row;
+      in_first_row = false;
+    } else if (j == f.first_layer && x0 - s4 / 2 - q >= kFirstTextX) {
+      x_text = x0 - s4 / 2;
+    } else if (j == f.last_layer && x1 + s4 / 2 + q <= kLastTextX) {
+      x_text = x1 + s4 / 2 + q;
+    }
+  }
+  if (in_first_row) q_row = x_text;
+  drawing.text(x_text, y_text, s4, s4, 180, thickness);
+  if (j == f.first_layer) {
+    drawing.line(x0, rows.extension_from, x0, rows.long_extension, 0, 1);
+  } else {
+    drawing.line(x0, rows.extension_from, x0, r + 2 * s4 + 15, 0, 1);
+  }
+  if (j == f.last_layer) drawing.line(x1, rows.extension_from, x1, rows.long_extension, 0, 1);
 }
 
 }  // namespace
@@ -146,175 +374,28 @@ int scale_earth_pressure_figure(int point) {
 }
 
 int draw_earth_pressure_figure(int point, datalib::DrawingFile& drawing) {
-  const datalib::CheckPoint& p = design.check_points[point];
-  const EarthPressureTable& t = earth_pressure_tables[point];
-  const DiagramLayout& l = diagram_layout;
-  const int m_points = wall_points(p);
-  const int last_layer = m_points - 2;
-  auto drawn = [&](int j) {
-    return std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) >= kThinLayer;
-  };
-  int j0 = -1;
-  for (int j = 0; j <= last_layer && j0 < 0; ++j) {
-    if (drawn(j)) j0 = j;
-  }
-  if (j0 < 0) return 0;
+  const std::optional<PressureFigure> found = pressure_figure(point);
+  if (!found) return 0;
+  const PressureFigure& f = *found;
+  const int j0 = f.first_layer;
+  const int r = f.base_line;
 
-  const int r = l.band_top[5];
-  const int s2 = l.text_size[2], s3 = l.text_size[3], s4 = l.text_size[4];
-  auto x_of = [&](int j) { return elevation_to_sheet_x(p.wall_point_y[j], kElevationAnchor); };
-  auto w_of = [&](int j, int e) { return r - drawing_units(l.pressure_scale * t.intensity[j][e]); };
-  const int lw = r - drawing_units(l.pressure_max * l.pressure_scale) - drawing_units(1.5 * s3);
-  const int label_x_shift = drawing_units(0.2 * s3);
+  drawing.line(f.x_of(f.point_count - 1), r, f.x_of(j0), r, 0, 1);
+  drawing.line(f.x_of(j0), r, f.x_of(j0), f.w_of(j0, 0), 0, 1);
 
-  drawing.line(x_of(m_points - 1), r, x_of(j0), r, 0, 1);
-  drawing.line(x_of(j0), r, x_of(j0), w_of(j0, 0), 0, 1);
-
-  // The intensity labels of the layers drawn, on their leaders from the top down: an
-  // upper one where a layer's intensity jumps from the one above.
-  std::vector<int> tops, bottoms;
   std::vector<bool> upper_written;
-  for (int j = j0, previous = -1; j <= last_layer; ++j) {
-    if (!drawn(j)) continue;
-    tops.push_back(x_of(j));
-    bottoms.push_back(x_of(j + 1));
-    upper_written.push_back(previous >= 0 && t.intensity[j][0] != t.intensity[previous][1]);
-    previous = j;
-  }
-  const FigureValueRow labels = place_figure_values(tops, bottoms, upper_written);
-
-  // The extension lines of the layer thicknesses: at the top of each layer drawn, the
-  // first one long, and long at the bottom of the last layer.
-  const int extension_from = r + drawing_units(0.1 * s4);
-  const int long_extension = r + drawing_units(3.2 * s4) + 50;
-  const int first_row = r + s4 + 40;
-  const int second_row = first_row + drawing_units(1.2 * s4);
-  struct Extension {
-    int x = 0, end = 0;
-  };
-  std::vector<Extension> extensions;
-  for (int j = j0; j <= last_layer; ++j) {
-    if (!drawn(j)) continue;
-    extensions.push_back({x_of(j), j == j0 ? long_extension : r + 2 * s4 + 15});
-    if (j == last_layer) extensions.push_back({x_of(j + 1), long_extension});
-  }
-
-  int triangle = 0;
-  std::vector<TextBox> numbers;
+  const FigureValueRow labels = place_intensity_labels(f, upper_written);
+  const ThicknessRows rows = thickness_rows(f);
+  TriangleNumbers numbers;
   int q_row = 0;    // position of the last thickness text of the first row
   size_t part = 0;  // the layer's place among those drawn
-  for (int j = j0; j <= last_layer; ++j) {
-    if (!drawn(j)) continue;
-    const int x0 = x_of(j), x1 = x_of(j + 1);
-    const int w0 = w_of(j, 0), w1 = w_of(j, 1);
-    drawing.line(x0, r, x0, w0, 0, 1);
-    drawing.line(x0, w0, x1, w1, 0, 1);
-    drawing.line(x1, w1, x1, r, 0, 1);
-    drawing.line(x1, r, x0, w0, 1, 1);
-
-    // The triangle numbers of the earth pressure pages, at the middles of their
-    // triangles. In a layer too thin for them a number that would stand on one written
-    // before moves toward the pressure line, by the least that clears it; the digits
-    // keep a tenth of their height clear of either side of their box, so numbers side
-    // by side within that stay.
-    auto number = [&](int x, int y) {
-      const std::string text = datalib::format_text("%d", ++triangle);
-      const int length = text_characters(text) * s2 / 2;
-      const int tx = x + s2 / 2;
-      int ty = y + (text_characters(text) * s2) / 4;
-      const int side = s2 / 10;
-      for (bool moved = true; moved;) {
-        moved = false;
-        for (const TextBox& other : numbers) {
-          if (tx - s2 + side < other.right - side && other.left + side < tx - side &&
-              ty - length < other.bottom && other.top < ty) {
-            ty = other.top;
-            moved = true;
-          }
-        }
-      }
-      numbers.push_back({tx - s2, tx, ty - length, ty});
-      drawing.text(tx, ty, s2, s2, 90, text);
-    };
-    if (t.intensity[j][0] != 0.0) number((2 * x0 + x1) / 3, (w0 + 2 * r) / 3);
-    if (t.intensity[j][1] != 0.0) number((x0 + 2 * x1) / 3, (w0 + w1 + r) / 3);
-
-    // The upper intensity: with a leader at the first layer; at a later one beside
-    // the last lower label, and only where the intensity jumps.
-    const int upper_at = labels.upper[part];
-    if (j == j0) {
-      drawing.line(x0, w0 - s3, x0, lw, 0, 1);
-      drawing.line(x0, lw, upper_at, lw - s3 / 2, 0, 1);
-      drawing.line(upper_at, lw - s3 / 2, upper_at, lw - s3 / 2 - 7 * s3, 0, 1);
-    }
-    if (j == j0 || upper_written[part]) {
-      drawing.text(upper_at - label_x_shift, lw - s3, s3, s3, 90,
-                   datalib::format_text("%7.3f kN/m\\U2", t.intensity[j][0]));
-    }
-
-    // The lower intensity; its leader starts above the next layer's upper end when
-    // that one is larger.
-    int v = w1 - s3;
-    if (j < last_layer && t.intensity[j + 1][0] > t.intensity[j][1]) {
-      v = r - drawing_units(l.pressure_scale * t.intensity[j + 1][0]) - s3;
-    }
-    const int c = labels.lower[part];
-    drawing.line(x1, v, x1, lw, 0, 1);
-    drawing.line(x1, lw, c, lw - s3 / 2, 0, 1);
-    drawing.line(c, lw - s3 / 2, c, lw - s3 / 2 - 7 * s3, 0, 1);
-    drawing.text(c - label_x_shift, lw - s3, s3, s3, 90,
-                 datalib::format_text("%7.3f kN/m\\U2", t.intensity[j][1]));
-
-    // The layer thickness, in a second row where the first has no room.
-    const int y_dim = r + s4;
-    if (x1 - x0 > 100) {
-      drawing.arrow(x0, y_dim, x1, y_dim, 50, 30, 2);
-    } else {
-      drawing.line(x0, y_dim, x1, y_dim, 0, 1);
-    }
-    const std::string thickness = datalib::format_text("%1.3lf", t.layer_thickness[j]);
-    const int q = text_characters(thickness) * s4 / 2;
-    int x_text = x1 - ((x1 - x0) - q) / 2;
-    int y_text = first_row;
-    bool in_first_row = true;
-    if (j != j0 && x_text - q - s4 / 2 <= q_row) {
-      y_text = second_row;
-      in_first_row = false;
-    }
-    // A text wider than its layer that an extension line runs through takes the second
-    // row where no line runs through it there; otherwise, at the first or the last
-    // layer, it stands beyond the figure's end, half a character off its extension
-    // line. A line runs through the text when it passes a twentieth of the text's
-    // length in from its ends and 15 per cent of its height in from its sides: nearer
-    // the edges of its box it passes the glyphs' margins.
-    const auto crossed = [&](int xt, int yt) {
-      const int end_margin = q / 20, side_margin = drawing_units(0.15 * s4);
-      for (const Extension& e : extensions) {
-        if (xt - q + end_margin < e.x && e.x < xt - end_margin &&
-            extension_from < yt + s4 - side_margin && yt + side_margin < e.end) {
-          return true;
-        }
-      }
-      return false;
-    };
-    if (crossed(x_text, y_text)) {
-      if (in_first_row && !crossed(x_text, second_row)) {
-        y_text = second_row;
-        in_first_row = false;
-      } else if (j == j0 && x0 - s4 / 2 - q >= kFirstTextX) {
-        x_text = x0 - s4 / 2;
-      } else if (j == last_layer && x1 + s4 / 2 + q <= kLastTextX) {
-        x_text = x1 + s4 / 2 + q;
-      }
-    }
-    if (in_first_row) q_row = x_text;
-    drawing.text(x_text, y_text, s4, s4, 180, thickness);
-    if (j == j0) {
-      drawing.line(x0, extension_from, x0, long_extension, 0, 1);
-    } else {
-      drawing.line(x0, extension_from, x0, r + 2 * s4 + 15, 0, 1);
-    }
-    if (j == last_layer) drawing.line(x1, extension_from, x1, long_extension, 0, 1);
+  for (int j = j0; j <= f.last_layer; ++j) {
+    if (!f.drawn(j)) continue;
+    draw_layer_outline(f, j, drawing);
+    draw_triangle_numbers(f, j, numbers, drawing);
+    draw_upper_intensity(f, j, labels.upper[part], j == j0 || upper_written[part], drawing);
+    draw_lower_intensity(f, j, labels.lower[part], drawing);
+    draw_layer_thickness(f, j, rows, q_row, drawing);
     ++part;
   }
   return 0;

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
@@ -271,7 +271,7 @@ SectionFigure section_figure(int s) {
   const double dn1 = section.lower_embedment_depth[0];
   const SpreadAngles angles = spread_angles();
   const double incline = is_reversed() ? angles.back_degrees : angles.front_degrees;
-  const double ka = std::tan(kThirtyDegrees + incline * std::numbers::pi / 180.0);
+  const double ka = std::tan(kThirtyDegrees + datalib::degrees_to_radians(incline));
   switch (section.ground_type) {
     case kSandyGround:
     case kImprovedGround:

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <optional>
 #include <string_view>
 
+#include "datalib/angles.h"
 #include "datalib/block_dimensions.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
@@ -48,7 +48,6 @@ namespace {
 
 using datalib::design;
 
-constexpr double kToRadians = std::numbers::pi / 180.0;
 // Pressures that differ by no more than this make one point of the trough diagram.
 constexpr double kSamePressure = 0.0001;
 // Vertices this close to the back edge of the L-shaped blocks stand on it.
@@ -201,11 +200,10 @@ void collect_pressure_list(int c, const datalib::CheckPoint& p, const EarthPress
   const int layers = std::min(p.wall_point_count - 1, kEarthPressureLayers);
   for (int j = 0; j < layers; ++j) {
     if (std::fabs(p.wall_point_y[j] - p.wall_point_y[j + 1]) < kThinLayer) continue;
-    const double c_h =
-        switches.horizontal_pressure_option != 0
-            ? 1.0
-            : datalib::round_to_thousandth(
-                  std::cos((t.wall_back_angle[j] + p.soil.delta[j][run.load_case]) * kToRadians));
+    const double c_h = switches.horizontal_pressure_option != 0
+                           ? 1.0
+                           : datalib::round_to_thousandth(std::cos(datalib::degrees_to_radians(
+                                 t.wall_back_angle[j] + p.soil.delta[j][run.load_case])));
     for (int e = 0; e < 2; ++e) {
       values.push_back(datalib::round_to_thousandth(c_h * t.intensity[j][e]));
       levels.push_back(p.wall_point_y[j + e]);

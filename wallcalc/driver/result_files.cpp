@@ -116,7 +116,7 @@ void require_finite(double value, int point, std::string_view what) {
   const bool finite = std::isfinite(value);
   if (finite && datalib::truncate_if_int(value).has_value()) return;
   std::string text = "検討点";
-  text += static_cast<char>('A' + point);
+  text += datalib::check_point_letter(point);
   text += "の";
   text += what;
   if (finite) {

@@ -118,7 +118,7 @@ int write_dynamic_water_fields(ReportDocument& document) {
   for (int i = 0; i < design.conditions.check_point_count; ++i) {
     const DynamicWaterResult& d = dynamic_water_results[i];
     const PlaneForceSummary& g = plane_force_summaries[i];
-    const char letter = static_cast<char>('A' + i);
+    const char letter = datalib::check_point_letter(i);
     const double plane = design.check_points[i].y;
     if (d.dynamic_water_type == 0) {
       if (i == 0) document.form("VXQ_DS4.PFM");

@@ -43,7 +43,7 @@ void insert_wall_point(int point, datalib::CheckPoint& p, int a, double level) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "検討点%cの土圧作用点 (%d 点) に残留水位の点を加える余地がありません。",
-                  'A' + point, count);
+                  datalib::check_point_letter(point), count);
     datalib::fail_with_error(text);
   }
   auto& x = p.wall_point_x;

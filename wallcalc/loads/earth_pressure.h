@@ -12,7 +12,8 @@ namespace wallcalc {
 // the fixed value the apparent seismic coefficient formulas are based on, not the
 // water unit weight of the design conditions.
 inline constexpr double kWaterUnitWeightForOverburden = 10.0;
-// A layer thinner than this (a horizontal step of the wall back) carries no pressure.
+// A layer thinner than this (a horizontal step of the wall back) carries no pressure:
+// the stage, its pages and hand-off and the external force summary leave it out alike.
 inline constexpr double kThinLayer = 0.0001;
 
 // The layers of the last check point (the wall base), consecutive layers of equal

@@ -4,7 +4,7 @@
 //
 // Layer j of a check point lies between wall-back points j and j + 1; end e is 0
 // for its upper and 1 for its lower end. Angles are given in degrees and converted
-// for the formulas with pi / 180.
+// for the formulas with degrees_to_radians (pi / 180).
 #include "wallcalc/loads/earth_pressure_coefficients.h"
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "datalib/exit_flag.h"
 #include "datalib/output_file.h"
@@ -34,11 +35,11 @@ double wall_top_surcharge = 0.0;
 
 namespace {
 
+using datalib::degrees_to_radians;
 using datalib::design;
 using datalib::kRoundNearest;
 using datalib::round_to_unit;
 
-constexpr double kToRadians = std::numbers::pi / 180.0;
 constexpr double kToDegrees = 180.0 / std::numbers::pi;
 constexpr int kStripsInUse = 3;
 // A strip that reaches this far runs to the far end of the backfill.
@@ -81,11 +82,10 @@ void require_radicand(double r, const char* text) {
   if (std::isnan(r)) datalib::fail_with_error(text);
 }
 
-char point_letter(int i) { return static_cast<char>('A' + i); }
-
 [[noreturn]] void reject_surcharge(int i, int j, const char* what) {
   char text[200];
-  std::snprintf(text, sizeof text, "検討点%cの第%d層で%s", point_letter(i), j + 1, what);
+  std::snprintf(text, sizeof text, "検討点%cの第%d層で%s", datalib::check_point_letter(i), j + 1,
+                what);
   datalib::fail_with_error(text);
 }
 
@@ -111,7 +111,7 @@ void require_active_coefficient(int i, int j, double ka) {
                 "壁面摩擦角δ、壁面の傾斜角ψ、地震合成角θの和が 90° 以上では"
                 "主働崩壊くさびが成り立ちません。\n"
                 "土圧作用点と土質定数を確認してください。",
-                case_name().c_str(), point_letter(i), j + 1, value,
+                case_name().c_str(), datalib::check_point_letter(i), j + 1, value,
                 number ? "が負の値になりました。" : "が数値になりません。");
   datalib::fail_with_error(text);
 }
@@ -125,9 +125,9 @@ struct EndSoil {
 };
 EndSoil end_soil(int i, int j) {
   const datalib::CheckPoint& p = design.check_points[i];
-  return {p.soil.beta * kToRadians, p.soil.phi[j] * kToRadians,
-          p.soil.delta[j][run.load_case] * kToRadians,
-          earth_pressure_tables[i].wall_back_angle[j] * kToRadians};
+  return {degrees_to_radians(p.soil.beta), degrees_to_radians(p.soil.phi[j]),
+          degrees_to_radians(p.soil.delta[j][run.load_case]),
+          degrees_to_radians(earth_pressure_tables[i].wall_back_angle[j])};
 }
 
 // The last layer of the check point that has a thickness: a step at the heel (a last
@@ -275,9 +275,9 @@ void finish_seismic_coefficients(int i) {
       t.seismic_coefficient[j][e] = k;
       t.seismic_angle[j][e] = theta;
       t.failure_angle[j][e] =
-          active_failure_angle(s.beta, s.phi, s.delta, s.psi, theta * kToRadians);
-      const double ka =
-          active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi, theta * kToRadians);
+          active_failure_angle(s.beta, s.phi, s.delta, s.psi, degrees_to_radians(theta));
+      const double ka = active_earth_pressure_coefficient(s.beta, s.phi, s.delta, s.psi,
+                                                          degrees_to_radians(theta));
       require_active_coefficient(i, j, ka);
       t.active_coefficient[j][e] = round_to_unit(ka, 0.0001, kRoundNearest);
     }
@@ -430,7 +430,7 @@ WedgeSurcharge compute_wedge_surcharge(int i, int j, int e) {
   const double x0 = design.check_points[i].wall_point_x[0];
   if (strip_edge_count == 0) return {wall_top_surcharge, 0.0};
   if (j + e == 0) return {first_covering_strip(x0), 0.0};
-  return wedge_through_point(i, j + e, kToRadians);
+  return wedge_through_point(i, j + e, datalib::kRadiansPerDegree);
 }
 
 WedgeSurcharge compute_wedge_surcharge_seismic(int i, int j, int e) {

@@ -11,10 +11,10 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "datalib/angles.h"
 #include "datalib/design_data.h"
 #include "datalib/rounding.h"
 #include "wallcalc/loads/earth_pressure.h"
@@ -25,9 +25,9 @@
 namespace wallcalc {
 namespace {
 
+using datalib::degrees_to_radians;
 using datalib::design;
 
-constexpr double kToRadians = std::numbers::pi / 180.0;
 // An intensity smaller than this shows no triangle.
 constexpr double kCountingIntensity = 0.0001;
 
@@ -77,7 +77,7 @@ void begin_page(ReportDocument& document, GeneratedPage& page, int i, bool with_
   }
   page.line();
   page.line();
-  page.print("    %c点 < %7.3fm 面 >\n", 'A' + i, point(i).y);
+  page.print("    %c点 < %7.3fm 面 >\n", datalib::check_point_letter(i), point(i).y);
 }
 
 // A component page sums its rows into the slots from 0; with no end to show nothing
@@ -180,8 +180,8 @@ int write_pressure_intensity_page(int i, ReportDocument& document) {
   }
   page.line("   ├────┼───┼────┼────┼───┼─────┼───┼────┤");
   for (int j : layers) {
-    const double psi = t.wall_back_angle[j] * kToRadians;
-    const double beta = p.soil.beta * kToRadians;
+    const double psi = degrees_to_radians(t.wall_back_angle[j]);
+    const double beta = degrees_to_radians(p.soil.beta);
     for (int e = 0; e < 2; ++e) {
       const int n = j + e;
       double shown_thickness = 0.0;
@@ -198,9 +198,9 @@ int write_pressure_intensity_page(int i, ReportDocument& document) {
                                                             std::cos(psi) / std::cos(psi - beta));
       double coefficient = t.active_coefficient[j][e];
       if (horizontal) {
-        coefficient =
-            datalib::round_to_unit(coefficient * std::cos(psi + wall_friction(i, j) * kToRadians),
-                                   0.0001, datalib::kRoundNearest);
+        coefficient = datalib::round_to_unit(
+            coefficient * std::cos(psi + degrees_to_radians(wall_friction(i, j))), 0.0001,
+            datalib::kRoundNearest);
       }
       const double intensity = datalib::round_to_thousandth((overburden + surcharge) * coefficient);
       t.intensity[j][e] = intensity;
@@ -278,8 +278,8 @@ int write_horizontal_component_page(int i, ReportDocument& document) {
       const double resultant = t.resultant[j][e];
       const double arm = datalib::round_to_thousandth(top - height * (e + 1) / 3.0 - p.y);
       const double c = horizontal ? 1.0
-                                  : datalib::round_to_thousandth(std::cos(
-                                        (t.wall_back_angle[j] + wall_friction(i, j)) * kToRadians));
+                                  : datalib::round_to_thousandth(std::cos(degrees_to_radians(
+                                        t.wall_back_angle[j] + wall_friction(i, j))));
       const double force = datalib::round_to_thousandth(c * resultant);
       const double moment = datalib::round_to_thousandth(force * arm);
       slots[kSumHorizontalEarthPressure] += force;
@@ -321,7 +321,7 @@ int write_vertical_component_page(int i, ReportDocument& document) {
   std::vector<bool> ignored;
   for (const LayerRows& layer : rows) {
     const double angle =
-        (t.wall_back_angle[layer.layer] + wall_friction(i, layer.layer)) * kToRadians;
+        degrees_to_radians(t.wall_back_angle[layer.layer] + wall_friction(i, layer.layer));
     const double s = datalib::round_to_thousandth(horizontal ? std::tan(angle) : std::sin(angle));
     factors.push_back(s);
     ignored.push_back(s < 0.0 && switches.negative_vertical_option != 0);

@@ -265,7 +265,8 @@ int cut_pressure_profile_at_plane(int point) {
 
 std::string trough_page_name(const char* prefix, int point) {
   char name[32];
-  std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, run.trough_case, 'A' + point);
+  std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, run.trough_case,
+                datalib::check_point_letter(point));
   return name;
 }
 

@@ -40,7 +40,7 @@ int write_negative_uplift_fields(ReportDocument& document);
 int write_negative_uplift_page(int point, ReportDocument& document);
 
 // The pages of the trough case carry the tide's index 0 to 2, not the case digit:
-// the prefix, trough_case, 'A' + point, ".PFM".
+// the prefix, trough_case, the check point letter, ".PFM".
 std::string trough_page_name(const char* prefix, int point);
 
 // The stage: negative wave pressure and negative uplift of every check point, written

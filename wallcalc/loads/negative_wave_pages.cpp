@@ -43,7 +43,8 @@ int acting_rows(const TroughPressureProfile& p) {
 }
 
 void print_point_line(GeneratedPage& page, const char* indent, int point, const char* tail = "") {
-  page.print("%s%c点 < %7.3fm 面 >%s\n", indent, 'A' + point, design.check_points[point].y, tail);
+  page.print("%s%c点 < %7.3fm 面 >%s\n", indent, datalib::check_point_letter(point),
+             design.check_points[point].y, tail);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void resize_items(SurchargeItems& items, int count) {
   std::snprintf(text, sizeof text,
                 "検討点 %c の検討面 (%.3fm) に関連ブロックの頂点がありません。\n"
                 "壁体底面幅が求められません。検討点の高さと関連ブロックを確認してください。",
-                'A' + point, design.check_points[point].y);
+                datalib::check_point_letter(point), design.check_points[point].y);
   datalib::fail_with_error(text);
 }
 

@@ -49,7 +49,7 @@ int write_other_forces_page(int point, ReportDocument& document) {
   }
   GeneratedPage page(point_page_name("M_GAI", point));
   document.form(page.name());
-  const char letter = static_cast<char>('A' + point);
+  const char letter = datalib::check_point_letter(point);
   const double plane = design.check_points[point].y;
   if (vertical_rows + horizontal_rows == 0) {
     page.line();

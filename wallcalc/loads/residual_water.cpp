@@ -22,7 +22,8 @@ using datalib::design;
 
 std::string title(int i) {
   char text[64];
-  std::snprintf(text, sizeof text, "    %c点 < %7.3fm 面 >", 'A' + i, design.check_points[i].y);
+  std::snprintf(text, sizeof text, "    %c点 < %7.3fm 面 >", datalib::check_point_letter(i),
+                design.check_points[i].y);
   return text;
 }
 

@@ -32,7 +32,7 @@ bool dynamic_water_row_shown() {
 }
 
 void write_plane_line(GeneratedPage& page, int point, int base_page) {
-  const char letter = static_cast<char>('A' + point);
+  const char letter = datalib::check_point_letter(point);
   const double plane = design.check_points[point].y;
   if (base_page == 0) {
     page.print("    %c点 < %7.3fm 面 >\n", letter, plane);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "datalib/design_data.h"
 #include "platform/encoding.h"
 #include "wallcalc/run/run_state.h"
 
@@ -106,7 +107,7 @@ std::string case_document_name(CaseDocument document) {
 
 std::string point_page_name(std::string_view prefix, int point, std::string_view extension) {
   char tail[16];
-  std::snprintf(tail, sizeof tail, "%1d%c", case_digit(), 'A' + point);
+  std::snprintf(tail, sizeof tail, "%1d%c", case_digit(), datalib::check_point_letter(point));
   return std::string(prefix) + tail + std::string(extension);
 }
 

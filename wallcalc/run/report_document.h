@@ -45,7 +45,7 @@ std::vector<std::string> run_document_names();
 std::string case_document_name(CaseDocument document);
 
 // Names of generated pages of the running case: the prefix, the case digit, then
-// the check point letter 'A' + point, or the two-digit block slot.
+// the check point letter, or the two-digit block slot.
 std::string point_page_name(std::string_view prefix, int point,
                             std::string_view extension = ".PFM");
 std::string block_page_name(std::string_view prefix, int slot, std::string_view extension = ".PFM");

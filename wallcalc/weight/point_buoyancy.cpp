@@ -46,14 +46,14 @@ int write_plane_buoyancy_page(int point, ReportDocument& document) {
   if (datalib::residual_water_level() <= p.y) {
     page.line();
     page.line();
-    page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, p.y);
+    page.print("    %c点 < %7.3fm 面 >\n", datalib::check_point_letter(point), p.y);
     page.line("   この検討面で浮力は作用しない");
     page.close();
     return 0;
   }
 
   page.line();
-  page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, p.y);
+  page.print("    %c点 < %7.3fm 面 >\n", datalib::check_point_letter(point), p.y);
   page.line("   ┌─┬────────┬───────────────┬────┬─────┐");
   page.line("   │No│  名        称  │   重     量             Ｗv  │作用長さ│   Ｍwv   │");
   page.line("   │  │                │                        (kN/m)│  ｘ(m) │ (kN･m/m) │");

@@ -26,7 +26,8 @@ using datalib::design;
 void begin_point_page(ReportDocument& document, GeneratedPage& page, int point) {
   document.form(page.name());
   page.line();
-  page.print("    %c点 < %7.3fm 面 >\n", 'A' + point, design.check_points[point].y);
+  page.print("    %c点 < %7.3fm 面 >\n", datalib::check_point_letter(point),
+             design.check_points[point].y);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void begin_point_page(ReportDocument& document, GeneratedPage& page, int point) 
 std::string weight_point_page_name(const char* prefix, int point) {
   char name[32];
   const int digit = run.trough_phase == 0 ? 0 : run.trough_case + 2;
-  std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, digit, 'A' + point);
+  std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, digit,
+                datalib::check_point_letter(point));
   return name;
 }
 

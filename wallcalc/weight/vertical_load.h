@@ -27,7 +27,7 @@ int sum_point_inertia_forces(int point, ReportDocument& document);
 
 // The name of a check point's page in the weight document: the prefix, the digit 0
 // outside the wave-trough phase (in the seismic case too, unlike point_page_name) and
-// trough_case + 2 in it, the letter 'A' + point, ".PFM".
+// trough_case + 2 in it, the check point letter, ".PFM".
 std::string weight_point_page_name(const char* prefix, int point);
 
 // A block belongs to the wall checked at a point when its type is not negative and the

@@ -384,6 +384,17 @@ TEST_F(BehindBaseQuestion, NoEndsAtOnceWithTheFlagOfAnError) {
   EXPECT_FALSE(testing_support::file_exists("VXQ07HSJ.PDT"));
 }
 
+// The question's caption is "Waring", the system's own spelling (the earth pressure
+// questions have "waring"): users and hosts know the box by it, so it is not to be
+// corrected. The box writes its caption before ": " on standard error.
+TEST_F(BehindBaseQuestion, CaptionKeepsTheSystemsSpellingWaring) {
+  auto result = testing_support::run_program(BEARING_RUNNER_EXE, "n\n");
+  const std::string caption = result.err.substr(0, result.err.find(": "));
+  EXPECT_EQ(caption, "Waring") << result.err;
+  // Six letters: a sweep that turns every "Waring" into "Warning" fails here too.
+  EXPECT_EQ(caption.size(), 6u) << caption;
+}
+
 // A resultant at the heel of a base whose width is the difference of two vertex x
 // (d 6.000, B 9.7 - 3.7) is not behind it: nothing is asked (with no answer to read the
 // question would end the run), and the case takes the negative reaction path.

@@ -789,6 +789,28 @@ INSTANTIATE_TEST_SUITE_P(Answers, NegativeRadicandStop, testing::Values("n\n", "
                                                         : std::string("No");
                          });
 
+// The captions of the two questions are "waring", the system's own spelling (the base
+// reaction's question has "Waring"): users and hosts know the boxes by it, so it is not
+// to be corrected. Each box writes its caption before ": " on standard error and ends
+// with the prompt; Yes to the first asks the second, No to that ends the run.
+TEST(NegativeRadicandWarning, CaptionsKeepTheSystemsSpellingWaring) {
+  testing_support::ScratchDirectory dir;
+  example_with_steep_backfill();
+  auto result = testing_support::run_program(WALLCALC_EXE, "y\nn\n");
+  EXPECT_EQ(result.exit_code, 1);
+  std::vector<std::string> captions;
+  const std::string prompt = "[y/N] ";
+  for (size_t at = 0; at < result.err.size();) {
+    captions.push_back(result.err.substr(at, result.err.find(": ", at) - at));
+    const size_t end = result.err.find(prompt, at);
+    if (end == std::string::npos) break;
+    at = end + prompt.size();
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"waring", "waring"})) << result.err;
+  // Six letters: a sweep that turns every "waring" into "warning" fails here too.
+  for (const std::string& caption : captions) EXPECT_EQ(caption.size(), 6u) << caption;
+}
+
 // One wall of 6 m by 12 (+2 ... -10, check point A at its foot) whose back steps out
 // 2 m over the 1.5 m from -5 to -6.5: that layer's back lies 53.1 degrees from the
 // vertical (with the point at R.W.L. +0.6 it is layer 3). One backfill soil, phi 32,
