@@ -64,8 +64,9 @@ TextBox label_box(const ChainStyle& style, const LabelPlace& p, int across) {
 }
 
 bool inside_frame(const TextBox& box) {
-  return box.x0 >= kFrameLeft + kFrameClearance && box.x1 <= kFrameRight - kFrameClearance &&
-         box.y0 >= kTitleStripBottom + kFrameClearance && box.y1 <= kFrameBottom - kFrameClearance;
+  return datalib::box_inside_frame(
+      sheet_box(box), {kFrameLeft + kFrameClearance, kFrameRight - kFrameClearance,
+                       kTitleStripBottom + kFrameClearance, kFrameBottom - kFrameClearance});
 }
 
 bool free_place(const TextBox& box) { return inside_frame(box) && !collides_with_placed(box); }
