@@ -533,10 +533,6 @@ bool segment_meets_part(double x1, double y1, double x2, double y2, const datali
 
 }  // namespace
 
-bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom) {
-  return segment_meets_part(x1, y1, x2, y2, datalib::sheet_box({left, right, top, bottom}));
-}
-
 bool line_through_text(const SheetText& t, const SheetSegment& line) {
   return segment_meets_part(line.x1, line.y1, line.x2, line.y2,
                             text_part(t, 0.05, 0.95, 0.15, 0.85));
