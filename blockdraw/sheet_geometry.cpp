@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blockdraw/block_layout.h"
+#include "datalib/text_geometry.h"
 
 namespace blockdraw {
 namespace {
@@ -21,14 +22,20 @@ constexpr double kHeightMargin = 0.1;
 constexpr double kRunTogetherPart = 0.1;
 
 bool spans_overlap(double a0, double a1, double b0, double b1, double gap = 0) {
-  return a0 - gap < b1 && b0 < a1 + gap;
+  return datalib::spans_meet(a0, a1, b0, b1, datalib::Edges::kOpen, gap);
+}
+
+datalib::SheetBox sheet_box(const TextBox& box) { return {box.u0, box.u1, box.v0, box.v1}; }
+
+TextBox from_sheet_box(const datalib::SheetBox& box, int size) {
+  return {box.left, box.right, box.top, box.bottom, size};
 }
 
 }  // namespace
 
 TextBox text_box(SheetPoint at, int size, int characters) {
-  return {static_cast<double>(at.u - size), static_cast<double>(at.u),
-          static_cast<double>(at.v - characters * size / 2), static_cast<double>(at.v), size};
+  return from_sheet_box(
+      datalib::text_box(at.u, at.v, size, datalib::text_length(characters, size), 90), size);
 }
 
 TextBox text_middle(const TextBox& box) {
@@ -39,7 +46,7 @@ TextBox text_middle(const TextBox& box) {
 }
 
 bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
-  return spans_overlap(a.u0, a.u1, b.u0, b.u1, gap) && spans_overlap(a.v0, a.v1, b.v0, b.v1, gap);
+  return datalib::boxes_meet(sheet_box(a), sheet_box(b), datalib::Edges::kOpen, gap);
 }
 
 bool texts_meet(const TextBox& a, const TextBox& b) {
@@ -54,27 +61,8 @@ bool texts_meet(const TextBox& a, const TextBox& b) {
 }
 
 std::optional<double> segment_entry(const SheetLine& line, const TextBox& box) {
-  double t0 = 0.0;
-  double t1 = 1.0;
-  // The part of the segment where p t < q; a segment parallel to the side (p 0) lies
-  // wholly on the inner side or wholly not.
-  const auto clip = [&t0, &t1](double p, double q) {
-    if (p == 0.0) return q > 0.0;
-    const double t = q / p;
-    if (p < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    return t0 < t1;
-  };
-  const double du = line.u2 - line.u1;
-  const double dv = line.v2 - line.v1;
-  if (clip(-du, line.u1 - box.u0) && clip(du, box.u1 - line.u1) && clip(-dv, line.v1 - box.v0) &&
-      clip(dv, box.v1 - line.v1)) {
-    return t0;
-  }
-  return std::nullopt;
+  return datalib::segment_entry(line.u1, line.v1, line.u2, line.v2, sheet_box(box),
+                                datalib::Edges::kOpen);
 }
 
 bool segment_enters_box(const SheetLine& line, const TextBox& box) {
@@ -100,9 +88,8 @@ void SheetRecord::line(int u1, int v1, int u2, int v2, int /*kind*/, int /*pen*/
 }
 
 void SheetRecord::text(int u, int v, int h, int w, int /*angle*/, std::string_view text) {
-  const int length = static_cast<int>(text.size()) * w / 2;
-  texts_.push_back({static_cast<double>(u - h), static_cast<double>(u),
-                    static_cast<double>(v - length), static_cast<double>(v), h});
+  const int length = datalib::text_length(static_cast<int>(text.size()), w);
+  texts_.push_back(from_sheet_box(datalib::text_box(u, v, h, length, 90), h));
 }
 
 void SheetRecord::arrow(int u1, int v1, int u2, int v2, int l, int b, int /*pen*/) {

@@ -83,8 +83,9 @@ bool at_its_span(const ChainStyle& style, const LabelPlace& p) {
 }
 
 bool inside_frame(const TextBox& box) {
-  return box.x0 >= kFrameLeft + kFrameClearance && box.x1 <= kFrameRight - kFrameClearance &&
-         box.y0 >= kTitleStripBottom + kFrameClearance && box.y1 <= kFrameBottom - kFrameClearance;
+  return datalib::box_inside_frame(
+      sheet_box(box), {kFrameLeft + kFrameClearance, kFrameRight - kFrameClearance,
+                       kTitleStripBottom + kFrameClearance, kFrameBottom - kFrameClearance});
 }
 
 bool clear_of_placed(const TextBox& box) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "datalib/exit_flag.h"
+#include "datalib/text_geometry.h"
 #include "datalib/whole_numbers.h"
 
 namespace sectdraw {
@@ -23,16 +24,23 @@ void start_drawing_layout() {
 }
 
 TextBox text_box(int x, int y, int size, int angle, int bytes) {
-  const int length = bytes * size / 2;
-  if (angle == 90) return {x - size, y - length, x, y, true};
-  return {x, y - size, x + length, y, false};
+  const bool vertical = angle == 90;
+  const datalib::TextBounds b =
+      datalib::text_bounds(x, y, size, datalib::text_length(bytes, size), vertical ? 90 : 0);
+  return {b.left, b.top, b.right, b.bottom, vertical};
+}
+
+datalib::SheetBox sheet_box(const TextBox& box) {
+  return datalib::sheet_box({box.x0, box.x1, box.y0, box.y1});
 }
 
 bool texts_collide(const TextBox& a, const TextBox& b) {
   struct Extent {
     double from, to;
   };
-  const auto meet = [](Extent p, Extent q) { return p.from < q.to && q.from < p.to; };
+  const auto meet = [](Extent p, Extent q) {
+    return datalib::spans_meet(p.from, p.to, q.from, q.to, datalib::Edges::kOpen);
+  };
   // Along and across a text's own line, whole or less the glyphs' margins.
   const auto extent = [](int from, int to, double margin) {
     const double m = (to - from) * margin;
@@ -47,7 +55,7 @@ bool texts_collide(const TextBox& a, const TextBox& b) {
   if (a.vertical == b.vertical) {
     if (!meet(across(a), across(b))) return false;
     const Extent p = along(a, 0.0), q = along(b, 0.0);
-    return p.from < q.to + kLabelClearance && q.from < p.to + kLabelClearance;
+    return datalib::spans_meet(p.from, p.to, q.from, q.to, datalib::Edges::kOpen, kLabelClearance);
   }
   // Crosswise, one text's line runs across the other's.
   return meet(along(a, 0.03), across(b)) && meet(across(a), along(b, 0.03));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datalib/drawing_file.h"
+#include "datalib/text_geometry.h"
 
 namespace sectdraw {
 
@@ -51,6 +52,8 @@ struct TextBox {
 // A text of `bytes` one-byte characters of the given size (each half as wide as it is
 // high) at (x, y) and 0 or 90 degrees.
 TextBox text_box(int x, int y, int size, int angle, int bytes);
+// The same box for the shared sheet geometry.
+datalib::SheetBox sheet_box(const TextBox& box);
 
 // Two texts collide when their boxes overlap past the empty margins of the glyphs (3 %
 // of the length at either end, 10 % of the height at top and bottom), or when, written

@@ -23,6 +23,7 @@
 #include "datalib/drawing_rotation.h"
 #include "datalib/plane_geometry.h"
 #include "datalib/rounding.h"
+#include "datalib/text_geometry.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/loads/other_forces.h"
 #include "wallcalc/run/report_document.h"
@@ -171,23 +172,19 @@ std::array<HatchStroke, 15> hatch_strokes(int x, int y, double angle) {
   return strokes;
 }
 
-// The box of a label on the sheet.
-struct LabelBox {
-  int left = 0, right = 0, top = 0, bottom = 0;
-};
-
 // The distance of the hatching along the backfill surface from its far end E, from
 // 300: where a stroke would run through the R.W.L. text (through its box less a
 // twentieth of its length at the ends and 15 per cent of its height at the sides, the
 // glyphs' margins), the hatching moves on toward the wall by the least that takes every
 // stroke off the whole label, the text and its water-level mark, as long as it stays on
 // the surface, `along` long.
-int hatch_distance(int ex, int o4, double beta, const LabelBox& text, const LabelBox& label,
-                   double along) {
-  auto meets = [&](int d, const LabelBox& box) {
+int hatch_distance(int ex, int o4, double beta, const datalib::TextBounds& text,
+                   const datalib::TextBounds& label, double along) {
+  auto meets = [&](int d, const datalib::TextBounds& box) {
     for (const HatchStroke& k : hatch_strokes(ex + drawing_units(std::sin(beta) * d),
                                               o4 + drawing_units(std::cos(beta) * d), beta)) {
-      if (segment_meets_box(k[0], k[1], k[2], k[3], box.left, box.right, box.top, box.bottom)) {
+      if (datalib::segment_meets_box(k[0], k[1], k[2], k[3], datalib::sheet_box(box),
+                                     datalib::Edges::kClosed)) {
         return true;
       }
     }
@@ -306,13 +303,15 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
   const int rwl_x = xr - drawing_units(0.2 * b);
   int rwl_y = o4 + (b / 2) * 16;
   int mark_y = o4 + (b / 2) * 17 + 75;
-  const int length = static_cast<int>(rwl_text.size()) * b / 2;
+  const int length = datalib::text_length(static_cast<int>(rwl_text.size()), b);
   // Where the drawing reaches beyond the wall back and the wall's outline runs through
   // the text or its mark, both move out onto the backfill, the mark's far stroke half a
   // character clear of the wall's back.
   const std::vector<SheetSegment> wall = wall_outline_marks(kElevationAnchor, o2).lines;
   const bool mark_on_wall = std::any_of(wall.begin(), wall.end(), [&](const SheetSegment& w) {
-    return segment_meets_box(w.x1, w.y1, w.x2, w.y2, xr - 50, xr + 30, mark_y - 75, mark_y + 75);
+    return datalib::segment_meets_box(
+        w.x1, w.y1, w.x2, w.y2, datalib::sheet_box({xr - 50, xr + 30, mark_y - 75, mark_y + 75}),
+        datalib::Edges::kClosed);
   });
   if (mark_on_wall || wall_through(wall, sheet_text(rwl_x, rwl_y, b, 90, rwl_text))) {
     // The text's far end never past the sheet's far edge.
@@ -324,9 +323,9 @@ int draw_soil_layers(int point, datalib::DrawingFile& drawing) {
     }
   }
   const int side_margin = drawing_units(0.15 * b);
-  const LabelBox text{rwl_x - b + side_margin, rwl_x - side_margin, rwl_y - length + length / 20,
-                      rwl_y - length / 20};
-  const LabelBox label{rwl_x - b, xr + 30, rwl_y - length, mark_y + 75};
+  const datalib::TextBounds text{rwl_x - b + side_margin, rwl_x - side_margin,
+                                 rwl_y - length + length / 20, rwl_y - length / 20};
+  const datalib::TextBounds label{rwl_x - b, xr + 30, rwl_y - length, mark_y + 75};
   const int hatch = hatch_distance(ex, o4, beta, text, label, std::hypot(px - ex, py - o4));
   draw_hatch_lines(drawing, ex + drawing_units(std::sin(beta) * hatch),
                    o4 + drawing_units(std::cos(beta) * hatch), beta);

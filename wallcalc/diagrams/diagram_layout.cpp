@@ -17,6 +17,7 @@
 #include "datalib/drawing_rotation.h"
 #include "datalib/levels.h"
 #include "datalib/plane_geometry.h"
+#include "datalib/text_geometry.h"
 #include "datalib/whole_numbers.h"
 #include "wallcalc/run/run_state.h"
 #include "wallcalc/run/work_arrays.h"
@@ -456,19 +457,14 @@ int sheet_text_length(std::string_view text, int size) {
     }
     ++bytes;
   }
-  return bytes * size / 2;
+  return datalib::text_length(bytes, size);
 }
 
 SheetText sheet_text(int x, int y, int size, int angle, std::string_view text) {
   const int length = sheet_text_length(text, size);
-  switch (angle) {
-    case 90:
-      return {x - size, x, y - length, y, 90, size, length};
-    case 180:
-      return {x - length, x, y, y + size, 180, size, length};
-    default:
-      return {x, x + length, y - size, y, 0, size, length};
-  }
+  const int kept_angle = angle == 90 || angle == 180 ? angle : 0;
+  const datalib::TextBounds b = datalib::text_bounds(x, y, size, length, kept_angle);
+  return {b.left, b.right, b.top, b.bottom, kept_angle, size, length};
 }
 
 bool texts_meet(const SheetText& a, const SheetText& b) {
@@ -489,25 +485,24 @@ bool texts_meet(const SheetText& a, const SheetText& b) {
     const auto [p0, p1] = along(a);
     const auto [q0, q1] = along(b);
     const int least = std::min(a.height, b.height) / 10;
-    return p0 < q1 + least && q0 < p1 + least;
+    return datalib::spans_meet(p0, p1, q0, q1, datalib::Edges::kOpen, least);
   }
   // One along x, the other along y: their boxes less a tenth of the height at the sides
   // and 3 per cent of the length at the ends, touching counts.
   const auto inner = [](const SheetText& t) {
     const double side = t.height / 10.0, end = t.length * 0.03;
     return t.along_x()
-               ? std::array<double, 4>{t.left + end, t.right - end, t.top + side, t.bottom - side}
-               : std::array<double, 4>{t.left + side, t.right - side, t.top + end, t.bottom - end};
+               ? datalib::SheetBox{t.left + end, t.right - end, t.top + side, t.bottom - side}
+               : datalib::SheetBox{t.left + side, t.right - side, t.top + end, t.bottom - end};
   };
-  const auto p = inner(a), q = inner(b);
-  return p[0] <= q[1] && q[0] <= p[1] && p[2] <= q[3] && q[2] <= p[3];
+  return datalib::boxes_meet(inner(a), inner(b), datalib::Edges::kClosed);
 }
 
 namespace {
 
 // The part of a text's box from f0 to f1 of its length (from its ends: symmetric) and
-// from g0 to g1 of its height up from the baseline, as x left, right, y top, bottom.
-std::array<double, 4> text_part(const SheetText& t, double f0, double f1, double g0, double g1) {
+// from g0 to g1 of its height up from the baseline.
+datalib::SheetBox text_part(const SheetText& t, double f0, double f1, double g0, double g1) {
   const double h = t.height, n = t.length;
   switch (t.angle) {
     case 90:  // up toward smaller x
@@ -520,35 +515,11 @@ std::array<double, 4> text_part(const SheetText& t, double f0, double f1, double
 }
 
 // Whether the segment has a point inside the box or on it.
-bool segment_meets_part(double x1, double y1, double x2, double y2,
-                        const std::array<double, 4>& box) {
-  double from = 0.0, to = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const std::array<double, 4> p{-dx, dx, -dy, dy};
-  const std::array<double, 4> q{x1 - box[0], box[1] - x1, y1 - box[2], box[3] - y1};
-  for (size_t k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0.0) {
-      from = std::max(from, r);
-    } else {
-      to = std::min(to, r);
-    }
-    if (from > to) return false;
-  }
-  return true;
+bool segment_meets_part(double x1, double y1, double x2, double y2, const datalib::SheetBox& box) {
+  return datalib::segment_meets_box(x1, y1, x2, y2, box, datalib::Edges::kClosed);
 }
 
 }  // namespace
-
-bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom) {
-  return segment_meets_part(x1, y1, x2, y2,
-                            {static_cast<double>(left), static_cast<double>(right),
-                             static_cast<double>(top), static_cast<double>(bottom)});
-}
 
 bool line_through_text(const SheetText& t, const SheetSegment& line) {
   return segment_meets_part(line.x1, line.y1, line.x2, line.y2,
@@ -556,7 +527,7 @@ bool line_through_text(const SheetText& t, const SheetSegment& line) {
 }
 
 bool arrow_on_text(const SheetText& t, const SheetSegment& arrow, int head_length, int head_width) {
-  const std::array<double, 4> band = text_part(t, 0.05, 0.95, -0.1, 0.85);
+  const datalib::SheetBox band = text_part(t, 0.05, 0.95, -0.1, 0.85);
   if (segment_meets_part(arrow.x1, arrow.y1, arrow.x2, arrow.y2, band)) return true;
   const double dx = arrow.x2 - arrow.x1, dy = arrow.y2 - arrow.y1;
   const double length = std::hypot(dx, dy);

@@ -155,8 +155,6 @@ SheetText sheet_text(int x, int y, int size, int angle, std::string_view text);
 // they run along one line with less than a fifth of a one-byte character between them,
 // so that they read as one.
 bool texts_meet(const SheetText& a, const SheetText& b);
-// Whether the segment has a point in the box left ... right, top ... bottom.
-bool segment_meets_box(int x1, int y1, int x2, int y2, int left, int right, int top, int bottom);
 // Whether the line runs through the text: through its box less 15 per cent of its height
 // at the sides and a twentieth of its length at the ends, inside the glyphs' margins.
 bool line_through_text(const SheetText& t, const SheetSegment& line);

@@ -19,6 +19,7 @@
 #include "datalib/design_data.h"
 #include "datalib/drawing_rotation.h"
 #include "datalib/rounding.h"
+#include "datalib/text_geometry.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 #include "wallcalc/loads/earth_pressure.h"
 #include "wallcalc/loads/other_forces.h"
@@ -44,11 +45,6 @@ int wall_points(const datalib::CheckPoint& p) {
 }
 
 int text_characters(const std::string& text) { return static_cast<int>(text.size()); }
-
-// The box of a text on the sheet.
-struct TextBox {
-  int left = 0, right = 0, top = 0, bottom = 0;
-};
 
 std::string drawing_title(int point) {
   const double y = design.check_points[point].y;
@@ -192,7 +188,7 @@ void draw_layer_outline(const PressureFigure& f, int j, datalib::DrawingFile& dr
 // The triangle numbers written so far, counted over the whole figure.
 struct TriangleNumbers {
   int count = 0;
-  std::vector<TextBox> boxes;
+  std::vector<datalib::TextBounds> boxes;
 };
 
 // The triangle numbers of the earth pressure pages, at the middles of their triangles.
@@ -207,21 +203,22 @@ void draw_triangle_numbers(const PressureFigure& f, int j, TriangleNumbers& numb
   const int w0 = f.w_of(j, 0), w1 = f.w_of(j, 1);
   auto number = [&](int x, int y) {
     const std::string text = datalib::format_text("%d", ++numbers.count);
-    const int length = text_characters(text) * s2 / 2;
+    const int length = datalib::text_length(text_characters(text), s2);
     const int tx = x + s2 / 2;
     int ty = y + (text_characters(text) * s2) / 4;
     const int side = s2 / 10;
     for (bool moved = true; moved;) {
       moved = false;
-      for (const TextBox& other : numbers.boxes) {
-        if (tx - s2 + side < other.right - side && other.left + side < tx - side &&
-            ty - length < other.bottom && other.top < ty) {
+      for (const datalib::TextBounds& other : numbers.boxes) {
+        if (datalib::spans_meet(tx - s2 + side, tx - side, other.left + side, other.right - side,
+                                datalib::Edges::kOpen) &&
+            datalib::spans_meet(ty - length, ty, other.top, other.bottom, datalib::Edges::kOpen)) {
           ty = other.top;
           moved = true;
         }
       }
     }
-    numbers.boxes.push_back({tx - s2, tx, ty - length, ty});
+    numbers.boxes.push_back(datalib::text_bounds(tx, ty, s2, length, 90));
     drawing.text(tx, ty, s2, s2, 90, text);
   };
   if (f.t.intensity[j][0] != 0.0) number((2 * x0 + x1) / 3, (w0 + 2 * r) / 3);
@@ -492,7 +489,10 @@ struct ForceSheet {
 };
 
 bool clear_of(const ForceSheet& sheet, const SheetText& t) {
-  if (t.left < kFirstTextX || t.right > kLastTextX || t.top < 300 || t.bottom > 6200) return false;
+  if (!datalib::box_inside_frame(datalib::sheet_box({t.left, t.right, t.top, t.bottom}),
+                                 {kFirstTextX, kLastTextX, 300, 6200})) {
+    return false;
+  }
   for (const SheetSegment& l : sheet.lines) {
     if (line_through_text(t, l)) return false;
   }

@@ -16,6 +16,7 @@
 
 #include "datalib/angles.h"
 #include "datalib/design_data.h"
+#include "datalib/text_geometry.h"
 #include "wallcalc/bearing/base_reaction.h"
 #include "wallcalc/bearing/bearing_capacity.h"
 #include "wallcalc/bearing/bearing_steps.h"
@@ -99,7 +100,9 @@ int value_length(const std::string& text) {
 }
 
 ValueBox value_box(int x, int y, int length) {
-  return {x - diagram_layout.reaction_text_size, x, y - length, y};
+  const datalib::TextBounds b =
+      datalib::text_bounds(x, y, diagram_layout.reaction_text_size, length, 90);
+  return {b.left, b.right, b.top, b.bottom};
 }
 
 // The box less the glyphs' margins: `across` at its sides, `along` at its ends.

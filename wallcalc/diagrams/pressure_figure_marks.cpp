@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "datalib/text_geometry.h"
 #include "wallcalc/diagrams/diagram_layout.h"
 
 namespace wallcalc {
@@ -48,7 +49,7 @@ int draw_pushed_level_marks(std::vector<LevelMark> marks, int x0, int y_anchor,
 std::string height_label(double height) { return datalib::format_text("%1.3f", height); }
 
 int label_length(const std::string& label) {
-  return static_cast<int>(label.size()) * kTextSize / 2;
+  return datalib::text_length(static_cast<int>(label.size()), kTextSize);
 }
 
 int draw_height_dimension(int x_low, int x_high, int y, int label_y, const std::string& label,
