@@ -73,6 +73,8 @@ TEST(ClearPointResults, EmptiesTheSummariesOfTheCheckPointsInUseOnly) {
 struct AllocationCase {
   const char* name;
   std::size_t count;
+  // The allocation is made, and fails, in the allocator rather than in the count check.
+  bool reaches_the_allocator = false;
 };
 
 void PrintTo(const AllocationCase& c, std::ostream* os) { *os << c.name; }
@@ -80,6 +82,11 @@ void PrintTo(const AllocationCase& c, std::ostream* os) { *os << c.name; }
 class FailedAllocation : public ::testing::TestWithParam<AllocationCase> {};
 
 TEST_P(FailedAllocation, EndsTheRunWithTheArraysMessage) {
+  if (testing_support::kAddressSanitizer && GetParam().reaches_the_allocator) {
+    GTEST_SKIP() << "AddressSanitizer's operator new ends the process itself on an allocation "
+                    "it cannot make (allocator_may_return_null holds for malloc and the nothrow "
+                    "forms only); the plain build runs this case";
+  }
   testing_support::ScratchDirectory dir;
   std::vector<wallcalc::DynamicWaterResult> array;
   EXPECT_EXIT(wallcalc::allocate_records(array, GetParam().count, "メモリー(dsu)が確保できません"),
@@ -93,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, FailedAllocation,
     ::testing::Values(
         // More memory than the address space has.
-        AllocationCase{"NoMemory", std::size_t{1} << 50},
+        AllocationCase{"NoMemory", std::size_t{1} << 50, true},
         // More records than a vector can count.
         AllocationCase{"TooManyRecords", std::numeric_limits<std::size_t>::max()}),
     [](const ::testing::TestParamInfo<AllocationCase>& info) { return info.param.name; });
